@@ -1,0 +1,105 @@
+#include "gluecksspiele/Zinkel1.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <memory>
+#include <vector>
+
+#include "common/GlobalU.h"
+#include "gluecksspiele/StartU.h"
+#include "platform/Application.h"
+// window includes (one line per window module; keep this order)
+// @include Wuerfel
+// @include Muenzen
+// @include Gluecksrad
+// @include Urne
+// @include Roulette
+// @include Galtonbrett
+// @include Kennzahlen
+// @include Grenzwert
+
+namespace Zinkel1 {
+
+namespace {
+
+std::vector<std::unique_ptr<ui::Form>>& Formulare() {
+    static std::vector<std::unique_ptr<ui::Form>> formulare;
+    return formulare;
+}
+
+template <class T> void Erzeuge(T*& global) {
+    auto f = std::make_unique<T>();
+    global = f.get();
+    Formulare().push_back(std::move(f));
+}
+
+// The start window closing ends the program.
+class StartFenster : public TfrmStart {
+public:
+    void FormDeactivate() override {
+        TfrmStart::FormDeactivate();
+        ui::Application::QuitHelp();
+        if (qApp) qApp->quit();
+    }
+};
+
+} // namespace
+
+void ErzeugeFormulare() {
+    if (!Formulare().empty()) return;
+    {
+        auto start = std::make_unique<StartFenster>();
+        StartU::frmStart = start.get();
+        Formulare().push_back(std::move(start));
+    }
+    // Dialogs, then windows, in this order; each line stays where it is.
+    // @dlg Wuerfel
+    // @dlg Muenzen
+    // @dlg Gluecksrad
+    // @dlg Urne
+    // @dlg Roulette
+    // @dlg Galtonbrett
+    // @dlg Kennzahlen
+    // @dlg Grenzwert
+    // @frm Wuerfel
+    // @frm Muenzen
+    // @frm Gluecksrad
+    // @frm Urne
+    // @frm Roulette
+    // @frm Galtonbrett
+    // @frm Grenzwert
+}
+
+void FreigebenFormulare() {
+    auto& f = Formulare();
+    while (!f.empty()) f.pop_back();
+    StartU::frmStart = nullptr;
+}
+
+ui::Form* Fenster(Experiment e) {
+    switch (e) {
+    case Experiment::Wuerfel: return nullptr; // @fenster Wuerfel
+    case Experiment::Muenzen: return nullptr; // @fenster Muenzen
+    case Experiment::Gluecksrad: return nullptr; // @fenster Gluecksrad
+    case Experiment::Urne: return nullptr; // @fenster Urne
+    case Experiment::Roulette: return nullptr; // @fenster Roulette
+    case Experiment::Galtonbrett: return nullptr; // @fenster Galtonbrett
+    case Experiment::Grenzwert: return nullptr; // @fenster Grenzwert
+    }
+    return nullptr;
+}
+
+int Run(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
+    ui::Application::Init(QStringLiteral("Glücksspiele"), QStringLiteral("Zinkel1.hlp"));
+    app.setWindowIcon(QIcon(QStringLiteral(":/art/zinkel1_icon.svg")));
+    ErzeugeFormulare();
+    StartU::frmStart->Show();
+    const int rc = app.exec();
+    FreigebenFormulare();
+    return rc;
+}
+
+} // namespace Zinkel1

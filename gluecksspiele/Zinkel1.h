@@ -1,0 +1,22 @@
+#pragma once
+
+namespace ui {
+class Form;
+}
+
+// Start-up of the games program: the windows are created once, in a fixed order, and live until the end.
+namespace Zinkel1 {
+
+enum class Experiment { Wuerfel, Muenzen, Gluecksrad, Urne, Roulette, Galtonbrett, Grenzwert };
+
+// Creates every window and dialog of the program (once; a second call does nothing).
+void ErzeugeFormulare();
+// Frees them in the reverse order.
+void FreigebenFormulare();
+// The experiment window, or nullptr while it does not exist.
+ui::Form* Fenster(Experiment e);
+
+// The whole program: initialise, create the windows, show the start window, run until it closes.
+int Run(int argc, char** argv);
+
+} // namespace Zinkel1

@@ -1,0 +1,203 @@
+#include "platform/Application.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QScreen>
+#include <QThread>
+#include <QTranslator>
+#include <QWidget>
+#include <chrono>
+#include <random>
+
+#include "platform/Dialogs.h"
+#include "platform/HelpViewer.h"
+#include "platform/Surface.h"
+#include "platform/CapsLock.h"
+
+namespace ui::Application {
+
+namespace {
+
+QString appTitle;
+QString helpFile;
+bool escPressed = false;
+int beepCount = 0;
+QSize screenOverride;
+std::mt19937 generator{5489u};
+std::vector<int> randomSequence;
+std::size_t randomIndex = 0;
+std::uint32_t fixedSeed = 0;
+QElapsedTimer sinceFlush;
+
+// Records ESC presses for the run loops' query, whichever widget has the focus.
+class EscFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) escPressed = true;
+        }
+        return false;
+    }
+};
+
+void InstallFilters() {
+    static EscFilter* filter = nullptr;
+    if (!filter && qApp) {
+        filter = new EscFilter;
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace
+
+void Init(const QString& title, const QString& helpFileName) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Qt's own dialogs (file, print) speak German too.
+    auto* qtTranslator = new QTranslator(qApp);
+    if (qtTranslator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    InstallFilters();
+    SetHelpFile(helpFileName);
+    SetTitle(title);
+    sinceFlush.start();
+}
+
+void InitForTests() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    InstallFilters();
+    Surface::SetJournalEnabled(true);
+    // Message boxes are recorded, not shown: a test reads them from RecordedMessages().
+    SetMessageHook([](const QString&, const QString&) {});
+    sinceFlush.start();
+}
+
+void SetTitle(const QString& title) {
+    appTitle = title;
+    // On X11 the task bar shows a window's icon name; every top-level window of ours carries the title.
+    if (qApp)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isWindow()) w->setWindowIconText(title);
+}
+
+QString Title() { return appTitle; }
+
+void SetHelpFile(const QString& fileName) {
+    helpFile = fileName;
+    if (fileName.isEmpty()) return;
+    const QString path = QDir::isAbsolutePath(fileName)
+                             ? fileName
+                             : QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    HelpViewer::Instance().SetHelpFile(path);
+}
+
+QString HelpFile() { return helpFile; }
+
+void ShowHelp(int context) { HelpViewer::Instance().ShowTopic(context); }
+
+void QuitHelp() { HelpViewer::Instance().Quit(); }
+
+void Flush() {
+    Surface::FlushAll();
+    sinceFlush.restart();
+}
+
+void ProcessMessages() {
+    // Faster than the screen refreshes there is nothing to show; a run at speed 0 flushes at frame rate.
+    if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) Flush();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void WaitMessages() {
+    Flush();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+void Sleep(int milliseconds) {
+    if (milliseconds > 0) {
+        Flush();
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
+    } else if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) {
+        Flush();
+    }
+}
+
+bool EscapePressed() {
+    const bool was = escPressed;
+    escPressed = false;
+    return was;
+}
+
+void SimulateEscape() { escPressed = true; }
+
+void Beep() {
+    ++beepCount;
+    QApplication::beep();
+}
+
+int BeepCount() { return beepCount; }
+
+bool CapsLockOn() { return detail::CapsLockState(); }
+
+void CapsLockOff() { detail::SwitchCapsLockOff(); }
+
+QSize ScreenSize() {
+    if (screenOverride.isValid() && !screenOverride.isEmpty()) return screenOverride;
+    if (QScreen* s = QGuiApplication::primaryScreen()) return s->size();
+    return QSize(1024, 768);
+}
+
+void SetScreenSizeOverride(QSize size) { screenOverride = size; }
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void Randomize() {
+    if (fixedSeed != 0) {
+        generator.seed(fixedSeed);
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
+    generator.seed(seq);
+}
+
+int Random(int n) {
+    if (n < 1) return 0;
+    if (!randomSequence.empty()) {
+        const int v = randomSequence[randomIndex % randomSequence.size()];
+        ++randomIndex;
+        return ((v % n) + n) % n;
+    }
+    std::uniform_int_distribution<int> dist(0, n - 1);
+    return dist(generator);
+}
+
+double RandomReal() {
+    std::uniform_real_distribution<double> dist(0.0, 1.0);
+    return dist(generator);
+}
+
+void SetRandomSequence(std::vector<int> values) {
+    randomSequence = std::move(values);
+    randomIndex = 0;
+}
+
+void FixRandomSeed(std::uint32_t seed) { fixedSeed = seed; }
+
+void ClearRandomOverrides() {
+    randomSequence.clear();
+    randomIndex = 0;
+    fixedSeed = 0;
+}
+
+} // namespace ui::Application

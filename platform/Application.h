@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ui {
+
+class Form;
+
+// The process-wide services the windows are written against: title, help file, message processing,
+// pacing, the keyboard, the screen and the random generator.
+namespace Application {
+
+// Called once by each program's main() after the QApplication exists.
+void Init(const QString& title, const QString& helpFileName);
+// The same for test binaries: no help file, the text journal on, Caps Lock untouched.
+void InitForTests();
+
+// The text the desktop shows for the program in its task bar.
+void SetTitle(const QString& title);
+QString Title();
+
+// The help file, found beside the executable.
+void SetHelpFile(const QString& fileName);
+QString HelpFile();
+void ShowHelp(int context);
+void QuitHelp();
+
+// Runs pending window messages once (timers, repaints, clicks), after bringing what was drawn to the
+// screen.
+void ProcessMessages();
+// Waits for the next window message and runs it: a pause loop that serves the menu, the timer,
+// repaints and ESC without sleeping a fixed time and without spinning.
+void WaitMessages();
+// Pauses the thread; what was drawn before is on the screen first, so a paced animation is seen
+// frame by frame.
+void Sleep(int milliseconds);
+// Brings everything drawn since the last flush to the screen.
+void Flush();
+
+// Whether ESC was pressed since the last query (kept by an event filter).
+bool EscapePressed();
+// Tests press ESC through this, as the event filter would record it.
+void SimulateEscape();
+
+void Beep();
+int BeepCount();
+
+// Switches Caps Lock off where the platform keeps such a state (Xkb on X11).
+void CapsLockOff();
+bool CapsLockOn();
+
+QSize ScreenSize();
+// Tests pretend a screen of this size; an empty size gives the real screen back.
+void SetScreenSizeOverride(QSize size);
+
+// The hourglass cursor while an object of this class lives.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The one pseudo-random generator of the program.
+void Randomize();
+// A uniform integer 0 .. n − 1 (0 when n < 1).
+int Random(int n);
+// A uniform real in [0, 1).
+double RandomReal();
+// Tests: Random(n) returns these values in turn (each taken modulo n), cycling.
+void SetRandomSequence(std::vector<int> values);
+// Tests: Randomize() seeds with this value instead of the clock; 0 gives the clock back.
+void FixRandomSeed(std::uint32_t seed);
+void ClearRandomOverrides();
+
+} // namespace Application
+} // namespace ui

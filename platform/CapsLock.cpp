@@ -1,0 +1,43 @@
+#include "platform/CapsLock.h"
+
+#include <QGuiApplication>
+
+// Xlib's macros clash with Qt's names, so Xlib lives in this file alone.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+namespace ui::Application::detail {
+
+namespace {
+Display* XDisplay() {
+    static Display* display = nullptr;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("DISPLAY"))
+            display = XOpenDisplay(nullptr);
+    }
+    return display;
+}
+} // namespace
+
+bool CapsLockState() {
+    Display* d = XDisplay();
+    if (!d) return false;
+    XkbStateRec st{};
+    if (XkbGetState(d, XkbUseCoreKbd, &st) != Success) return false;
+    return (st.locked_mods & LockMask) != 0;
+}
+
+void SwitchCapsLockOff() {
+    Display* d = XDisplay();
+    if (!d) return;
+    XkbStateRec st{};
+    if (XkbGetState(d, XkbUseCoreKbd, &st) != Success) return;
+    if (st.locked_mods & LockMask) {
+        XkbLockModifiers(d, XkbUseCoreKbd, LockMask, 0);
+        XSync(d, False);
+    }
+}
+
+} // namespace ui::Application::detail

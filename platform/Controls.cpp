@@ -1,0 +1,644 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/Form.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kControlProperty = "zinkelControl";
+
+QPalette WithColors(QPalette p, std::optional<TColor> text, std::optional<TColor> back) {
+    if (text) {
+        p.setColor(QPalette::WindowText, ToQColor(*text));
+        p.setColor(QPalette::Text, ToQColor(*text));
+        p.setColor(QPalette::ButtonText, ToQColor(*text));
+    }
+    if (back) {
+        p.setColor(QPalette::Window, ToQColor(*back));
+        p.setColor(QPalette::Button, ToQColor(*back));
+    }
+    return p;
+}
+
+class PaintBoxWidget : public QWidget {
+public:
+    PaintBoxWidget(QWidget* parent, PaintBox* box) : QWidget(parent), box_(box) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        box_->PaintNowIfPending();
+        QPainter p(this);
+        p.drawImage(0, 0, box_->Canvas().Image());
+    }
+    void showEvent(QShowEvent*) override { box_->Invalidate(); }
+
+private:
+    PaintBox* box_;
+};
+
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(QWidget* parent, Image* img) : QWidget(parent), img_(img) {
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+    bool stretch = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QImage& pic = img_->Picture();
+        if (pic.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, stretch);
+        if (stretch)
+            p.drawImage(rect(), pic);
+        else
+            p.drawImage(0, 0, pic);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && img_->OnClick) img_->OnClick();
+    }
+
+private:
+    Image* img_;
+};
+
+class EditWidget : public QLineEdit {
+public:
+    EditWidget(QWidget* parent, Edit* e) : QLineEdit(parent), edit_(e) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        char16_t key = 0;
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+            key = 13;
+        else if (e->key() == Qt::Key_Backspace)
+            key = 8;
+        else if (e->key() == Qt::Key_Escape)
+            key = 27;
+        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+            key = e->text().at(0).unicode();
+        if (key && edit_->OnKeyPress) {
+            edit_->OnKeyPress(key);
+            if (!key) {
+                e->accept();
+                return;
+            }
+        }
+        if (key == 13 || key == 27) {
+            e->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        // The field is entered when the focus moves to it inside its form, not when its window is
+        // activated again (after a message box, for example).
+        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && edit_->OnEnter)
+            QTimer::singleShot(0, this, [this] {
+                if (hasFocus() && edit_->OnEnter) edit_->OnEnter();
+            });
+    }
+
+private:
+    Edit* edit_;
+};
+
+} // namespace
+
+Parent::Parent(Form& f) : widget(f.Client()), form(&f) {}
+Parent::Parent(Control& c) : widget(c.Widget()), form(c.OwnerForm()) {}
+
+// ---------------------------------------------------------------------------------------------
+// Control
+
+Control::Control(Parent parent, QWidget* widget) : widget_(widget), form_(parent.form) {
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    font_ = FontState{};
+    widget->setFont(MakeQFont(font_));
+}
+
+Control::~Control() {
+    if (widget_) {
+        widget_->setProperty(kControlProperty, QVariant());
+        delete widget_.data();
+    }
+}
+
+Control* Control::FromWidget(const QWidget* w) {
+    if (!w) return nullptr;
+    const QVariant v = w->property(kControlProperty);
+    return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
+}
+
+void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
+
+void Control::SetVisible(bool v) { widget_->setVisible(v); }
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::SetEnabled(bool e) { widget_->setEnabled(e); }
+bool Control::Enabled() const { return widget_->isEnabled(); }
+
+void Control::SetName(const QString& name) { widget_->setAccessibleName(name); }
+
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool Control::Focused() const { return widget_->hasFocus() || (widget_->window()->focusWidget() == widget_); }
+
+void Control::SetFont(const QString& name, int size, bool bold, TColor color) {
+    font_.Name = name;
+    font_.Size = size;
+    font_.PixelHeight = 0;
+    font_.Bold = bold;
+    font_.Color = color;
+    ApplyFont();
+}
+
+void Control::SetFontPixels(const QString& name, int pixels, bool bold, TColor color) {
+    font_.Name = name;
+    font_.PixelHeight = pixels;
+    font_.Bold = bold;
+    font_.Color = color;
+    ApplyFont();
+}
+
+void Control::SetFontColor(TColor c) {
+    font_.Color = c;
+    ApplyFont();
+}
+
+void Control::SetFontSize(int points) {
+    font_.Size = points;
+    font_.PixelHeight = 0;
+    ApplyFont();
+}
+
+void Control::SetColor(TColor background) {
+    widget_->setAutoFillBackground(true);
+    widget_->setPalette(WithColors(widget_->palette(), std::nullopt, background));
+}
+
+void Control::ApplyFont() {
+    widget_->setFont(MakeQFont(font_));
+    widget_->setPalette(WithColors(widget_->palette(), font_.Color, std::nullopt));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Label
+
+Label::Label(Parent parent, int left, int top, int width, int height, const QString& caption)
+    : Control(parent, new QLabel(caption, parent.widget)) {
+    label_ = static_cast<QLabel*>(widget_.data());
+    label_->setTextFormat(Qt::PlainText);
+    SetBounds(left, top, width, height);
+    SetName(caption);
+    ApplyAlignment();
+}
+
+void Label::SetCaption(const QString& c) {
+    label_->setText(c);
+    if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
+}
+
+QString Label::Caption() const { return label_->text(); }
+
+void Label::SetAlignment(Align a) {
+    align_ = a;
+    ApplyAlignment();
+}
+
+void Label::SetLayout(VAlign v) {
+    valign_ = v;
+    ApplyAlignment();
+}
+
+void Label::SetWordWrap(bool on) { label_->setWordWrap(on); }
+
+void Label::SetAutoSize(bool on) {
+    autoSize_ = on;
+    if (on) label_->resize(label_->sizeHint().width(), label_->height());
+}
+
+void Label::SetTransparent(bool on) { label_->setAutoFillBackground(!on); }
+
+void Label::ApplyAlignment() {
+    Qt::Alignment a = align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
+    a |= valign_ == VAlign::Top ? Qt::AlignTop : valign_ == VAlign::Center ? Qt::AlignVCenter : Qt::AlignBottom;
+    label_->setAlignment(a);
+}
+
+void Label::ApplyFont() {
+    Control::ApplyFont();
+    if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panel
+
+Panel::Panel(Parent parent, int left, int top, int width, int height, const QString& caption)
+    : Control(parent, new QLabel(caption, parent.widget)) {
+    label_ = static_cast<QLabel*>(widget_.data());
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    label_->setLineWidth(1);
+    label_->setAutoFillBackground(true);
+    label_->setPalette(WithColors(label_->palette(), std::nullopt, clBtnFace));
+    SetBounds(left, top, width, height);
+    SetName(caption);
+}
+
+void Panel::SetCaption(const QString& c) {
+    label_->setText(c);
+    label_->setAccessibleDescription(c);
+}
+
+QString Panel::Caption() const { return label_->text(); }
+
+void Panel::SetAlignment(Align a) {
+    label_->setAlignment((a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight) |
+                         Qt::AlignVCenter);
+}
+
+void Panel::SetBevel(bool raised, bool lowered) {
+    label_->setFrameStyle(raised ? (QFrame::Panel | QFrame::Raised)
+                                 : lowered ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void Panel::ApplyFont() { Control::ApplyFont(); }
+
+// ---------------------------------------------------------------------------------------------
+// GroupBox
+
+GroupBox::GroupBox(Parent parent, int left, int top, int width, int height, const QString& caption)
+    : Control(parent, new QGroupBox(caption, parent.widget)) {
+    box_ = static_cast<QGroupBox*>(widget_.data());
+    SetBounds(left, top, width, height);
+    SetName(caption.trimmed());
+}
+
+void GroupBox::SetCaption(const QString& c) { box_->setTitle(c); }
+QString GroupBox::Caption() const { return box_->title(); }
+void GroupBox::ApplyFont() { Control::ApplyFont(); }
+
+// ---------------------------------------------------------------------------------------------
+// Bevel
+
+Bevel::Bevel(Parent parent, int left, int top, int width, int height, bool raised, Kind k)
+    : Control(parent, new QFrame(parent.widget)) {
+    auto* f = static_cast<QFrame*>(widget_.data());
+    f->setFrameStyle((k == Kind::Box ? QFrame::Panel : QFrame::Box) | (raised ? QFrame::Raised : QFrame::Sunken));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetBounds(left, top, width, height);
+}
+
+// ---------------------------------------------------------------------------------------------
+// PaintBox
+
+PaintBox::PaintBox(Parent parent, int left, int top, int width, int height)
+    : Control(parent, nullptr == parent.widget ? nullptr : new PaintBoxWidget(parent.widget, this)),
+      surface_(width, height, clBtnFace) {
+    SetBounds(left, top, width, height);
+    surface_.SetOwner(widget_);
+}
+
+void PaintBox::SetBoxColor(TColor c) {
+    color_ = c;
+    surface_.Clear(c);
+}
+
+void PaintBox::Repaint() {
+    if (inPaint_) return;
+    inPaint_ = true;
+    dirty_ = false;
+    surface_.Clear(color_);
+    if (OnPaint) OnPaint();
+    inPaint_ = false;
+    widget_->update();
+}
+
+void PaintBox::Invalidate() {
+    dirty_ = true;
+    widget_->update();
+}
+
+void PaintBox::PaintNowIfPending() {
+    if (dirty_) Repaint();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Image
+
+Image::Image(Parent parent, int left, int top, int width, int height)
+    : Control(parent, nullptr == parent.widget ? nullptr : new ImageWidget(parent.widget, this)) {
+    SetBounds(left, top, width, height);
+}
+
+QImage RenderSvg(const QString& resourcePath, int width, int height) {
+    QImage img(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QSvgRenderer r(resourcePath);
+    if (r.isValid()) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        r.render(&p, QRectF(0, 0, width, height));
+    }
+    return img;
+}
+
+void Image::LoadSvg(const QString& resourcePath) {
+    picture_ = RenderSvg(resourcePath, Width(), Height());
+    widget_->update();
+}
+
+void Image::SetPicture(const QImage& img) {
+    picture_ = img;
+    widget_->update();
+}
+
+void Image::Clear() {
+    picture_ = QImage();
+    widget_->update();
+}
+
+void Image::SetStretch(bool on) {
+    static_cast<ImageWidget*>(widget_.data())->stretch = on;
+    widget_->update();
+}
+
+// ---------------------------------------------------------------------------------------------
+// ScrollBar
+
+ScrollBar::ScrollBar(Parent parent, int left, int top, int width, int height)
+    : Control(parent, new QScrollBar(Qt::Horizontal, parent.widget)) {
+    bar_ = static_cast<QScrollBar*>(widget_.data());
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    bar_->setRange(0, 100);
+    bar_->setSingleStep(1);
+    bar_->setPageStep(1);
+    SetBounds(left, top, width, height);
+    QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this](int) {
+        if (OnChange) OnChange();
+    });
+}
+
+void ScrollBar::SetRange(int min, int max) { bar_->setRange(min, max); }
+int ScrollBar::Min() const { return bar_->minimum(); }
+int ScrollBar::Max() const { return bar_->maximum(); }
+void ScrollBar::SetPosition(int p) { bar_->setValue(p); }
+int ScrollBar::Position() const { return bar_->value(); }
+void ScrollBar::SetSmallChange(int s) { bar_->setSingleStep(s); }
+void ScrollBar::SetLargeChange(int l) { bar_->setPageStep(l); }
+int ScrollBar::LargeChange() const { return bar_->pageStep(); }
+int ScrollBar::SmallChange() const { return bar_->singleStep(); }
+
+// ---------------------------------------------------------------------------------------------
+// Edit
+
+Edit::Edit(Parent parent, int left, int top, int width, int height, const QString& text)
+    : Control(parent, nullptr == parent.widget ? nullptr : new EditWidget(parent.widget, this)) {
+    edit_ = static_cast<QLineEdit*>(widget_.data());
+    edit_->setText(text);
+    SetBounds(left, top, width, height);
+    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString&) {
+        if (OnChange) OnChange();
+    });
+}
+
+void Edit::SetText(const QString& t) { edit_->setText(t); }
+QString Edit::Text() const { return edit_->text(); }
+void Edit::SelectAll() { edit_->selectAll(); }
+
+void Edit::Type(const QString& text) {
+    for (QChar c : text) {
+        int key = 0;
+        QString t(c);
+        if (c.unicode() == 13) {
+            key = Qt::Key_Return;
+            t = QStringLiteral("\r");
+        } else if (c.unicode() == 8) {
+            key = Qt::Key_Backspace;
+            t = QString(QChar(8));
+        } else if (c.unicode() == 27) {
+            key = Qt::Key_Escape;
+            t = QString(QChar(27));
+        } else if (c.isDigit()) {
+            key = Qt::Key_0 + c.digitValue();
+        } else if (c.isLetter()) {
+            key = Qt::Key_A + (c.toUpper().unicode() - 'A');
+        } else if (c == QLatin1Char(' ')) {
+            key = Qt::Key_Space;
+        } else {
+            key = Qt::Key_unknown;
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+        QApplication::sendEvent(edit_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, t);
+        QApplication::sendEvent(edit_, &release);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// RadioGroup
+
+RadioGroup::RadioGroup(Parent parent, int left, int top, int width, int height, const QString& caption,
+                       const QStringList& items, int columns)
+    : Control(parent, new QGroupBox(caption, parent.widget)), columns_(std::max(1, columns)) {
+    box_ = static_cast<QGroupBox*>(widget_.data());
+    SetBounds(left, top, width, height);
+    SetName(caption.trimmed());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box_);
+        b->setAccessibleName(items[i]);
+        buttons_.push_back(b);
+        QObject::connect(b, &QRadioButton::clicked, b, [this, i] { ClickItem(i); });
+    }
+    LayoutItems();
+}
+
+void RadioGroup::LayoutItems() {
+    const int n = static_cast<int>(buttons_.size());
+    if (!n) return;
+    const int rows = (n + columns_ - 1) / columns_;
+    const int top = 18;
+    const int avail = std::max(1, Height() - top - 6);
+    const int rowH = std::max(16, avail / rows);
+    const int colW = (Width() - 16) / columns_;
+    for (int i = 0; i < n; ++i) {
+        const int col = i / rows;
+        const int row = i % rows;
+        buttons_[i]->setGeometry(8 + col * colW, top + row * rowH + (rowH - 18) / 2, colW - 4, 18);
+    }
+}
+
+void RadioGroup::ApplyFont() {
+    Control::ApplyFont();
+    for (auto* b : buttons_) b->setFont(MakeQFont(font_));
+}
+
+void RadioGroup::SetItemIndex(int i) {
+    if (i < -1 || i >= Count()) i = -1;
+    if (i == index_) return;
+    index_ = i;
+    for (int k = 0; k < Count(); ++k) {
+        buttons_[k]->setAutoExclusive(false);
+        buttons_[k]->setChecked(k == i);
+        buttons_[k]->setAutoExclusive(true);
+    }
+    if (OnClick) OnClick();
+}
+
+int RadioGroup::ItemIndex() const { return index_; }
+int RadioGroup::Count() const { return static_cast<int>(buttons_.size()); }
+QString RadioGroup::Item(int i) const { return buttons_.at(i)->text(); }
+void RadioGroup::SetCaption(const QString& c) { box_->setTitle(c); }
+QRadioButton* RadioGroup::Button(int i) const { return buttons_.at(i); }
+
+void RadioGroup::ClickItem(int i) {
+    if (!Enabled()) return;
+    buttons_.at(i)->setFocus(Qt::MouseFocusReason);
+    SetItemIndex(i);
+}
+
+// ---------------------------------------------------------------------------------------------
+// RadioButton, CheckBox
+
+RadioButton::RadioButton(Parent parent, int left, int top, int width, int height, const QString& caption)
+    : Control(parent, new QRadioButton(caption, parent.widget)) {
+    button_ = static_cast<QRadioButton*>(widget_.data());
+    SetBounds(left, top, width, height);
+    QObject::connect(button_, &QRadioButton::clicked, button_, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void RadioButton::SetChecked(bool c) { button_->setChecked(c); }
+bool RadioButton::Checked() const { return button_->isChecked(); }
+
+void RadioButton::Click() {
+    if (!Enabled()) return;
+    button_->setFocus(Qt::MouseFocusReason);
+    button_->setChecked(true);
+    if (OnClick) OnClick();
+}
+
+CheckBox::CheckBox(Parent parent, int left, int top, int width, int height, const QString& caption)
+    : Control(parent, new QCheckBox(caption, parent.widget)) {
+    box_ = static_cast<QCheckBox*>(widget_.data());
+    SetBounds(left, top, width, height);
+    SetName(caption);
+    QObject::connect(box_, &QCheckBox::clicked, box_, [this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void CheckBox::SetChecked(bool c) { box_->setChecked(c); }
+bool CheckBox::Checked() const { return box_->isChecked(); }
+
+void CheckBox::Click() {
+    if (!Enabled()) return;
+    box_->setChecked(!box_->isChecked());
+    if (OnClick) OnClick();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Button
+
+Button::Button(Parent parent, int left, int top, int width, int height, const QString& caption, Kind kind)
+    : Control(parent, new QPushButton(parent.widget)) {
+    button_ = static_cast<QPushButton*>(widget_.data());
+    button_->setAutoDefault(false);
+    button_->setDefault(false);
+    QString text = caption;
+    switch (kind) {
+    case Kind::OK:
+        if (text.isEmpty()) text = QStringLiteral("OK");
+        modalResult_ = mrOk;
+        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_ok.svg")));
+        break;
+    case Kind::Abort:
+        if (text.isEmpty()) text = QStringLiteral("Abbrechen");
+        modalResult_ = mrAbort;
+        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbruch.svg")));
+        break;
+    case Kind::Cancel:
+        if (text.isEmpty()) text = QStringLiteral("Abbrechen");
+        modalResult_ = mrCancel;
+        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbrechen.svg")));
+        break;
+    case Kind::Help:
+        if (text.isEmpty()) text = QStringLiteral("&Hilfe");
+        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_hilfe.svg")));
+        break;
+    case Kind::Custom: break;
+    }
+    button_->setText(text);
+    SetBounds(left, top, width, height);
+    SetName(QString(text).remove(QLatin1Char('&')));
+    QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
+}
+
+void Button::SetCaption(const QString& c) { button_->setText(c); }
+QString Button::Caption() const { return button_->text(); }
+
+void Button::SetDefault(bool d) {
+    default_ = d;
+    button_->setDefault(d);
+    if (form_ && d) form_->SetDefaultButton(this);
+}
+
+void Button::Click() {
+    if (!Enabled() || !Visible()) return;
+    if (form_ && modalResult_ != mrNone) form_->SetModalResult(modalResult_);
+    if (OnClick) {
+        auto handler = OnClick;
+        handler();
+    }
+    if (form_ && form_->IsModal() && form_->ModalResult() != mrNone) form_->Close();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+
+Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
+        if (OnTimer) OnTimer();
+    });
+}
+
+Timer::~Timer() = default;
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    if (ms <= 0)
+        timer_->stop();
+    else
+        timer_->start(ms);
+}
+
+} // namespace ui

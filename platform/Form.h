@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+#include <QWidget>
+class QMenuBar;
+class QMenu;
+class QAction;
+class QEventLoop;
+
+namespace ui {
+
+class Form;
+class FormWindow;
+
+// An item of a form's main menu. Top-level items without a sub-menu act on click.
+class MenuItem {
+public:
+    MenuItem(Form& form, const QString& caption);
+    // A top-level item placed before another one (the windows add their own items before "Erklärung").
+    MenuItem(Form& form, const QString& caption, MenuItem& before);
+    MenuItem(MenuItem& parent, const QString& caption);
+    ~MenuItem();
+    MenuItem(const MenuItem&) = delete;
+    MenuItem& operator=(const MenuItem&) = delete;
+
+    void SetCaption(const QString& c);
+    QString Caption() const;
+    void SetVisible(bool v);
+    bool Visible() const { return visible_; }
+    void SetEnabled(bool e);
+    bool Enabled() const { return enabled_; }
+    // Whether a user can reach the item: it and every item above it are visible and enabled.
+    bool Reachable() const;
+    std::function<void()> OnClick;
+    // A user's click: runs the handler only when the item can be reached. Returns whether it ran.
+    bool Click();
+    QAction* Action() const { return action_; }
+
+private:
+    QMenu* SubMenu();
+    Form* form_;
+    MenuItem* parent_;
+    QAction* action_;
+    QMenu* menu_ = nullptr;
+    bool visible_ = true;
+    bool enabled_ = true;
+};
+
+// A top-level window with a fixed client area under an optional main menu. The client area's
+// coordinates start below the menu and it has a surface of its own under its child controls.
+class Form {
+public:
+    Form(int clientWidth, int clientHeight, const QString& caption);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    QWidget* Window() const;
+    QWidget* Client() const;
+    Surface& Canvas() { return canvas_; }
+
+    void SetCaption(const QString& c);
+    QString Caption() const;
+    void SetHelpContext(int c) { helpContext_ = c; }
+    int HelpContext() const { return helpContext_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+    bool KeyPreview() const { return keyPreview_; }
+    // A form that may not be dragged by its caption bar (where the window manager lets us stop it,
+    // otherwise it snaps back).
+    void SetMovable(bool on) { movable_ = on; }
+    bool Movable() const { return movable_; }
+    void SetClientSize(int w, int h);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetColor(TColor c);
+
+    void Maximize();
+    bool IsMaximized() const { return maximized_; }
+    // Centres the window on the screen at its designed size.
+    void Center();
+
+    // Shows the form modally and returns when it is closed; the other forms are disabled meanwhile,
+    // while the help viewer stays usable.
+    int ShowModal();
+    void Show();
+    void Hide();
+    // Asks the form to close, as its close button does; FormCloseQuery may refuse.
+    void Close();
+    bool Showing() const;
+    bool IsModal() const { return modalLoop_ != nullptr; }
+    void SetModalResult(int mr) { modalResult_ = mr; }
+    int ModalResult() const { return modalResult_; }
+
+    // Clears the form's own surface to its colour and runs FormPaint.
+    void Repaint();
+    // Moves the focus to the next control in tab order, with wrap-around (what Tab does).
+    void SelectNext();
+    void SetDefaultButton(Button* b) { defaultButton_ = b; }
+    Button* DefaultButton() const { return defaultButton_; }
+
+    // A picture of the whole window (menu included; the caption bar where the platform can give it).
+    QImage CaptureWindow() const;
+    // A picture of the client area.
+    QImage CaptureClient() const;
+
+    QMenuBar* MenuBar();
+
+    // Hooks of the window.
+    virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
+    virtual void FormPaint() {}
+    virtual void FormKeyPress(char16_t& key) { (void)key; }
+    virtual bool FormCloseQuery() { return true; }
+
+    // Tests: run this once the next form shown modally is on screen. If the form is still open
+    // after the action, it is closed as by its close button.
+    static void OnNextShowModal(std::function<void(Form&)> action);
+    static int PendingModalActions();
+    static Form* FromWindow(const QWidget* w);
+
+    // Called by the platform's key handling for the form's window.
+    bool HandleKey(QWidget* receiver, int qtKey, const QString& text);
+
+private:
+    friend class FormWindow;
+    void LayoutWindow();
+    void CloseRequestedByUser();
+    void FinishClose();
+
+    FormWindow* window_;
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    Surface canvas_;
+    TColor color_ = clBtnFace;
+    int clientWidth_;
+    int clientHeight_;
+    int helpContext_ = 0;
+    bool keyPreview_ = false;
+    bool movable_ = true;
+    bool maximized_ = false;
+    int modalResult_ = mrNone;
+    QEventLoop* modalLoop_ = nullptr;
+    Button* defaultButton_ = nullptr;
+    std::vector<QPointer<QWidget>> disabledByModal_;
+    QPoint placedAt_;
+    bool placing_ = false;
+    bool showing_ = false;
+};
+
+} // namespace ui

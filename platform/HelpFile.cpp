@@ -1,0 +1,305 @@
+#include "platform/HelpFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <algorithm>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+// A help file is a few dozen kilobytes; anything far larger is not one of ours.
+constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
+enum class BlockKind { Paragraph, Heading, List, Display, Link };
+
+struct Block {
+    BlockKind Kind = BlockKind::Paragraph;
+    QStringList Lines; // paragraph and heading: one entry; list: one per item; display: one per line
+    int Target = 0;    // link
+    int LineNo = 0;    // link, for the message when its target does not exist
+};
+
+struct RawTopic {
+    int Context = 0;
+    QString Title;
+    int LineNo = 0;
+    std::vector<Block> Blocks;
+};
+
+// Escapes a text, turns **...** into bold and ^(...) into an exponent. A lone ** stays as it is.
+QString Inline(const QString& text) {
+    const QStringList parts = text.split(QStringLiteral("**"));
+    const qsizetype markers = parts.size() - 1;
+    const qsizetype paired = markers - markers % 2;
+    // Exponents in formulas: (5/6)^(k−1).
+    static const QRegularExpression exponent(QStringLiteral("\\^\\(([^()]*)\\)"));
+    QString html;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        html += parts[i].toHtmlEscaped().replace(exponent, QStringLiteral("<sup>\\1</sup>"));
+        if (i < markers) {
+            if (i < paired)
+                html += (i % 2 == 0) ? QStringLiteral("<b>") : QStringLiteral("</b>");
+            else
+                html += QStringLiteral("**");
+        }
+    }
+    return html;
+}
+
+QString Render(const RawTopic& topic, const std::map<int, QString>& titles) {
+    QString html;
+    for (const Block& b : topic.Blocks) {
+        switch (b.Kind) {
+        case BlockKind::Paragraph:
+            html += QStringLiteral("<p>") + Inline(b.Lines.join(QLatin1Char(' '))) + QStringLiteral("</p>\n");
+            break;
+        case BlockKind::Heading:
+            html += QStringLiteral("<h2>") + Inline(b.Lines.value(0)) + QStringLiteral("</h2>\n");
+            break;
+        case BlockKind::List:
+            html += QStringLiteral("<ul>\n");
+            for (const QString& item : b.Lines)
+                html += QStringLiteral("<li>") + Inline(item) + QStringLiteral("</li>\n");
+            html += QStringLiteral("</ul>\n");
+            break;
+        case BlockKind::Display: {
+            // In a fixed-pitch face, so that the columns of a worked example line up.
+            QStringList lines;
+            for (const QString& l : b.Lines) lines << Inline(l);
+            html += QStringLiteral(
+                        "<table class=\"formel\" cellpadding=\"6\" bgcolor=\"#f2f2e6\"><tr><td><pre>") +
+                    lines.join(QLatin1Char('\n')) + QStringLiteral("</pre></td></tr></table>\n");
+            break;
+        }
+        case BlockKind::Link: {
+            const QString text = b.Lines.value(0).isEmpty() ? titles.at(b.Target) : b.Lines.value(0);
+            html += QStringLiteral("<p class=\"link\">\u2192 <a href=\"topic:%1\">").arg(b.Target) +
+                    Inline(text) + QStringLiteral("</a></p>\n");
+            break;
+        }
+        }
+    }
+    return html;
+}
+
+bool ParseNumber(const QString& token, int* value) {
+    if (token.isEmpty() || !std::all_of(token.begin(), token.end(), [](QChar c) { return c.isDigit(); }))
+        return false;
+    bool ok = false;
+    const int v = token.toInt(&ok, 10);
+    if (!ok) return false;
+    *value = v;
+    return true;
+}
+
+// Splits "@word rest" into the directive word and the trimmed rest.
+void SplitDirective(const QString& line, QString* word, QString* rest) {
+    qsizetype end = 1;
+    while (end < line.size() && !line[end].isSpace()) ++end;
+    *word = line.left(end);
+    *rest = line.mid(end).trimmed();
+}
+
+// Splits "<number> <text>" into the number token and the trimmed text.
+void SplitNumber(const QString& rest, QString* number, QString* text) {
+    qsizetype end = 0;
+    while (end < rest.size() && !rest[end].isSpace()) ++end;
+    *number = rest.left(end);
+    *text = rest.mid(end).trimmed();
+}
+
+QString AtLine(int lineNo, const QString& message) {
+    return QStringLiteral("Zeile %1: %2").arg(lineNo).arg(message);
+}
+
+} // namespace
+
+std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
+    auto fail = [error](int lineNo, const QString& message) -> std::optional<HelpFile> {
+        if (error) *error = AtLine(lineNo, message);
+        return std::nullopt;
+    };
+
+    enum class Open { None, Paragraph, Item, Display };
+    std::vector<RawTopic> topics;
+    std::map<int, int> firstLine; // context -> line of its @topic
+    Open open = Open::None;
+
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList lines = normalised.split(QLatin1Char('\n'));
+
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        QString line = lines[i];
+        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+
+        if (line.startsWith(QLatin1Char('#'))) continue;
+
+        if (line.startsWith(QLatin1Char('@'))) {
+            QString word, rest;
+            SplitDirective(line, &word, &rest);
+            if (word == QLatin1String("@topic")) {
+                QString number, title;
+                SplitNumber(rest, &number, &title);
+                int context = 0;
+                if (number.isEmpty())
+                    return fail(lineNo, QStringLiteral("Nach „@topic“ fehlt die Nummer des Themas."));
+                if (!ParseNumber(number, &context))
+                    return fail(lineNo, QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(number));
+                if (title.isEmpty())
+                    return fail(lineNo, QStringLiteral("Dem Thema %1 fehlt der Titel.").arg(context));
+                if (const auto seen = firstLine.find(context); seen != firstLine.end())
+                    return fail(lineNo, QStringLiteral("Das Thema %1 gibt es schon (Zeile %2).")
+                                            .arg(context)
+                                            .arg(seen->second));
+                firstLine[context] = lineNo;
+                topics.push_back(RawTopic{context, title, lineNo, {}});
+                open = Open::None;
+                continue;
+            }
+            if (topics.empty()) return fail(lineNo, QStringLiteral("Vor dem ersten „@topic“ steht Text."));
+            if (word == QLatin1String("@link")) {
+                QString number, label;
+                SplitNumber(rest, &number, &label);
+                int target = 0;
+                if (number.isEmpty())
+                    return fail(lineNo, QStringLiteral("Nach „@link“ fehlt die Nummer des Themas."));
+                if (!ParseNumber(number, &target))
+                    return fail(lineNo, QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(number));
+                topics.back().Blocks.push_back(Block{BlockKind::Link, {label}, target, lineNo});
+                open = Open::None;
+                continue;
+            }
+            return fail(lineNo, QStringLiteral("Unbekannte Anweisung „%1“.").arg(word));
+        }
+
+        if (topics.empty()) {
+            if (line.trimmed().isEmpty()) continue;
+            return fail(lineNo, QStringLiteral("Vor dem ersten „@topic“ steht Text."));
+        }
+        std::vector<Block>& blocks = topics.back().Blocks;
+
+        if (line.trimmed().isEmpty()) {
+            open = Open::None;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("=="))) {
+            const QString heading = line.mid(2).trimmed();
+            if (heading.isEmpty()) return fail(lineNo, QStringLiteral("Die Zwischenüberschrift ist leer."));
+            blocks.push_back(Block{BlockKind::Heading, {heading}, 0, lineNo});
+            open = Open::None;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("* "))) {
+            const QString item = line.mid(2).trimmed();
+            // Bullets separated only by blank lines stay one list.
+            if (!blocks.empty() && blocks.back().Kind == BlockKind::List)
+                blocks.back().Lines << item;
+            else
+                blocks.push_back(Block{BlockKind::List, {item}, 0, lineNo});
+            open = Open::Item;
+            continue;
+        }
+        if (line == QLatin1String(">") || line.startsWith(QLatin1String("> "))) {
+            const QString shown = line.mid(2);
+            if (open == Open::Display)
+                blocks.back().Lines << shown;
+            else
+                blocks.push_back(Block{BlockKind::Display, {shown}, 0, lineNo});
+            open = Open::Display;
+            continue;
+        }
+
+        const QString plain = line.trimmed();
+        if (open == Open::Paragraph || open == Open::Item) {
+            QString& last = blocks.back().Lines.back();
+            last += QLatin1Char(' ') + plain;
+        } else {
+            blocks.push_back(Block{BlockKind::Paragraph, {plain}, 0, lineNo});
+            open = Open::Paragraph;
+        }
+    }
+
+    if (topics.empty()) {
+        if (error) *error = QStringLiteral("Die Datei enthält kein Thema.");
+        return std::nullopt;
+    }
+
+    std::map<int, QString> titles;
+    for (const RawTopic& t : topics) titles[t.Context] = t.Title;
+    for (const RawTopic& t : topics)
+        for (const Block& b : t.Blocks)
+            if (b.Kind == BlockKind::Link && !titles.count(b.Target))
+                return fail(
+                    b.LineNo,
+                    QStringLiteral("Der Verweis führt zum Thema %1, das es nicht gibt.").arg(b.Target));
+
+    HelpFile file;
+    file.topics_.reserve(topics.size());
+    for (const RawTopic& t : topics) file.topics_.push_back(HelpTopic{t.Context, t.Title, Render(t, titles)});
+    return file;
+}
+
+std::optional<HelpFile> HelpFile::Load(const QString& path, QString* error) {
+    const QFileInfo info(path);
+    const QString name = info.fileName().isEmpty() ? path : info.fileName();
+    const QString where = QDir::toNativeSeparators(info.absoluteFilePath());
+    auto fail = [&](const QString& message) -> std::optional<HelpFile> {
+        if (error) *error = message;
+        return std::nullopt;
+    };
+
+    if (path.isEmpty()) return fail(QStringLiteral("Es ist keine Hilfedatei angegeben."));
+    if (!info.exists())
+        return fail(
+            QStringLiteral("Die Hilfedatei „%1“ wurde nicht gefunden.\nGesucht wurde: %2").arg(name, where));
+    if (!info.isFile())
+        return fail(QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden: %2 ist keine Datei.")
+                        .arg(name, where));
+    if (info.size() > MaxFileBytes)
+        return fail(QStringLiteral("Die Hilfedatei „%1“ ist zu groß, um eine Hilfedatei zu sein.").arg(name));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden (%2).")
+                        .arg(name, file.errorString()));
+    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("Die Hilfedatei „%1“ konnte nicht gelesen werden (%2).")
+                        .arg(name, file.errorString()));
+    if (bytes.size() > MaxFileBytes)
+        return fail(QStringLiteral("Die Hilfedatei „%1“ ist zu groß, um eine Hilfedatei zu sein.").arg(name));
+
+    // A leading byte-order mark is skipped by the decoder.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError())
+        return fail(QStringLiteral("Die Hilfedatei „%1“ ist keine gültige UTF-8-Textdatei.").arg(name));
+
+    QString parseError;
+    std::optional<HelpFile> parsed = Parse(text, &parseError);
+    if (!parsed) return fail(QStringLiteral("Die Hilfedatei „%1“ ist fehlerhaft.\n%2").arg(name, parseError));
+    return parsed;
+}
+
+const HelpTopic* HelpFile::Topic(int context) const {
+    for (const HelpTopic& t : topics_)
+        if (t.Context == context) return &t;
+    return nullptr;
+}
+
+QList<int> HelpFile::Contexts() const {
+    QList<int> contexts;
+    contexts.reserve(static_cast<qsizetype>(topics_.size()));
+    for (const HelpTopic& t : topics_) contexts << t.Context;
+    return contexts;
+}
+
+} // namespace ui

@@ -1,0 +1,406 @@
+#include "platform/Surface.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace ui {
+
+namespace {
+
+bool journalEnabled = false;
+std::vector<Surface*>& PendingSurfaces() {
+    static std::vector<Surface*> pending;
+    return pending;
+}
+int flushCount = 0;
+
+QStringList FamiliesFor(const QString& name) {
+    if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
+    if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    if (name.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    return {name, QStringLiteral("Liberation Sans")};
+}
+
+} // namespace
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+QFont MakeQFont(const FontState& f) {
+    QFont q;
+    q.setFamilies(FamiliesFor(f.Name));
+    q.setPixelSize(std::max(1, f.PixelHeight > 0 ? f.PixelHeight : PointsToPixels(f.Size)));
+    q.setBold(f.Bold);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    return q;
+}
+
+QString SymbolText(const QString& s) {
+    // The standard symbol-font encoding of the Latin letters.
+    static const char16_t lower[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',
+                                       u'ϕ', u'κ', u'λ', u'μ', u'ν', u'ο', u'π', u'θ', u'ρ',
+                                       u'σ', u'τ', u'υ', u'ϖ', u'ω', u'ξ', u'ψ', u'ζ'};
+    static const char16_t upper[26] = {u'Α', u'Β', u'Χ', u'Δ', u'Ε', u'Φ', u'Γ', u'Η', u'Ι',
+                                       u'ϑ', u'Κ', u'Λ', u'Μ', u'Ν', u'Ο', u'Π', u'Θ', u'Ρ',
+                                       u'Σ', u'Τ', u'Υ', u'ς', u'Ω', u'Ξ', u'Ψ', u'Ζ'};
+    QString out;
+    out.reserve(s.size());
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= u'a' && u <= u'z')
+            out += QChar(lower[u - u'a']);
+        else if (u >= u'A' && u <= u'Z')
+            out += QChar(upper[u - u'A']);
+        else if (u == u'-')
+            out += QChar(u'−');
+        else if (u == u'*')
+            out += QChar(u'∗');
+        else
+            out += c;
+    }
+    return out;
+}
+
+Surface::Surface() : Surface(1, 1) {}
+
+Surface::Surface(int width, int height, TColor fill) { SetSize(width, height, fill); }
+
+Surface::~Surface() {
+    auto& p = PendingSurfaces();
+    p.erase(std::remove(p.begin(), p.end(), this), p.end());
+}
+
+void Surface::SetSize(int width, int height, TColor fill) {
+    QImage next(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    next.fill(ToQColor(fill));
+    if (!image_.isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = std::move(next);
+    Drawn();
+}
+
+QImage& Surface::MutableImage() {
+    Drawn();
+    return image_;
+}
+
+void Surface::Clear(TColor c) {
+    image_.fill(ToQColor(c));
+    Drawn();
+}
+
+void Surface::SetFont(const QString& name, int size, bool bold, TColor color) {
+    Font.Name = name;
+    Font.Size = size;
+    Font.PixelHeight = 0;
+    Font.Bold = bold;
+    Font.Color = color;
+}
+
+void Surface::Drawn() {
+    if (owner_ && !pendingFlush_) {
+        pendingFlush_ = true;
+        PendingSurfaces().push_back(this);
+    }
+}
+
+void Surface::FlushAll() {
+    auto pending = std::move(PendingSurfaces());
+    PendingSurfaces().clear();
+    for (Surface* s : pending) {
+        s->pendingFlush_ = false;
+        if (s->owner_ && s->owner_->isVisible()) s->owner_->repaint();
+    }
+    ++flushCount;
+}
+
+int Surface::FlushCount() { return flushCount; }
+
+void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, image_.width());
+    b = std::min(b, image_.height());
+    if (l >= r || t >= b) return;
+    for (int y = t; y < b; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        std::fill(line + l, line + r, px);
+    }
+}
+
+void Surface::FillRect(int l, int t, int r, int b) {
+    if (brushStyle_ == BrushStyle::Clear) return;
+    FillPixels(l, t, r, b, ToRgb32(brushColor_));
+    Drawn();
+}
+
+void Surface::Rectangle(int l, int t, int r, int b) {
+    if (r < l) std::swap(l, r);
+    if (b < t) std::swap(t, b);
+    if (brushStyle_ == BrushStyle::Solid) FillPixels(l + 1, t + 1, r - 1, b - 1, ToRgb32(brushColor_));
+    const std::uint32_t px = ToRgb32(penColor_);
+    const int w = penWidth_;
+    const int off = w / 2;
+    // The outline runs along the pixels l..r-1, t..b-1, w pixels across each side.
+    FillPixels(l - off, t - off, r - 1 - off + w, t - off + w, px);
+    FillPixels(l - off, b - 1 - off, r - 1 - off + w, b - 1 - off + w, px);
+    FillPixels(l - off, t - off, l - off + w, b - 1 - off + w, px);
+    FillPixels(r - 1 - off, t - off, r - 1 - off + w, b - 1 - off + w, px);
+    Drawn();
+}
+
+void Surface::PlotPenDot(int x, int y, bool xMajor) {
+    const int w = penWidth_;
+    const int off = w / 2;
+    const std::uint32_t px = ToRgb32(penColor_);
+    if (w == 1) {
+        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+            reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = px;
+        return;
+    }
+    if (xMajor)
+        FillPixels(x, y - off, x + 1, y - off + w, px);
+    else
+        FillPixels(x - off, y, x - off + w, y + 1, px);
+}
+
+void Surface::LineTo(int x1, int y1) {
+    int x = penPos_.x();
+    int y = penPos_.y();
+    const int dx = std::abs(x1 - x);
+    const int dy = -std::abs(y1 - y);
+    const int sx = x < x1 ? 1 : -1;
+    const int sy = y < y1 ? 1 : -1;
+    const bool xMajor = dx >= -dy;
+    // A dotted pen is 3 pixels on, 3 off; a pen wider than one pixel always draws solid.
+    const bool dotted = penStyle_ == PenStyle::Dot && penWidth_ == 1;
+    int err = dx + dy;
+    int i = 0;
+    while (x != x1 || y != y1) {
+        if (!dotted || i % 6 < 3) PlotPenDot(x, y, xMajor);
+        ++i;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    penPos_ = QPoint(x1, y1);
+    Drawn();
+}
+
+const QFont& Surface::CurrentQFont() {
+    if (!cachedFont_ || !(cachedFor_ == Font)) {
+        FontState key = Font;
+        key.Color = 0;
+        if (!cachedFont_ || !(cachedFor_.Name == key.Name && cachedFor_.Size == key.Size &&
+                              cachedFor_.PixelHeight == key.PixelHeight && cachedFor_.Bold == key.Bold)) {
+            cachedFont_ = std::make_unique<QFont>(MakeQFont(Font));
+            cachedMetrics_ = std::make_unique<QFontMetrics>(*cachedFont_);
+        }
+        cachedFor_ = Font;
+    }
+    return *cachedFont_;
+}
+
+QSize Surface::TextExtent(const QString& s) {
+    CurrentQFont();
+    const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    return QSize(cachedMetrics_->horizontalAdvance(shown), cachedMetrics_->height());
+}
+
+void Surface::TextOut(int x, int y, const QString& s) {
+    const QFont& f = CurrentQFont();
+    const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    const int w = cachedMetrics_->horizontalAdvance(shown);
+    const int h = cachedMetrics_->height();
+    const bool opaque = brushStyle_ == BrushStyle::Solid;
+    if (opaque) FillPixels(x, y, x + w, y + h, ToRgb32(brushColor_));
+    if (!shown.isEmpty()) {
+        QPainter p(&image_);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        p.setFont(f);
+        p.setPen(ToQColor(Font.Color));
+        p.drawText(x, y + cachedMetrics_->ascent(), shown);
+    }
+    if (journalEnabled) {
+        TextRecord r;
+        r.X = x;
+        r.Y = y;
+        r.Text = s;
+        r.FontName = Font.Name;
+        r.FontSize = Font.PixelHeight > 0 ? 0 : Font.Size;
+        r.FontHeight = f.pixelSize();
+        r.Bold = Font.Bold;
+        r.Color = Font.Color;
+        r.Opaque = opaque;
+        r.Background = brushColor_;
+        r.Width = w;
+        r.Height = h;
+        journal_.push_back(std::move(r));
+    }
+    Drawn();
+}
+
+namespace {
+void PreparePainter(QPainter& p, TColor pen, int width, PenStyle style, TColor brush, BrushStyle bs) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen qp(ToQColor(pen));
+    qp.setWidth(width);
+    qp.setStyle(style == PenStyle::Dot && width == 1 ? Qt::DotLine : Qt::SolidLine);
+    qp.setJoinStyle(Qt::MiterJoin);
+    p.setPen(qp);
+    if (bs == BrushStyle::Solid)
+        p.setBrush(ToQColor(brush));
+    else
+        p.setBrush(Qt::NoBrush);
+}
+} // namespace
+
+void Surface::Ellipse(int l, int t, int r, int b) {
+    QPainter p(&image_);
+    PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
+    p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
+    Drawn();
+}
+
+void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    const double cx = (l + r) / 2.0;
+    const double cy = (t + b) / 2.0;
+    const double a3 = std::atan2(-(y3 - cy), x3 - cx) * 180.0 / std::numbers::pi;
+    const double a4 = std::atan2(-(y4 - cy), x4 - cx) * 180.0 / std::numbers::pi;
+    double span = a4 - a3;
+    while (span <= 0) span += 360.0;
+    while (span > 360.0) span -= 360.0;
+    QPainter p(&image_);
+    PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
+    p.drawPie(QRect(l, t, r - l - 1, b - t - 1), static_cast<int>(std::lround(a3 * 16)),
+              static_cast<int>(std::lround(span * 16)));
+    Drawn();
+}
+
+void Surface::Polygon(const std::vector<QPoint>& points) {
+    if (points.empty()) return;
+    QPainter p(&image_);
+    PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
+    p.drawPolygon(points.data(), static_cast<int>(points.size()));
+    Drawn();
+}
+
+void Surface::FloodFill(int x, int y, TColor c) {
+    if (brushStyle_ == BrushStyle::Clear) return;
+    const int w = image_.width();
+    const int h = image_.height();
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    const std::uint32_t target = ToRgb32(c);
+    const std::uint32_t fill = ToRgb32(brushColor_);
+    auto at = [&](int px, int py) -> std::uint32_t& {
+        return reinterpret_cast<std::uint32_t*>(image_.scanLine(py))[px];
+    };
+    if (at(x, y) != target || target == fill) return;
+    std::vector<QPoint> stack{QPoint(x, y)};
+    while (!stack.empty()) {
+        const QPoint s = stack.back();
+        stack.pop_back();
+        int lx = s.x();
+        const int sy = s.y();
+        if (at(lx, sy) != target) continue;
+        while (lx > 0 && at(lx - 1, sy) == target) --lx;
+        int rx = s.x();
+        while (rx + 1 < w && at(rx + 1, sy) == target) ++rx;
+        for (int i = lx; i <= rx; ++i) at(i, sy) = fill;
+        for (int ny : {sy - 1, sy + 1}) {
+            if (ny < 0 || ny >= h) continue;
+            bool inRun = false;
+            for (int i = lx; i <= rx; ++i) {
+                const bool t = at(i, ny) == target;
+                if (t && !inRun) stack.emplace_back(i, ny);
+                inRun = t;
+            }
+        }
+    }
+    Drawn();
+}
+
+void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode) {
+    CopyRect(dest, src.image_, source, mode);
+}
+
+void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
+    QImage src = srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
+    QRect s = source;
+    if (dest.size() != source.size()) {
+        src = src.copy(source).scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        s = QRect(QPoint(0, 0), dest.size());
+    }
+    for (int dy = 0; dy < dest.height(); ++dy) {
+        const int ty = dest.top() + dy;
+        const int sy = s.top() + dy;
+        if (ty < 0 || ty >= image_.height() || sy < 0 || sy >= src.height()) continue;
+        auto* tl = reinterpret_cast<std::uint32_t*>(image_.scanLine(ty));
+        const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
+        for (int dx = 0; dx < dest.width(); ++dx) {
+            const int tx = dest.left() + dx;
+            const int sx = s.left() + dx;
+            if (tx < 0 || tx >= image_.width() || sx < 0 || sx >= src.width()) continue;
+            const std::uint32_t a = tl[tx] & 0xFFFFFF;
+            const std::uint32_t b = sl[sx] & 0xFFFFFF;
+            std::uint32_t r = b;
+            switch (mode) {
+            case CopyMode::SrcCopy: r = b; break;
+            case CopyMode::SrcAnd: r = a & b; break;
+            case CopyMode::SrcInvert: r = a ^ b; break;
+            case CopyMode::SrcPaint: r = a | b; break;
+            }
+            tl[tx] = 0xFF000000u | r;
+        }
+    }
+    Drawn();
+}
+
+void Surface::DrawImage(int x, int y, const QImage& img) {
+    QPainter p(&image_);
+    p.drawImage(x, y, img);
+    Drawn();
+}
+
+TColor Surface::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clWhite;
+    return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
+}
+
+void Surface::SetPixel(int x, int y, TColor c) {
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
+    reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = ToRgb32(c);
+    Drawn();
+}
+
+void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }
+bool Surface::JournalEnabled() { return journalEnabled; }
+
+std::optional<TextRecord> Surface::FindText(const QString& text) const {
+    for (auto it = journal_.rbegin(); it != journal_.rend(); ++it)
+        if (it->Text == text) return *it;
+    return std::nullopt;
+}
+
+std::vector<TextRecord> Surface::FindAll(const QString& text) const {
+    std::vector<TextRecord> out;
+    for (const auto& r : journal_)
+        if (r.Text == text) out.push_back(r);
+    return out;
+}
+
+} // namespace ui

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/Color.h"
+
+class QWidget;
+
+namespace ui {
+
+enum class BrushStyle { Solid, Clear };
+enum class PenStyle { Solid, Dot };
+// How CopyRect combines the source with what is already there.
+enum class CopyMode { SrcCopy, SrcAnd, SrcInvert, SrcPaint };
+
+// One text drawn on a surface, as a test sees it: where its cell's top-left corner is, what it says,
+// and in which font and colour.
+struct TextRecord {
+    int X = 0;
+    int Y = 0;
+    QString Text;
+    QString FontName;
+    int FontSize = 0;  // points; 0 when the font was given by pixel height
+    int FontHeight = 0; // pixels of character height the font was drawn with
+    bool Bold = false;
+    TColor Color = clBlack;
+    bool Opaque = false; // the cell was filled with the brush colour first
+    TColor Background = clWhite;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The font state of a surface. Size is in points (at 96 pixels per inch); a positive PixelHeight
+// overrides it, for the forms that give their fonts in pixels.
+struct FontState {
+    QString Name = QStringLiteral("MS Sans Serif");
+    int Size = 8;
+    int PixelHeight = 0;
+    bool Bold = false;
+    TColor Color = clBlack;
+    bool operator==(const FontState&) const = default;
+};
+
+// Maps our face names to what this machine has: "Arial" to Arial or its metric twin, "MS Sans Serif"
+// to the desktop sans face, "Symbol" to a face with the Greek letters.
+QFont MakeQFont(const FontState& f);
+// The pixel height of a font given in points at 96 pixels per inch.
+int PointsToPixels(int points);
+// The Greek letter (or mathematical minus) that the symbol-font encoding puts at a Latin letter.
+QString SymbolText(const QString& s);
+
+// The drawing surface of a form, a paint box or an off-screen picture, in logical pixels.
+// Geometry is exact: fills exclude their right and bottom edges, a line does not paint its end
+// point, primitives are not antialiased. Text is antialiased.
+class Surface {
+public:
+    Surface();
+    Surface(int width, int height, TColor fill = clWhite);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    void SetSize(int width, int height, TColor fill = clWhite);
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    const QImage& Image() const { return image_; }
+    QImage& MutableImage();
+    void Clear(TColor c);
+
+    // Font
+    FontState Font;
+    void SetFont(const QString& name, int size, bool bold, TColor color);
+
+    // Brush: setting a colour makes the brush solid again.
+    void SetBrushColor(TColor c) {
+        brushColor_ = c;
+        brushStyle_ = BrushStyle::Solid;
+    }
+    TColor BrushColor() const { return brushColor_; }
+    void SetBrushStyle(BrushStyle s) { brushStyle_ = s; }
+    BrushStyle GetBrushStyle() const { return brushStyle_; }
+
+    // Pen
+    void SetPenColor(TColor c) { penColor_ = c; }
+    TColor PenColor() const { return penColor_; }
+    void SetPenWidth(int w) { penWidth_ = w < 1 ? 1 : w; }
+    int PenWidth() const { return penWidth_; }
+    void SetPenStyle(PenStyle s) { penStyle_ = s; }
+    PenStyle GetPenStyle() const { return penStyle_; }
+    QPoint PenPos() const { return penPos_; }
+
+    // Drawing
+    void FillRect(int l, int t, int r, int b);
+    void Rectangle(int l, int t, int r, int b);
+    void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+    void LineTo(int x, int y);
+    void TextOut(int x, int y, const QString& s);
+    QSize TextExtent(const QString& s);
+    int TextWidth(const QString& s) { return TextExtent(s).width(); }
+    int TextHeight(const QString& s) { return TextExtent(s).height(); }
+    void Ellipse(int l, int t, int r, int b);
+    // Counter-clockwise from the ray through (x3, y3) to the ray through (x4, y4).
+    void Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4);
+    void Polygon(const std::vector<QPoint>& points);
+    // Fills every 4-connected pixel of colour `c` reachable from (x, y) with the brush colour.
+    void FloodFill(int x, int y, TColor c);
+    void CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode = CopyMode::SrcCopy);
+    void CopyRect(const QRect& dest, const QImage& src, const QRect& source, CopyMode mode = CopyMode::SrcCopy);
+    void DrawImage(int x, int y, const QImage& img); // alpha-blended, for artwork
+    TColor Pixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor c);
+
+    // Tests read what was written from this journal instead of reading pixels.
+    static void SetJournalEnabled(bool on);
+    static bool JournalEnabled();
+    const std::vector<TextRecord>& Journal() const { return journal_; }
+    void ClearJournal() { journal_.clear(); }
+    // The last journal entry with exactly this text, if any.
+    std::optional<TextRecord> FindText(const QString& text) const;
+    std::vector<TextRecord> FindAll(const QString& text) const;
+
+    // The widget that shows this surface; drawing marks it for the next flush to the screen.
+    void SetOwner(QWidget* w) { owner_ = w; }
+    QWidget* Owner() const { return owner_; }
+    // Brings every surface drawn on since the last flush to the screen.
+    static void FlushAll();
+    static int FlushCount();
+
+private:
+    void Drawn();
+    void HLine(int x0, int x1, int y, std::uint32_t px);
+    void FillPixels(int l, int t, int r, int b, std::uint32_t px);
+    void PlotPenDot(int x, int y, bool xMajor);
+    const QFont& CurrentQFont();
+
+    QImage image_;
+    TColor brushColor_ = clWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    TColor penColor_ = clBlack;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    QPoint penPos_;
+    std::vector<TextRecord> journal_;
+    QWidget* owner_ = nullptr;
+    bool pendingFlush_ = false;
+    // The QFont for the font state last used, so that runs do not build fonts per text.
+    FontState cachedFor_;
+    std::unique_ptr<QFont> cachedFont_;
+    std::unique_ptr<QFontMetrics> cachedMetrics_;
+};
+
+} // namespace ui

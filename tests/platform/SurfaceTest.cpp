@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "platform/Surface.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr TColor kGrund = 0x123456;
+
+struct Flaeche : ::testing::Test {
+    Surface s{40, 30, kGrund};
+    bool Gemalt(int x, int y, TColor c = clBlack) const { return s.Pixel(x, y) == c; }
+};
+
+TEST_F(Flaeche, FillRectExcludesRightAndBottomEdges) {
+    s.SetBrushColor(clRed);
+    s.FillRect(2, 3, 5, 7);
+    EXPECT_TRUE(Gemalt(2, 3, clRed));
+    EXPECT_TRUE(Gemalt(4, 6, clRed));
+    EXPECT_FALSE(Gemalt(5, 6, clRed));
+    EXPECT_FALSE(Gemalt(4, 7, clRed));
+    EXPECT_FALSE(Gemalt(1, 3, clRed));
+    EXPECT_FALSE(Gemalt(2, 2, clRed));
+}
+
+TEST_F(Flaeche, ClearBrushFillsNothing) {
+    s.SetBrushColor(clRed);
+    s.SetBrushStyle(BrushStyle::Clear);
+    s.FillRect(0, 0, 40, 30);
+    EXPECT_EQ(s.Pixel(10, 10), kGrund);
+}
+
+TEST_F(Flaeche, LineDoesNotPaintItsEndPoint) {
+    s.MoveTo(0, 5);
+    s.LineTo(10, 5);
+    EXPECT_TRUE(Gemalt(0, 5));
+    EXPECT_TRUE(Gemalt(9, 5));
+    EXPECT_FALSE(Gemalt(10, 5));
+    s.MoveTo(20, 0);
+    s.LineTo(20, 8);
+    EXPECT_TRUE(Gemalt(20, 7));
+    EXPECT_FALSE(Gemalt(20, 8));
+    EXPECT_EQ(s.PenPos(), QPoint(20, 8));
+}
+
+// A pen of width w covers w pixels across the line, starting w div 2 before it.
+TEST_F(Flaeche, WidePenCoversItsWidthStartingHalfBefore) {
+    struct Fall {
+        int breite;
+        int erste;
+        int letzte;
+    };
+    for (const Fall f : {Fall{2, 9, 10}, Fall{3, 9, 11}, Fall{1, 10, 10}}) {
+        Surface t(40, 30, kGrund);
+        t.SetPenWidth(f.breite);
+        t.MoveTo(5, 10);
+        t.LineTo(20, 10);
+        t.MoveTo(30, 5);
+        t.LineTo(30, 25);
+        for (int d = f.erste - 1; d <= f.letzte + 1; ++d) {
+            const bool innen = d >= f.erste && d <= f.letzte;
+            EXPECT_EQ(t.Pixel(12, d) == clBlack, innen) << "waagrecht, Breite " << f.breite << ", y " << d;
+            EXPECT_EQ(t.Pixel(d + 20, 15) == clBlack, innen) << "senkrecht, Breite " << f.breite << ", x " << d + 20;
+        }
+        EXPECT_NE(t.Pixel(20, 10), clBlack) << "end point";
+    }
+}
+
+TEST_F(Flaeche, DottedPenIsThreeOnThreeOffAndLeavesGapsUntouched) {
+    s.SetPenStyle(PenStyle::Dot);
+    s.MoveTo(0, 4);
+    s.LineTo(20, 4);
+    const bool muster[12] = {true, true, true, false, false, false, true, true, true, false, false, false};
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(Gemalt(x, 4), muster[x]) << x;
+    EXPECT_EQ(s.Pixel(4, 4), kGrund);
+}
+
+TEST_F(Flaeche, DottedPenWiderThanOnePixelDrawsSolid) {
+    s.SetPenStyle(PenStyle::Dot);
+    s.SetPenWidth(2);
+    s.MoveTo(0, 4);
+    s.LineTo(20, 4);
+    for (int x = 0; x < 20; ++x) EXPECT_TRUE(Gemalt(x, 4)) << x;
+}
+
+TEST_F(Flaeche, TextCellIsFilledOnlyWithASolidBrush) {
+    s.SetFont(QStringLiteral("Arial"), 10, true, clNavy);
+    s.SetBrushColor(clWhite);
+    s.TextOut(2, 2, QStringLiteral("x"));
+    const QSize ext = s.TextExtent(QStringLiteral("x"));
+    EXPECT_EQ(s.Pixel(2, 2), clWhite);
+    EXPECT_EQ(s.Pixel(2 + ext.width() - 1, 2 + ext.height() - 1), clWhite);
+    EXPECT_EQ(s.Pixel(2 + ext.width(), 2), kGrund);
+
+    Surface t(40, 30, kGrund);
+    t.SetFont(QStringLiteral("Arial"), 10, true, clNavy);
+    t.SetBrushStyle(BrushStyle::Clear);
+    t.TextOut(2, 2, QStringLiteral("x"));
+    EXPECT_EQ(t.Pixel(2, 2), kGrund);
+}
+
+TEST_F(Flaeche, JournalRecordsTextPositionFontAndColour) {
+    s.ClearJournal();
+    s.SetFont(QStringLiteral("Arial"), 10, true, clNavy);
+    s.TextOut(7, 9, QStringLiteral("24,61%"));
+    const auto r = s.FindText(QStringLiteral("24,61%"));
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->X, 7);
+    EXPECT_EQ(r->Y, 9);
+    EXPECT_EQ(r->FontName, QStringLiteral("Arial"));
+    EXPECT_EQ(r->FontSize, 10);
+    EXPECT_TRUE(r->Bold);
+    EXPECT_EQ(r->Color, clNavy);
+    EXPECT_EQ(r->FontHeight, 13); // 10 points at 96 pixels per inch
+}
+
+TEST(Symbolschrift, LatinLettersBecomeGreekAndMinusBecomesMathematicalMinus) {
+    EXPECT_EQ(SymbolText(QStringLiteral("m")), QStringLiteral("μ"));
+    EXPECT_EQ(SymbolText(QStringLiteral("s :")), QStringLiteral("σ :"));
+    EXPECT_EQ(SymbolText(QStringLiteral("ap-")), QStringLiteral("απ−"));
+    Surface s(60, 30);
+    s.SetFont(QStringLiteral("Symbol"), 10, true, clBlack);
+    EXPECT_EQ(s.TextWidth(QStringLiteral("m")), [] {
+        Surface t(60, 30);
+        t.SetFont(QStringLiteral("Arial"), 10, true, clBlack);
+        return t.TextWidth(QStringLiteral("μ"));
+    }());
+}
+
+TEST_F(Flaeche, FloodFillIsFourConnectedAndBoundedByLines) {
+    s.SetBrushColor(clWhite);
+    s.FillRect(0, 0, 40, 30);
+    // A closed box from (5,5) to (15,15) and a diagonal wall that 4-connectivity cannot cross.
+    s.SetBrushStyle(BrushStyle::Clear);
+    s.Rectangle(5, 5, 15, 15);
+    s.MoveTo(20, 0);
+    s.LineTo(40, 20);
+    s.SetBrushColor(clYellow);
+    s.FloodFill(10, 10, clWhite);
+    EXPECT_EQ(s.Pixel(10, 10), clYellow);
+    EXPECT_EQ(s.Pixel(6, 6), clYellow);
+    EXPECT_EQ(s.Pixel(5, 5), clBlack);
+    EXPECT_EQ(s.Pixel(2, 2), clWhite);
+    s.FloodFill(2, 2, clWhite);
+    EXPECT_EQ(s.Pixel(2, 2), clYellow);
+    EXPECT_EQ(s.Pixel(39, 2), clWhite) << "the fill leaked through a diagonal line";
+}
+
+TEST(Kopieren, CopyRectCombinesWithAndAndXor) {
+    Surface ziel(4, 1, 0x0F0F0F);
+    Surface quelle(4, 1, 0xFF00FF);
+    ziel.CopyRect(QRect(0, 0, 2, 1), quelle, QRect(0, 0, 2, 1), CopyMode::SrcAnd);
+    ziel.CopyRect(QRect(2, 0, 2, 1), quelle, QRect(2, 0, 2, 1), CopyMode::SrcInvert);
+    EXPECT_EQ(ziel.Pixel(0, 0), TColor(0x0F000F));
+    EXPECT_EQ(ziel.Pixel(3, 0), TColor(0xF00FF0));
+}
+
+TEST(Tortenstueck, PieRunsCounterClockwiseFromStartRayToEndRay) {
+    Surface s(101, 101, clWhite);
+    s.SetBrushColor(clRed);
+    s.SetPenColor(clRed);
+    // From the ray to the right (0°) to the ray upwards (90°): the upper right quarter.
+    s.Pie(0, 0, 101, 101, 100, 50, 50, 0);
+    EXPECT_EQ(s.Pixel(75, 25), clRed);
+    EXPECT_EQ(s.Pixel(25, 25), clWhite);
+    EXPECT_EQ(s.Pixel(75, 75), clWhite);
+    // The other way round it is the remaining three quarters.
+    Surface t(101, 101, clWhite);
+    t.SetBrushColor(clBlue);
+    t.SetPenColor(clBlue);
+    t.Pie(0, 0, 101, 101, 50, 0, 100, 50);
+    EXPECT_EQ(t.Pixel(25, 25), clBlue);
+    EXPECT_EQ(t.Pixel(75, 75), clBlue);
+    EXPECT_EQ(t.Pixel(75, 25), clWhite);
+}
+
+} // namespace

@@ -1,0 +1,1 @@
+#include "Fenster.h"
