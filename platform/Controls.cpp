@@ -117,7 +117,10 @@ protected:
         QLineEdit::focusInEvent(e);
         // The field is entered when the focus moves to it inside its form, not when its window is
         // activated again (after a message box, for example).
-        if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason && edit_->OnEnter)
+        Form* f = Form::FromWindow(window());
+        const bool beimZeigen = f && f->TakePendingEnter(this);
+        const bool innen = e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason;
+        if ((beimZeigen || innen) && edit_->OnEnter)
             QTimer::singleShot(0, this, [this] {
                 if (hasFocus() && edit_->OnEnter) edit_->OnEnter();
             });

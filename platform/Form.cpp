@@ -274,21 +274,30 @@ void Form::Show() {
     if (!maximized_ && !showing_) Center();
     showing_ = true;
     window_->closingByCode = false;
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
-    QApplication::setActiveWindow(window_);
-    FormActivate();
     // The focus goes to the control that had it last, the first time to the first in tab order.
     QWidget* target = window_->focusWidget();
     if (!target || target == window_) {
+        target = nullptr;
         for (QWidget* w = window_->nextInFocusChain(); w && w != window_; w = w->nextInFocusChain())
             if (w->isVisibleTo(window_) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 target = w;
                 break;
             }
     }
-    if (target && target != window_) target->setFocus(Qt::OtherFocusReason);
+    pendingEnter_ = target;
+    if (target && target->hasFocus()) target->clearFocus();
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
+    FormActivate();
+    if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);
+}
+
+bool Form::TakePendingEnter(const QWidget* w) {
+    if (!pendingEnter_ || pendingEnter_ != w) return false;
+    pendingEnter_ = nullptr;
+    return true;
 }
 
 void Form::Hide() {

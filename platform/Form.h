@@ -127,6 +127,10 @@ public:
     static int PendingModalActions();
     static Form* FromWindow(const QWidget* w);
 
+    // The control that gets the focus when the form is shown counts as entered even if the platform
+    // gives it the focus through the window's activation. True once for that widget.
+    bool TakePendingEnter(const QWidget* w);
+
     // Called by the platform's key handling for the form's window.
     bool HandleKey(QWidget* receiver, int qtKey, const QString& text);
 
@@ -154,6 +158,7 @@ private:
     QPoint placedAt_;
     bool placing_ = false;
     bool showing_ = false;
+    QPointer<QWidget> pendingEnter_;
 };
 
 } // namespace ui

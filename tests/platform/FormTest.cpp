@@ -1,0 +1,173 @@
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/HelpViewer.h"
+
+using namespace ui;
+
+namespace {
+
+class Dialog : public Form {
+public:
+    Dialog()
+        : Form(300, 200, QStringLiteral("Test")), Feld(*this, 10, 10, 80, 21, QStringLiteral("100")),
+          Zweites(*this, 10, 40, 80, 21), Ok(*this, 10, 100, 80, 25, QString(), Button::Kind::OK),
+          Abbruch(*this, 100, 100, 80, 25, QString(), Button::Kind::Abort) {
+        SetKeyPreview(true);
+        Feld.OnEnter = [this] { ++eintritte; };
+        Feld.OnKeyPress = [](char16_t& k) {
+            if (k >= u'0' && k <= u'9') return;
+            if (k == 8 || k == 13) return;
+            k = 0;
+        };
+    }
+    void FormActivate() override { ++aktivierungen; }
+    void FormKeyPress(char16_t& key) override {
+        if (key == 13) SelectNext();
+    }
+    Edit Feld;
+    Edit Zweites;
+    Button Ok;
+    Button Abbruch;
+    int aktivierungen = 0;
+    int eintritte = 0;
+};
+
+TEST(Modal, ActionRunsOnTheShownFormAndTheButtonsResultClosesIt) {
+    Dialog d;
+    Form::OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Abbruch.Click(); });
+    EXPECT_EQ(d.ShowModal(), mrAbort);
+    EXPECT_FALSE(d.Showing());
+    EXPECT_EQ(d.aktivierungen, 1);
+    Form::OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Ok.Click(); });
+    EXPECT_EQ(d.ShowModal(), mrOk);
+    EXPECT_EQ(d.aktivierungen, 2);
+}
+
+TEST(Modal, TheFirstControlInTabOrderGetsTheFocusAndItsEnterEvent) {
+    Dialog d;
+    Form::OnNextShowModal([](Form& f) {
+        auto& dlg = static_cast<Dialog&>(f);
+        QApplication::processEvents();
+        EXPECT_TRUE(dlg.Feld.Focused());
+        EXPECT_EQ(dlg.eintritte, 1);
+        dlg.Ok.Click();
+    });
+    d.ShowModal();
+}
+
+TEST(Modal, KeyFilterAndEnterMovingToTheNextControl) {
+    Dialog d;
+    Form::OnNextShowModal([](Form& f) {
+        auto& dlg = static_cast<Dialog&>(f);
+        QApplication::processEvents();
+        dlg.Feld.SetText(QString());
+        dlg.Feld.Type(QStringLiteral("1a 2"));
+        EXPECT_EQ(dlg.Feld.Text(), QStringLiteral("12"));
+        dlg.Feld.Type(QStringLiteral("\r"));
+        EXPECT_TRUE(dlg.Zweites.Focused());
+        EXPECT_TRUE(dlg.Showing()) << "Enter closed the form";
+        dlg.Ok.Click();
+    });
+    d.ShowModal();
+}
+
+TEST(Modal, OtherFormsAreDisabledMeanwhileAndTheCloseBoxGivesCancel) {
+    Form haupt(200, 100, QStringLiteral("Haupt"));
+    haupt.Show();
+    Dialog d;
+    Form::OnNextShowModal([&haupt](Form& f) {
+        EXPECT_FALSE(haupt.Window()->isEnabled());
+        f.Window()->close();
+    });
+    EXPECT_EQ(d.ShowModal(), mrCancel);
+    EXPECT_TRUE(haupt.Window()->isEnabled());
+    haupt.Hide();
+}
+
+TEST(Menue, ClickRunsOnlyWhenTheItemCanBeReached) {
+    Form f(200, 100, QStringLiteral("Menü"));
+    MenuItem oben(f, QStringLiteral("&Formular"));
+    MenuItem unten(oben, QStringLiteral("&Drucken"));
+    MenuItem hilfe(f, QStringLiteral("&Erklärung (F1)"));
+    MenuItem davor(f, QStringLiteral("&Startwerte"), hilfe);
+    int klicks = 0;
+    unten.OnClick = [&] { ++klicks; };
+    EXPECT_TRUE(unten.Click());
+    oben.SetVisible(false);
+    EXPECT_FALSE(unten.Click());
+    oben.SetVisible(true);
+    unten.SetEnabled(false);
+    EXPECT_FALSE(unten.Click());
+    EXPECT_EQ(klicks, 1);
+    // An item placed before another one stands before it in the menu bar.
+    const auto actions = f.MenuBar()->actions();
+    EXPECT_EQ(actions.indexOf(davor.Action()) + 1, actions.indexOf(hilfe.Action()));
+}
+
+TEST(Fenster, MaximisedOnTheScreenAndCentredOtherwise) {
+    Application::SetScreenSizeOverride(QSize(1024, 768));
+    Form f(792, 554, QStringLiteral("Zinkel"));
+    f.Show();
+    EXPECT_EQ(f.Window()->x(), (1024 - f.Window()->width()) / 2);
+    EXPECT_EQ(f.ClientWidth(), 792);
+    EXPECT_EQ(f.ClientHeight(), 554);
+    f.Hide();
+    Application::SetScreenSizeOverride(QSize(800, 600));
+    Form g(792, 554, QStringLiteral("Zinkel"));
+    g.Maximize();
+    g.Show();
+    EXPECT_EQ(g.Window()->width(), 800);
+    EXPECT_EQ(g.Window()->height(), 600);
+    g.Hide();
+    Application::SetScreenSizeOverride(QSize());
+}
+
+TEST(Hilfe, F1ShowsTheFocusedControlsContextOrTheForms) {
+    Dialog d;
+    d.SetHelpContext(107);
+    d.Zweites.SetHelpContext(106);
+    Application::SetHelpFile(QStringLiteral("/nonexistent/Zinkel9.hlp"));
+    d.Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.HandleKey(d.Feld.Widget(), Qt::Key_F1, QString()));
+    EXPECT_TRUE(HelpViewer::Instance().IsShown());
+    EXPECT_FALSE(HelpViewer::Instance().LastMessage().isEmpty()) << "a missing file is said in the viewer";
+    Application::QuitHelp();
+    EXPECT_FALSE(HelpViewer::Instance().IsShown());
+    d.Hide();
+}
+
+TEST(Zufall, FixedSequenceAndSeed) {
+    Application::SetRandomSequence({3, 40, 5});
+    EXPECT_EQ(Application::Random(6), 3);
+    EXPECT_EQ(Application::Random(37), 3);
+    EXPECT_EQ(Application::Random(6), 5);
+    Application::ClearRandomOverrides();
+    Application::FixRandomSeed(42);
+    Application::Randomize();
+    const int a = Application::Random(1000);
+    Application::Randomize();
+    EXPECT_EQ(Application::Random(1000), a);
+    Application::ClearRandomOverrides();
+    for (int i = 0; i < 1000; ++i) {
+        const int r = Application::Random(6);
+        ASSERT_GE(r, 0);
+        ASSERT_LT(r, 6);
+    }
+}
+
+TEST(Escape, PressedSinceTheLastQuery) {
+    Application::EscapePressed();
+    EXPECT_FALSE(Application::EscapePressed());
+    Application::SimulateEscape();
+    EXPECT_TRUE(Application::EscapePressed());
+    EXPECT_FALSE(Application::EscapePressed());
+}
+
+} // namespace
