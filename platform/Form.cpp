@@ -421,8 +421,18 @@ bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
     return false;
 }
 
-QImage Form::CaptureWindow() const { return window_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+namespace {
+// A picture of a widget at its logical size, whatever the screen's pixel ratio.
+QImage LogischesBild(QWidget* w) {
+    QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (img.size() != w->size()) img = img.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(1.0);
+    return img;
+}
+} // namespace
 
-QImage Form::CaptureClient() const { return client_->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Form::CaptureWindow() const { return LogischesBild(window_); }
+
+QImage Form::CaptureClient() const { return LogischesBild(client_); }
 
 } // namespace ui

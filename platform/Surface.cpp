@@ -1,5 +1,6 @@
 #include "platform/Surface.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
@@ -17,6 +18,7 @@ std::vector<Surface*>& PendingSurfaces() {
     return pending;
 }
 int flushCount = 0;
+int defaultRatio = 0;
 
 QStringList FamiliesFor(const QString& name) {
     if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
@@ -67,9 +69,26 @@ QString SymbolText(const QString& s) {
     return out;
 }
 
+int Surface::DefaultRatio() {
+    if (defaultRatio > 0) return defaultRatio;
+    if (qGuiApp) return std::max(1, static_cast<int>(std::lround(qGuiApp->devicePixelRatio())));
+    return 1;
+}
+
+void Surface::SetDefaultRatio(int ratio) { defaultRatio = ratio; }
+
 Surface::Surface() : Surface(1, 1) {}
 
-Surface::Surface(int width, int height, TColor fill) { SetSize(width, height, fill); }
+Surface::Surface(int width, int height, TColor fill, int ratio) : d_(ratio > 0 ? ratio : DefaultRatio()) {
+    SetSize(width, height, fill);
+}
+
+QImage Surface::LogicalImage() const {
+    if (d_ == 1) return image_;
+    QImage img = image_.scaled(w_, h_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    img.setDevicePixelRatio(1.0);
+    return img;
+}
 
 Surface::~Surface() {
     auto& p = PendingSurfaces();
@@ -77,7 +96,10 @@ Surface::~Surface() {
 }
 
 void Surface::SetSize(int width, int height, TColor fill) {
-    QImage next(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    w_ = std::max(1, width);
+    h_ = std::max(1, height);
+    QImage next(w_ * d_, h_ * d_, QImage::Format_RGB32);
+    next.setDevicePixelRatio(d_);
     next.fill(ToQColor(fill));
     if (!image_.isNull()) {
         QPainter p(&next);
@@ -125,6 +147,10 @@ void Surface::FlushAll() {
 int Surface::FlushCount() { return flushCount; }
 
 void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
+    l *= d_;
+    t *= d_;
+    r *= d_;
+    b *= d_;
     l = std::max(l, 0);
     t = std::max(t, 0);
     r = std::min(r, image_.width());
@@ -162,8 +188,12 @@ void Surface::PlotPenDot(int x, int y, bool xMajor) {
     const int off = w / 2;
     const std::uint32_t px = ToRgb32(penColor_);
     if (w == 1) {
-        if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
-            reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = px;
+        if (d_ == 1) {
+            if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
+                reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = px;
+        } else {
+            FillPixels(x, y, x + 1, y + 1, px);
+        }
         return;
     }
     if (xMajor)
@@ -303,6 +333,8 @@ void Surface::FloodFill(int x, int y, TColor c) {
     if (brushStyle_ == BrushStyle::Clear) return;
     const int w = image_.width();
     const int h = image_.height();
+    x *= d_;
+    y *= d_;
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     const std::uint32_t target = ToRgb32(c);
     const std::uint32_t fill = ToRgb32(brushColor_);
@@ -340,19 +372,22 @@ void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& sourc
 
 void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
     QImage src = srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
-    QRect s = source;
-    if (dest.size() != source.size()) {
-        src = src.copy(source).scaled(dest.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        s = QRect(QPoint(0, 0), dest.size());
+    // Both rectangles are logical; each picture maps them to its own device pixels.
+    const int sd = std::max(1, static_cast<int>(std::lround(srcImage.devicePixelRatio())));
+    QRect s(source.left() * sd, source.top() * sd, source.width() * sd, source.height() * sd);
+    const QRect dst(dest.left() * d_, dest.top() * d_, dest.width() * d_, dest.height() * d_);
+    if (dst.size() != s.size()) {
+        src = src.copy(s).scaled(dst.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        s = QRect(QPoint(0, 0), dst.size());
     }
-    for (int dy = 0; dy < dest.height(); ++dy) {
-        const int ty = dest.top() + dy;
+    for (int dy = 0; dy < dst.height(); ++dy) {
+        const int ty = dst.top() + dy;
         const int sy = s.top() + dy;
         if (ty < 0 || ty >= image_.height() || sy < 0 || sy >= src.height()) continue;
         auto* tl = reinterpret_cast<std::uint32_t*>(image_.scanLine(ty));
         const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
-        for (int dx = 0; dx < dest.width(); ++dx) {
-            const int tx = dest.left() + dx;
+        for (int dx = 0; dx < dst.width(); ++dx) {
+            const int tx = dst.left() + dx;
             const int sx = s.left() + dx;
             if (tx < 0 || tx >= image_.width() || sx < 0 || sx >= src.width()) continue;
             const std::uint32_t a = tl[tx] & 0xFFFFFF;
@@ -377,13 +412,12 @@ void Surface::DrawImage(int x, int y, const QImage& img) {
 }
 
 TColor Surface::Pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return clWhite;
-    return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y))[x]);
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return clWhite;
+    return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y * d_))[x * d_]);
 }
 
 void Surface::SetPixel(int x, int y, TColor c) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = ToRgb32(c);
+    FillPixels(x, y, x + 1, y + 1, ToRgb32(c));
     Drawn();
 }
 

@@ -62,15 +62,24 @@ QString SymbolText(const QString& s);
 class Surface {
 public:
     Surface();
-    Surface(int width, int height, TColor fill = clWhite);
+    // ratio: device pixels per logical pixel (0: the screen's). Coordinates are always logical; on a
+    // screen of ratio 2 the picture holds twice the pixels each way, so lines and text stay crisp.
+    Surface(int width, int height, TColor fill = clWhite, int ratio = 0);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
 
     void SetSize(int width, int height, TColor fill = clWhite);
-    int Width() const { return image_.width(); }
-    int Height() const { return image_.height(); }
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    int Ratio() const { return d_; }
+    // The picture at device resolution (its devicePixelRatio says the ratio).
     const QImage& Image() const { return image_; }
+    // The picture at logical size, as it is saved, copied or printed.
+    QImage LogicalImage() const;
+    // The pixels per logical pixel new surfaces get: the screen's, rounded to a whole number.
+    static int DefaultRatio();
+    static void SetDefaultRatio(int ratio);
     QImage& MutableImage();
     void Clear(TColor c);
 
@@ -141,6 +150,9 @@ private:
     const QFont& CurrentQFont();
 
     QImage image_;
+    int w_ = 1;
+    int h_ = 1;
+    int d_ = 1;
     TColor brushColor_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     TColor penColor_ = clBlack;

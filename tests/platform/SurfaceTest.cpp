@@ -176,3 +176,30 @@ TEST(Tortenstueck, PieRunsCounterClockwiseFromStartRayToEndRay) {
 }
 
 } // namespace
+
+namespace {
+
+// On a screen of pixel ratio 2 the same drawing lands at twice the coordinates, lines twice as wide.
+TEST(Pixelverhaeltnis, LinesAndFillsAtDeviceResolution) {
+    Surface s(100, 50, clWhite, 2);
+    EXPECT_EQ(s.Width(), 100);
+    EXPECT_EQ(s.Image().width(), 200);
+    s.MoveTo(10, 20);
+    s.LineTo(60, 20);
+    const QImage& img = s.Image();
+    auto schwarz = [&](int x, int y) { return FromRgb32(img.pixel(x, y)) == clBlack; };
+    EXPECT_TRUE(schwarz(20, 40));
+    EXPECT_TRUE(schwarz(20, 41));
+    EXPECT_FALSE(schwarz(20, 39));
+    EXPECT_FALSE(schwarz(20, 42));
+    EXPECT_TRUE(schwarz(119, 40));
+    EXPECT_FALSE(schwarz(120, 40)) << "end point";
+    s.SetBrushColor(clRed);
+    s.FillRect(70, 10, 80, 15);
+    EXPECT_EQ(FromRgb32(img.pixel(159, 29)), clRed);
+    EXPECT_NE(FromRgb32(img.pixel(160, 29)), clRed);
+    EXPECT_EQ(s.Pixel(79, 14), clRed);
+    EXPECT_EQ(s.LogicalImage().size(), QSize(100, 50));
+}
+
+} // namespace
