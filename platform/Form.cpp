@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QScreen>
@@ -41,6 +42,10 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, surface_.Image());
     }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            if (Form* f = Form::FromWindow(window())) f->FormClick();
+    }
     void resizeEvent(QResizeEvent*) override {
         if (surface_.Width() < width() || surface_.Height() < height())
             surface_.SetSize(std::max(width(), surface_.Width()), std::max(height(), surface_.Height()),
@@ -57,6 +62,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
+        // A key the focused control leaves alone travels on to its parents; it is handled once.
+        if (QWidget* fw = QApplication::focusWidget(); fw && w != fw) return false;
         Form* f = Form::FromWindow(w->window());
         if (!f) return false;
         auto* k = static_cast<QKeyEvent*>(event);
@@ -276,6 +283,9 @@ void Form::Show() {
     window_->closingByCode = false;
     // The focus goes to the control that had it last, the first time to the first in tab order.
     QWidget* target = window_->focusWidget();
+    if ((!target || target == window_) && activeControl_ && activeControl_->Widget() &&
+        activeControl_->Widget()->isVisibleTo(window_))
+        target = activeControl_->Widget();
     if (!target || target == window_) {
         target = nullptr;
         for (QWidget* w = window_->nextInFocusChain(); w && w != window_; w = w->nextInFocusChain())
@@ -410,7 +420,8 @@ bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
     }
     if (key == 13) {
         auto* asButton = qobject_cast<QAbstractButton*>(receiver);
-        if (defaultButton_ && !asButton && defaultButton_->Visible() && defaultButton_->Enabled()) {
+        if (defaultButton_ && (!asButton || receiver == defaultButton_->Widget()) && defaultButton_->Visible() &&
+            defaultButton_->Enabled()) {
             defaultButton_->Click();
             return true;
         }

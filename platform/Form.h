@@ -105,6 +105,8 @@ public:
     // Moves the focus to the next control in tab order, with wrap-around (what Tab does).
     void SelectNext();
     void SetDefaultButton(Button* b) { defaultButton_ = b; }
+    // The control that gets the focus the first time the form is shown (later: the one that had it).
+    void SetActiveControl(Control* c) { activeControl_ = c; }
     Button* DefaultButton() const { return defaultButton_; }
 
     // A picture of the whole window (menu included; the caption bar where the platform can give it).
@@ -120,6 +122,8 @@ public:
     virtual void FormPaint() {}
     virtual void FormKeyPress(char16_t& key) { (void)key; }
     virtual bool FormCloseQuery() { return true; }
+    // A click on the form's own background (not on a control).
+    virtual void FormClick() {}
 
     // Tests: run this once the next form shown modally is on screen. If the form is still open
     // after the action, it is closed as by its close button.
@@ -154,6 +158,7 @@ private:
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
     Button* defaultButton_ = nullptr;
+    Control* activeControl_ = nullptr;
     std::vector<QPointer<QWidget>> disabledByModal_;
     QPoint placedAt_;
     bool placing_ = false;

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -168,6 +169,53 @@ TEST(Escape, PressedSinceTheLastQuery) {
     Application::SimulateEscape();
     EXPECT_TRUE(Application::EscapePressed());
     EXPECT_FALSE(Application::EscapePressed());
+}
+
+} // namespace
+
+namespace {
+
+class Vorschau : public ui::Form {
+public:
+    Vorschau()
+        : Form(300, 200, QStringLiteral("Vorschau")), Balken(*this, 10, 10, 200, 21),
+          Ok(*this, 10, 100, 80, 25, QString(), Button::Kind::OK), Zweiter(*this, 100, 100, 80, 25, QStringLiteral("X")) {
+        SetKeyPreview(true);
+        Ok.SetDefault(true);
+        SetActiveControl(&Zweiter);
+    }
+    void FormKeyPress(char16_t& key) override {
+        if (key == 13) ++enter;
+    }
+    void FormClick() override { ++klicks; }
+    ScrollBar Balken;
+    Button Ok;
+    Button Zweiter;
+    int enter = 0;
+    int klicks = 0;
+};
+
+TEST(Tasten, AKeyIsHandledOnceAndEnterOnTheDefaultButtonPressesIt) {
+    Vorschau v;
+    Form::OnNextShowModal([](Form& f) {
+        auto& d = static_cast<Vorschau&>(f);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.Zweiter.Focused()) << "the active control gets the first focus";
+        d.Balken.SetFocus();
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(d.Balken.Widget(), &ev);
+        EXPECT_EQ(d.enter, 1);
+    });
+    // Enter on the scroll bar is not a button: the default button takes it and closes the form.
+    EXPECT_EQ(v.ShowModal(), mrOk);
+    Form::OnNextShowModal([](Form& f) {
+        auto& d = static_cast<Vorschau&>(f);
+        QApplication::processEvents();
+        d.Ok.SetFocus();
+        QKeyEvent ev(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(d.Ok.Widget(), &ev);
+    });
+    EXPECT_EQ(v.ShowModal(), mrOk);
 }
 
 } // namespace
