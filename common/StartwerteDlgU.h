@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <initializer_list>
+#include <memory>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+// The frame every start-values dialog ("Startwerte") is built on: the count field with its key filter
+// and validation, the speed bar with its labels, OK and abort, Enter moving on, Caps Lock off.
+// Each dialog adds its own choices in its own class.
+namespace StartwerteDlgU {
+
+enum class TDialog {
+    Z1Wuerfel,
+    Z1Muenzen,
+    Z1Gluecksrad,
+    Z1Urne,
+    Z1Roulette,
+    Z1Galtonbrett,
+    Z1Grenzwert,
+    Z2Gluecksrad,
+    Z2Galtonbrett
+};
+
+// One row of the per-dialog table.
+struct TDialogParameter {
+    TDialog Dialog;
+    const char* Klasse;
+    int ClientBreite;
+    int ClientHoehe;
+    bool HatAnzahlfeld;     // false: the law of large numbers dialog (its count comes from a bar)
+    QRect AnzahlRect;       // EdtAnzahl
+    int AnzahlSchriftPixel; // 0: the dialog font; the zinkel2 wheel dialog: Arial 12 px bold
+    QRect BereichRect;      // the range label "Anzahl der Wiederholungen: 10-10000"
+    QRect TempoRect;        // ScrFaktor
+    int TempoMin, TempoMax, TempoPosition, TempoGrossschritt;
+    QString WertStart; // lblWert initially
+    QRect SchnellRect, WertRect, LangsamRect, GeschwindigkeitRect;
+    QRect OkRect, AbbruchRect;
+    bool PrueftBeimBetreten; // validates when the count field is entered
+    bool EscDurchlassen;     // ESC (27) passes the key filter
+    bool Tastenvorschau;     // key preview, Caps Lock off, key handling (not the law of large numbers)
+};
+
+const TDialogParameter& Parameter(TDialog d);
+
+class TStartwerteDlg : public ui::Form {
+  public:
+    explicit TStartwerteDlg(TDialog art);
+    ~TStartwerteDlg() override;
+
+    const TDialogParameter& P;
+
+    // Common controls (null where the dialog has none).
+    std::unique_ptr<ui::Label> lblAnzahl; // lblAnzahl / lblWH / lblAnzWH
+    std::unique_ptr<ui::Edit> EdtAnzahl;  // EdtAnzahl / edtAnzahl
+    ui::ScrollBar ScrFaktor;
+    ui::Label lblSchnell;
+    ui::Label lblWert;
+    ui::Label lblLangsam;
+    ui::Label lblGeschwindigkeit;
+    ui::Button btnOk;
+    ui::Button btnAbbruch;
+
+    // Validation of the count field; true when valid. Invalid input shows its message, resets the
+    // field to "100", focuses it and keeps the dialog open.
+    bool FehlerPruefung();
+    virtual void btnOkClick();
+    virtual void btnAbbruchClick();
+    void ScrFaktorChange();
+    void EdtAnzahlEnter();
+    void EdtAnzahlKeyPress(char16_t& key);
+    void FormKeyPress(char16_t& key) override;
+    // Caps Lock off, the speed bar set to Geschwindigkeit; dialogs extend it and call this first.
+    void FormActivate() override;
+
+    // Puts the controls in this tab order, one after the other (what Tab and Enter follow, round
+    // and round). The frame orders its own: count field, OK, abort, speed bar; a dialog's own
+    // controls follow unless it places them with this. The first showing focuses the control built
+    // first (the count field).
+    static void Tabfolge(std::initializer_list<ui::Control*> folge);
+
+  private:
+    // Set while the focus goes back to the count field after a rejected count: that entry is ours,
+    // not the user's, and must not validate the "100" just written over what AnzahlWH keeps.
+    bool eigenerFokus_ = false;
+};
+
+} // namespace StartwerteDlgU
