@@ -131,6 +131,8 @@ void Surface::Drawn() {
     if (owner_ && !pendingFlush_) {
         pendingFlush_ = true;
         PendingSurfaces().push_back(this);
+        // Whatever happens next, the event loop brings it to the screen; a flush does it at once.
+        owner_->update();
     }
 }
 
