@@ -63,8 +63,13 @@ QString FloatToText(long double value, int decimals, int precision) {
     bool allZero = true;
     for (char c : intPart + fracPart)
         if (c != '0') allZero = false;
-    std::string out = (negative && !allZero ? "-" : "") + intPart;
-    if (decimals > 0) out += "," + fracPart;
+    std::string out;
+    if (negative && !allZero) out += '-';
+    out += intPart;
+    if (decimals > 0) {
+        out += ',';
+        out += fracPart;
+    }
     return QString::fromStdString(out);
 }
 

@@ -59,6 +59,28 @@ private:
     PaintBox* box_;
 };
 
+// Arrow keys move a horizontal bar the way they point; Page keys by the large step.
+class ScrollBarWidget : public QScrollBar {
+public:
+    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: setValue(value() + singleStep()); break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: setValue(value() - singleStep()); break;
+        case Qt::Key_PageDown: setValue(value() + pageStep()); break;
+        case Qt::Key_PageUp: setValue(value() - pageStep()); break;
+        case Qt::Key_Home: setValue(minimum()); break;
+        case Qt::Key_End: setValue(maximum()); break;
+        default: QScrollBar::keyPressEvent(e); return;
+        }
+        e->accept();
+    }
+};
+
 class ImageWidget : public QWidget {
 public:
     ImageWidget(QWidget* parent, Image* img) : QWidget(parent), img_(img) {
@@ -218,17 +240,19 @@ Label::Label(Parent parent, int left, int top, int width, int height, const QStr
     : Control(parent, new QLabel(caption, parent.widget)) {
     label_ = static_cast<QLabel*>(widget_.data());
     label_->setTextFormat(Qt::PlainText);
+    caption_ = caption;
     SetBounds(left, top, width, height);
     SetName(caption);
     ApplyAlignment();
 }
 
 void Label::SetCaption(const QString& c) {
-    label_->setText(c);
+    caption_ = c;
+    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(c) : c);
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
-QString Label::Caption() const { return label_->text(); }
+QString Label::Caption() const { return caption_; }
 
 void Label::SetAlignment(Align a) {
     align_ = a;
@@ -257,6 +281,8 @@ void Label::ApplyAlignment() {
 
 void Label::ApplyFont() {
     Control::ApplyFont();
+    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(caption_)
+                                                                                          : caption_);
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
@@ -398,7 +424,7 @@ void Image::SetStretch(bool on) {
 // ScrollBar
 
 ScrollBar::ScrollBar(Parent parent, int left, int top, int width, int height)
-    : Control(parent, new QScrollBar(Qt::Horizontal, parent.widget)) {
+    : Control(parent, new ScrollBarWidget(parent.widget)) {
     bar_ = static_cast<QScrollBar*>(widget_.data());
     bar_->setFocusPolicy(Qt::StrongFocus);
     bar_->setRange(0, 100);

@@ -107,6 +107,7 @@ private:
     void ApplyAlignment();
     void ApplyFont() override;
     QLabel* label_;
+    QString caption_;
     Align align_ = Align::Left;
     VAlign valign_ = VAlign::Top;
     bool autoSize_ = false;

@@ -382,26 +382,32 @@ void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& s
         src = src.copy(s).scaled(dst.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         s = QRect(QPoint(0, 0), dst.size());
     }
-    for (int dy = 0; dy < dst.height(); ++dy) {
-        const int ty = dst.top() + dy;
-        const int sy = s.top() + dy;
-        if (ty < 0 || ty >= image_.height() || sy < 0 || sy >= src.height()) continue;
-        auto* tl = reinterpret_cast<std::uint32_t*>(image_.scanLine(ty));
-        const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy));
-        for (int dx = 0; dx < dst.width(); ++dx) {
-            const int tx = dst.left() + dx;
-            const int sx = s.left() + dx;
-            if (tx < 0 || tx >= image_.width() || sx < 0 || sx >= src.width()) continue;
-            const std::uint32_t a = tl[tx] & 0xFFFFFF;
-            const std::uint32_t b = sl[sx] & 0xFFFFFF;
-            std::uint32_t r = b;
-            switch (mode) {
-            case CopyMode::SrcCopy: r = b; break;
-            case CopyMode::SrcAnd: r = a & b; break;
-            case CopyMode::SrcInvert: r = a ^ b; break;
-            case CopyMode::SrcPaint: r = a | b; break;
-            }
-            tl[tx] = 0xFF000000u | r;
+    // Clip once: the part of the destination that lies in this picture and reads inside the source.
+    int x0 = dst.left(), y0 = dst.top(), sx0 = s.left(), sy0 = s.top();
+    int w = dst.width(), h = dst.height();
+    if (x0 < 0) { sx0 -= x0; w += x0; x0 = 0; }
+    if (y0 < 0) { sy0 -= y0; h += y0; y0 = 0; }
+    if (sx0 < 0) { x0 -= sx0; w += sx0; sx0 = 0; }
+    if (sy0 < 0) { y0 -= sy0; h += sy0; sy0 = 0; }
+    w = std::min({w, image_.width() - x0, src.width() - sx0});
+    h = std::min({h, image_.height() - y0, src.height() - sy0});
+    if (w <= 0 || h <= 0) return;
+    for (int dy = 0; dy < h; ++dy) {
+        auto* tl = reinterpret_cast<std::uint32_t*>(image_.scanLine(y0 + dy)) + x0;
+        const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy0 + dy)) + sx0;
+        switch (mode) {
+        case CopyMode::SrcCopy:
+            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | sl[i];
+            break;
+        case CopyMode::SrcAnd:
+            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | (tl[i] & sl[i]);
+            break;
+        case CopyMode::SrcInvert:
+            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | ((tl[i] ^ sl[i]) & 0xFFFFFFu);
+            break;
+        case CopyMode::SrcPaint:
+            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | tl[i] | sl[i];
+            break;
         }
     }
     Drawn();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -216,6 +217,44 @@ TEST(Tasten, AKeyIsHandledOnceAndEnterOnTheDefaultButtonPressesIt) {
         QApplication::sendEvent(d.Ok.Widget(), &ev);
     });
     EXPECT_EQ(v.ShowModal(), mrOk);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Bildlaufleiste, ArrowKeysMoveTheWayTheyPointAndCodeChangesFireOnceAndOnlyOnChange) {
+    Form f(300, 100, QStringLiteral("Leiste"));
+    ScrollBar b(f, 10, 10, 200, 21);
+    b.SetRange(20, 100);
+    b.SetLargeChange(10);
+    int aenderungen = 0;
+    b.OnChange = [&] { ++aenderungen; };
+    b.SetPosition(40);
+    b.SetPosition(40);
+    EXPECT_EQ(aenderungen, 1);
+    auto taste = [&](int k) {
+        QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(b.Widget(), &ev);
+    };
+    taste(Qt::Key_Right);
+    EXPECT_EQ(b.Position(), 41);
+    taste(Qt::Key_Left);
+    taste(Qt::Key_Left);
+    EXPECT_EQ(b.Position(), 39);
+    taste(Qt::Key_PageDown);
+    EXPECT_EQ(b.Position(), 49);
+    taste(Qt::Key_End);
+    EXPECT_EQ(b.Position(), 100);
+}
+
+TEST(Beschriftung, SymbolFaceShowsGreekWhileTheCaptionStaysAsSet) {
+    Form f(300, 100, QStringLiteral("Symbol"));
+    Label l(f, 10, 10, 100, 20);
+    l.SetFontPixels(QStringLiteral("Symbol"), 13, true, clNavy);
+    l.SetCaption(QStringLiteral("m :"));
+    EXPECT_EQ(l.Caption(), QStringLiteral("m :"));
+    EXPECT_EQ(static_cast<QLabel*>(l.Widget())->text(), QStringLiteral("μ :"));
 }
 
 } // namespace

@@ -203,3 +203,22 @@ TEST(Pixelverhaeltnis, LinesAndFillsAtDeviceResolution) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Kopieren, CopyRectClipsAtEveryEdge) {
+    Surface quelle(10, 10, clRed);
+    Surface ziel(20, 20, clWhite);
+    ziel.CopyRect(QRect(-5, 15, 10, 10), quelle, QRect(0, 0, 10, 10));
+    EXPECT_EQ(ziel.Pixel(0, 15), clRed);
+    EXPECT_EQ(ziel.Pixel(4, 19), clRed);
+    EXPECT_EQ(ziel.Pixel(5, 15), clWhite);
+    EXPECT_EQ(ziel.Pixel(0, 14), clWhite);
+    // A source rectangle reaching beyond its picture copies only what is there.
+    ziel.CopyRect(QRect(10, 0, 10, 10), quelle, QRect(5, 5, 10, 10));
+    EXPECT_EQ(ziel.Pixel(14, 4), clRed);
+    EXPECT_EQ(ziel.Pixel(15, 4), clWhite);
+    EXPECT_EQ(ziel.Pixel(14, 5), clWhite);
+}
+
+} // namespace
