@@ -12,10 +12,12 @@
 // @include Wuerfel
 // @include Muenzen
 // @include Gluecksrad
-// @include Urne
-// @include Roulette
+#include "gluecksspiele/UrneDlgU.h"
+#include "gluecksspiele/UrneU.h"
+#include "gluecksspiele/RouletteDlgU.h"
+#include "gluecksspiele/RouletteU.h"
 // @include Galtonbrett
-// @include Kennzahlen
+#include "common/KennzahlenDlgU.h"
 // @include Grenzwert
 
 namespace Zinkel1 {
@@ -56,16 +58,16 @@ void ErzeugeFormulare() {
     // @dlg Wuerfel
     // @dlg Muenzen
     // @dlg Gluecksrad
-    // @dlg Urne
-    // @dlg Roulette
+    Erzeuge(UrneDlgU::frmUrneDlg);
+    Erzeuge(RouletteDlgU::frmRouletteDlg);
     // @dlg Galtonbrett
-    // @dlg Kennzahlen
+    Erzeuge(KennzahlenDlgU::frmKennzahlenDlg);
     // @dlg Grenzwert
     // @frm Wuerfel
     // @frm Muenzen
     // @frm Gluecksrad
-    // @frm Urne
-    // @frm Roulette
+    Erzeuge(UrneU::frmUrne);
+    Erzeuge(RouletteU::frmRoulette);
     // @frm Galtonbrett
     // @frm Grenzwert
 }
@@ -81,8 +83,8 @@ ui::Form* Fenster(Experiment e) {
     case Experiment::Wuerfel: return nullptr; // @fenster Wuerfel
     case Experiment::Muenzen: return nullptr; // @fenster Muenzen
     case Experiment::Gluecksrad: return nullptr; // @fenster Gluecksrad
-    case Experiment::Urne: return nullptr; // @fenster Urne
-    case Experiment::Roulette: return nullptr; // @fenster Roulette
+    case Experiment::Urne: return UrneU::frmUrne;
+    case Experiment::Roulette: return RouletteU::frmRoulette;
     case Experiment::Galtonbrett: return nullptr; // @fenster Galtonbrett
     case Experiment::Grenzwert: return nullptr; // @fenster Grenzwert
     }

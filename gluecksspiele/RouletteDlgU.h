@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/StartwerteDlgU.h"
+#include "platform/Controls.h"
+
+// The roulette dialog asks only for the count and the speed; its picture shows the wheel.
+class TfrmRouletteDlg : public StartwerteDlgU::TStartwerteDlg {
+  public:
+    TfrmRouletteDlg();
+
+    ui::Image imgRoulette;
+};
+
+namespace RouletteDlgU {
+inline TfrmRouletteDlg* frmRouletteDlg = nullptr;
+}

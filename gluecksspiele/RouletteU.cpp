@@ -1,0 +1,409 @@
+#include "gluecksspiele/RouletteU.h"
+
+#include <QPoint>
+#include <vector>
+
+#include "common/GlobalU.h"
+#include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
+#include "gluecksspiele/RouletteDlgU.h"
+#include "platform/Application.h"
+
+namespace {
+
+using ui::TColor;
+
+// Number field: twelve columns of three cells, the zero to their left.
+constexpr int kZelleLinks = 50;
+constexpr int kZelleBreite = 40;
+constexpr int kZelleHoehe = 20;
+constexpr int kZahlSchrift = 10;
+constexpr int kNullLinks = 10;
+constexpr int kNullHoehe = 60;
+constexpr int kNullSchrift = 18;
+
+// Simple chances: three green fields above and three below the numbers.
+constexpr int kChanceBreite = 160;
+constexpr int kChanceHoehe = 60;
+constexpr int kChanceOben = 130;
+constexpr int kChanceUnten = 250;
+constexpr int kRauteHalbeBreite = 25;
+constexpr int kRauteHalbeHoehe = 15;
+
+// Dozens at the right end of the table, nine green boxes from y = 130.
+constexpr int kDutzendLinks = 530;
+constexpr int kReiheOben = 130;
+constexpr int kReihen = 9;
+constexpr int kReihenHoehe = 20;
+
+// Statistics boxes: simple chances in a row above and below the table, dozens and columns at the right.
+constexpr int kChanceStatOben = 100;
+constexpr int kChanceStatUnten = 320;
+constexpr int kStatLabelBreite = 80;
+constexpr int kStatWertBreite = 40;
+constexpr int kStatHoehe = 20;
+constexpr int kDutzendStatLinks = 580;
+
+// Number statistics: label box centred on Y, count at Y + 20, percentage at Y + 40.
+constexpr int kZahlStatOben = 360;
+constexpr int kZahlStatMitte = 420;
+constexpr int kZahlStatUnten = 480;
+
+constexpr int kWertVersatz = 40; // percentage box right of the count box
+
+int Chancenschrift() {
+    return GlobalU::Skaliert(GlobalU::SchriftMittel + 2);
+}
+int Prozentschrift() {
+    return GlobalU::Skaliert(GlobalU::SchriftKleinst);
+}
+
+QString Prozent(int anzahl, int von, int stellen) {
+    const long double p = von > 0 ? static_cast<long double>(anzahl) / von * 100 : 0;
+    return Zahlen::FloatToText(p, stellen) + QLatin1Char('%');
+}
+
+void Beschriftung(ui::Surface& c, int x, int y, int groesse, const QString& text) {
+    GlobalU::TextZentriert(c, false, x, y, ui::clBlack, ui::clWhite, groesse, true, GlobalU::Schriftart,
+                           text);
+}
+
+// Where each counter is written: the count at (x, y), its percentage at (x + 40, y).
+struct TZaehlerOrt {
+    const int* Zaehler;
+    int X;
+    int Y;
+};
+const std::vector<TZaehlerOrt>& ZaehlerOrte() {
+    using namespace RouletteU;
+    static const std::vector<TZaehlerOrt> orte{
+        {&AnzahlManque, 150, 110},   {&AnzahlImpair, 310, 110},   {&AnzahlRouge, 470, 110},
+        {&AnzahlPasse, 150, 330},    {&AnzahlPair, 310, 330},     {&AnzahlNoir, 470, 330},
+        {&AnzahlDutzend1, 680, 140}, {&AnzahlDutzend1, 680, 300}, {&AnzahlDutzend2, 680, 160},
+        {&AnzahlDutzend2, 680, 280}, {&AnzahlDutzend3, 680, 180}, {&AnzahlDutzend3, 680, 260},
+        {&AnzahlKolonne3, 680, 200}, {&AnzahlKolonne2, 680, 220}, {&AnzahlKolonne1, 680, 240},
+    };
+    return orte;
+}
+
+} // namespace
+
+namespace RouletteU {
+
+bool IstRot(int z) {
+    static constexpr int rot[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
+    for (int r : rot)
+        if (r == z) return true;
+    return false;
+}
+
+bool IstSchwarz(int z) {
+    return z >= 1 && z <= 36 && !IstRot(z);
+}
+
+void ZaehlerLoeschen() {
+    for (int* z :
+         {&AnzahlManque, &AnzahlPasse, &AnzahlImpair, &AnzahlPair, &AnzahlRouge, &AnzahlNoir, &AnzahlDutzend1,
+          &AnzahlDutzend2, &AnzahlDutzend3, &AnzahlKolonne1, &AnzahlKolonne2, &AnzahlKolonne3})
+        *z = 0;
+}
+
+void Zaehlen(int z) {
+    if (z < 1 || z > 36) return;
+    ++(z <= 18 ? AnzahlManque : AnzahlPasse);
+    ++(IstRot(z) ? AnzahlRouge : AnzahlNoir);
+    ++(z % 2 == 1 ? AnzahlImpair : AnzahlPair);
+    ++(z <= 12 ? AnzahlDutzend1 : z <= 24 ? AnzahlDutzend2 : AnzahlDutzend3);
+    ++(z % 3 == 1 ? AnzahlKolonne1 : z % 3 == 2 ? AnzahlKolonne2 : AnzahlKolonne3);
+}
+
+void Rechteck(ui::Surface& canvas, int x, int y, int w, int h, int stift, TColor farbe) {
+    canvas.SetBrushColor(farbe);
+    canvas.SetPenColor(ui::clBlack);
+    canvas.SetPenWidth(stift);
+    canvas.SetPenStyle(ui::PenStyle::Solid);
+    canvas.Rectangle(x, y, x + w, y + h);
+}
+
+void Raute(ui::Surface& canvas, int x, int y, int halbeBreite, int halbeHoehe, TColor farbe) {
+    canvas.SetBrushColor(farbe);
+    canvas.Polygon({QPoint(x - halbeBreite, y), QPoint(x, y - halbeHoehe), QPoint(x + halbeBreite, y),
+                    QPoint(x, y + halbeHoehe)});
+}
+
+void ZelleZeichnen(ui::Surface& canvas, const TZelle& zelle) {
+    Rechteck(canvas, zelle.X, zelle.Y, zelle.Breite, zelle.Hoehe, zelle.Rahmen, zelle.Farbe);
+    canvas.SetFont(GlobalU::Schriftart, zelle.Schriftgrad, true, zelle.Schriftfarbe);
+    canvas.SetBrushStyle(ui::BrushStyle::Clear);
+    const QSize t = canvas.TextExtent(zelle.Text);
+    canvas.TextOut(zelle.X + (zelle.Breite - t.width()) / 2, zelle.Y + (zelle.Hoehe - t.height()) / 2,
+                   zelle.Text);
+}
+
+void TextZentriertSchmal(ui::Surface& canvas, int X, int Y, TColor Schriftfarbe, TColor Kastenfarbe,
+                         int Groesse, bool Fett, const QString& Schriftname, const QString& Text) {
+    canvas.SetFont(Schriftname, Groesse, Fett, Schriftfarbe);
+    const QSize t = canvas.TextExtent(Text);
+    const int w = t.width();
+    const int h = t.height();
+    canvas.SetBrushColor(Kastenfarbe);
+    canvas.FillRect(X - w / 2 - 1, Y - (h - 1) / 2, X + w / 2 + 1, Y + (h - 1) / 2);
+    canvas.TextOut(X - w / 2, Y - h / 2, Text);
+}
+
+void TischZeichnen(ui::Surface& canvas, int y0) {
+    using namespace GlobalU;
+    // 1. The numbers, 3, 6, … 36 in the top row and 1, 4, … 34 in the bottom row.
+    for (int n = 1; n <= 36; ++n) {
+        TZelle& z = Zellen[static_cast<std::size_t>(n)];
+        z.X = kZelleLinks + kZelleBreite * ((n - 1) / 3);
+        z.Y = n % 3 == 0 ? y0 : n % 3 == 2 ? y0 + kZelleHoehe : y0 + 2 * kZelleHoehe;
+        z.Breite = kZelleBreite;
+        z.Hoehe = kZelleHoehe;
+        z.Rahmen = 1;
+        z.Schriftgrad = kZahlSchrift;
+        z.Farbe = TischGruen;
+        z.Schriftfarbe = IstRot(n) ? RouletteRot : ui::clBlack;
+        z.Text = QString::number(n);
+        ZelleZeichnen(canvas, z);
+    }
+    // 2. The zero.
+    Zellen[0] = TZelle{kNullLinks,   y0,         kZelleBreite, kNullHoehe,         1,
+                       kNullSchrift, TischGruen, NullFarbe,    QStringLiteral("0")};
+    ZelleZeichnen(canvas, Zellen[0]);
+
+    // 3. Simple chances.
+    struct TChance {
+        int X, Y;
+        QString Text;
+        int TextY;
+    };
+    const TChance chancen[] = {
+        {50, kChanceOben, QStringLiteral("Manque"), 140}, {210, kChanceOben, QStringLiteral("Impair"), 140},
+        {370, kChanceOben, QStringLiteral("Rouge"), 140}, {50, kChanceUnten, QStringLiteral("Passe"), 300},
+        {210, kChanceUnten, QStringLiteral("Pair"), 300}, {370, kChanceUnten, QStringLiteral("Noir"), 300},
+    };
+    for (const TChance& c : chancen) {
+        Rechteck(canvas, c.X, c.Y, kChanceBreite, kChanceHoehe, 1, TischGruen);
+        Beschriftung(canvas, c.X + kChanceBreite / 2, c.TextY, Chancenschrift(), c.Text);
+    }
+    Raute(canvas, 450, 170, kRauteHalbeBreite, kRauteHalbeHoehe, RouletteRot);
+    Raute(canvas, 450, 270, kRauteHalbeBreite, kRauteHalbeHoehe, ui::clBlack);
+
+    // 4. Dozens; the three boxes level with the numbers end the columns and stay empty.
+    const QString dutzende[kReihen] = {
+        QStringLiteral("12P"), QStringLiteral("12M"), QStringLiteral("12D"), QString(), QString(), QString(),
+        QStringLiteral("12D"), QStringLiteral("12M"), QStringLiteral("12P")};
+    for (int r = 0; r < kReihen; ++r) {
+        const int y = kReiheOben + r * kReihenHoehe;
+        Rechteck(canvas, kDutzendLinks, y, kZelleBreite, kReihenHoehe, 1, TischGruen);
+        if (!dutzende[r].isEmpty())
+            Beschriftung(canvas, kDutzendLinks + kZelleBreite / 2, y + kReihenHoehe / 2, SchriftKleinst,
+                         dutzende[r]);
+    }
+
+    // 5. Statistics of the simple chances.
+    const QString oben[] = {QStringLiteral("1 - 18"), QStringLiteral("Ungerade"), QStringLiteral("Rot")};
+    const QString unten[] = {QStringLiteral("19 - 36"), QStringLiteral("Gerade"), QStringLiteral("Schwarz")};
+    for (int i = 0; i < 3; ++i) {
+        const int x = 50 + i * kChanceBreite;
+        for (int y : {kChanceStatOben, kChanceStatUnten}) {
+            Rechteck(canvas, x, y, kStatLabelBreite, kStatHoehe, 1, ui::clWhite);
+            Rechteck(canvas, x + kStatLabelBreite, y, kStatWertBreite, kStatHoehe, 1, ui::clWhite);
+            Rechteck(canvas, x + kStatLabelBreite + kStatWertBreite, y, kStatWertBreite, kStatHoehe, 1,
+                     ui::clWhite);
+            Beschriftung(canvas, x + kStatLabelBreite / 2, y + kStatHoehe / 2, SchriftKleinst,
+                         y == kChanceStatOben ? oben[i] : unten[i]);
+        }
+    }
+
+    // 6. Statistics of dozens and columns.
+    const QString reihen[kReihen] = {
+        QStringLiteral("1.Dutzend"), QStringLiteral("2.Dutzend"), QStringLiteral("3.Dutzend"),
+        QStringLiteral("3.Kolonne"), QStringLiteral("2.Kolonne"), QStringLiteral("1.Kolonne"),
+        QStringLiteral("3.Dutzend"), QStringLiteral("2.Dutzend"), QStringLiteral("1.Dutzend")};
+    for (int r = 0; r < kReihen; ++r) {
+        const int y = kReiheOben + r * kReihenHoehe;
+        Rechteck(canvas, kDutzendStatLinks, y, kStatLabelBreite, kStatHoehe, 1, ui::clWhite);
+        Rechteck(canvas, kDutzendStatLinks + kStatLabelBreite, y, kStatWertBreite, kStatHoehe, 1,
+                 ui::clWhite);
+        Rechteck(canvas, kDutzendStatLinks + kStatLabelBreite + kStatWertBreite, y, kStatWertBreite,
+                 kStatHoehe, 1, ui::clWhite);
+        Beschriftung(canvas, kDutzendStatLinks + kStatLabelBreite / 2, y + kStatHoehe / 2, SchriftKleinst,
+                     reihen[r]);
+    }
+
+    // 7. Number statistics, in the order of the cells above them; the counts stay as they are.
+    Werte[0].X = kNullLinks;
+    Werte[0].Y = kZahlStatMitte;
+    Werte[0].Text = QStringLiteral("0");
+    for (int n = 1; n <= 36; ++n) {
+        const TZelle& z = Zellen[static_cast<std::size_t>(n)];
+        TWerte& w = Werte[static_cast<std::size_t>(n)];
+        w.X = z.X;
+        w.Y = z.Y == y0 ? kZahlStatOben : z.Y == y0 + kZelleHoehe ? kZahlStatMitte : kZahlStatUnten;
+        w.Text = z.Text;
+    }
+    for (const TWerte& w : Werte) {
+        Rechteck(canvas, w.X, w.Y - kStatHoehe / 2, kZelleBreite, kStatHoehe, 1, ui::clWhite);
+        Beschriftung(canvas, w.X + kZelleBreite / 2, w.Y, SchriftKleinst, w.Text);
+        Rechteck(canvas, w.X, w.Y + kStatHoehe / 2, kZelleBreite, kStatHoehe, 1, ui::clWhite);
+        Rechteck(canvas, w.X, w.Y + kStatHoehe / 2 + kStatHoehe, kZelleBreite, kStatHoehe, 1, ui::clWhite);
+    }
+}
+
+void ZahlZeichnen(ui::Surface& canvas, int x, int y, int anzahl, int anzahlWH) {
+    using namespace GlobalU;
+    TextZentriert(canvas, true, x + kZelleBreite / 2, y + 20, Zaehlfarbe, ui::clWhite, SchriftKleinst, true,
+                  Schriftart, QString::number(anzahl));
+    TextZentriertSchmal(canvas, x + kZelleBreite / 2, y + 40, RouletteRot, ui::clWhite, Prozentschrift(),
+                        true, Schriftart, Prozent(anzahl, anzahlWH, 2));
+}
+
+void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH) {
+    using namespace GlobalU;
+    for (const TZaehlerOrt& o : ZaehlerOrte()) {
+        TextZentriert(canvas, true, o.X, o.Y, Zaehlfarbe, ui::clWhite, SchriftKleinst, true, Schriftart,
+                      QString::number(*o.Zaehler));
+        TextZentriertSchmal(canvas, o.X + kWertVersatz, o.Y, RouletteRot, ui::clWhite, Prozentschrift(), true,
+                            Schriftart, Prozent(*o.Zaehler, anzahlWH, 1));
+    }
+}
+
+void WerteZeichnen(ui::Surface& canvas, bool laufend) {
+    const int n = laufend ? GlobalU::AnzahlWH : EndAnzahlWH;
+    for (std::size_t i = 0; i < Werte.size(); ++i) {
+        if (laufend)
+            ZahlZeichnen(canvas, Werte[i].X, Werte[i].Y, Werte[i].Anzahl, n);
+        else
+            ZahlZeichnen(canvas, EndX[i], EndY[i], EndAnzahl[i], n);
+    }
+    ZaehlerZeichnen(canvas, n);
+}
+
+void KennzahlenBerechnen() {
+    using namespace GlobalU;
+    const float n = static_cast<float>(EndAnzahlWH > 0 ? EndAnzahlWH : 1);
+    float summe = 0;
+    float quadrate = 0;
+    float erwartung = 0;
+    float quadrateRad = 0;
+    for (int i = 0; i < Felder; ++i) {
+        const float c = static_cast<float>(EndAnzahl[static_cast<std::size_t>(i)]);
+        const float fi = static_cast<float>(i);
+        summe += fi * c;
+        quadrate += fi * fi * c;
+        erwartung += fi / static_cast<float>(Felder);
+        quadrateRad += fi * fi / static_cast<float>(Felder);
+    }
+    Mittelwert = summe / n;
+    EmpVarianz = quadrate / n - Mittelwert * Mittelwert;
+    Erwartungswert = erwartung;
+    Varianz = quadrateRad - Erwartungswert * Erwartungswert;
+}
+
+} // namespace RouletteU
+
+// ---------------------------------------------------------------------------------------------
+
+TfrmRoulette::TfrmRoulette()
+    : TExperimentFenster(RahmenU::TFenster::Z1Roulette),
+      LblDrehung(*this, 0, 61, 146, 20, QStringLiteral("Aktuelle Drehung")),
+      pnlDrehung(*this, 150, 58, 71, 25, QStringLiteral("0")), pnlWH(*pWH), Timer4(LaufTimer) {
+    LblDrehung.SetFontPixels(GlobalU::Schriftart, 15, true, ui::clBlack);
+    LblDrehung.SetAlignment(ui::Align::Right);
+    pnlDrehung.SetFontPixels(GlobalU::Schriftart, 15, true, ui::clBlack);
+    pnlDrehung.SetName(QStringLiteral("Aktuelle Drehung"));
+    LblDrehung.Hide();
+    pnlDrehung.Hide();
+}
+
+void TfrmRoulette::FormActivate() {
+    RahmenAktivieren();
+    LblDrehung.Hide();
+    pnlDrehung.Hide();
+    // Nothing of the last visit stays on the window's own surface.
+    Repaint();
+}
+
+void TfrmRoulette::FormPaint() {
+    using namespace GlobalU;
+    if (StartwerteGesetzt) RouletteU::TischZeichnen(Canvas(), RouletteU::TischOben);
+    if (SimulationFertig) RouletteU::WerteZeichnen(Canvas(), LaufAktiv());
+}
+
+void TfrmRoulette::StartwerteClick() {
+    using namespace GlobalU;
+    StartwerteBeginn();
+    RouletteDlgU::frmRouletteDlg->ShowModal();
+    StartwerteDialogZu();
+    LblDrehung.Hide();
+    pnlDrehung.Hide();
+    Repaint();
+    if (Abgebrochen) {
+        StartwerteAbgebrochen();
+        TitelStilUnskaliert(P.TiteltextAbbruch);
+        return;
+    }
+    StartwerteAngenommen(
+        QStringLiteral("Ein Roulettezylinder wird gedreht. Die Kugel kann dabei in die Fächer "
+                       "0 - 36 fallen. Eine Simulation ") +
+        QStringLiteral("führt den Vorgang des Drehens eines Roulettezylinders ") + QString::number(AnzahlWH) +
+        QStringLiteral(" mal durch."));
+    RouletteU::TischZeichnen(Canvas(), RouletteU::TischOben);
+    LblDrehung.Show();
+    pnlDrehung.Show();
+    StartwerteGesetzt = true;
+}
+
+void TfrmRoulette::SimulationClick() {
+    using namespace GlobalU;
+    SimulationBeginn();
+    SimulationFertig = false;
+    Repaint();
+    SimulationFertig = true;
+    Berechnen();
+    RouletteU::WerteZeichnen(Canvas(), false);
+    SimulationEnde(true);
+    // The last spins and the final statistics were drawn after the last flush of the run.
+    ui::Application::Flush();
+}
+
+void TfrmRoulette::Berechnen() {
+    using namespace GlobalU;
+    using namespace RouletteU;
+    ui::Surface& c = Canvas();
+    LaufStart();
+    ZaehlerLoeschen();
+    for (TWerte& w : Werte) w.Anzahl = 0;
+    for (int i = 1; i <= AnzahlWH; ++i) {
+        AktVersuch = i;
+        const int z = ui::Application::Random(Felder);
+        TZelle& zelle = Zellen[static_cast<std::size_t>(z)];
+        TWerte& werte = Werte[static_cast<std::size_t>(z)];
+        zelle.Farbe = Hervorhebung;
+        ZelleZeichnen(c, zelle);
+        ++werte.Anzahl;
+        ui::Application::Sleep(Geschwindigkeit);
+        Zaehlen(z);
+        ZahlZeichnen(c, werte.X, werte.Y, werte.Anzahl, AnzahlWH);
+        ZaehlerZeichnen(c, AnzahlWH);
+        zelle.Farbe = TischGruen;
+        ZelleZeichnen(c, zelle);
+        // The spin is complete: the panel says so also while the run is paused or ended by ESC.
+        pnlDrehung.SetCaption(QString::number(i));
+        if (!NachVersuch()) break;
+    }
+    for (std::size_t n = 0; n < Werte.size(); ++n) {
+        EndX[n] = Werte[n].X;
+        EndY[n] = Werte[n].Y;
+        EndAnzahl[n] = Werte[n].Anzahl;
+    }
+    EndAnzahlWH = AnzahlWH;
+    LaufEnde();
+}
+
+void TfrmRoulette::KennzahlenClick() {
+    RouletteU::KennzahlenBerechnen();
+    KennzahlenDlgU::Zeige();
+}

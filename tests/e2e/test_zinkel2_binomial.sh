@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# zinkel2: the start window opens the binomial window (Alt+I); End moves the n bar to 100 and the chart
+# changes; "&Wahrscheinlichkeiten" opens the dialog, P(H <= 50) is chosen by keyboard and the window
+# marks its bars in red; "&Schließen" brings the start window back and "&Beenden" ends the program.
+set -uo pipefail
+BIN="$1"
+. "$(dirname "$0")/lib.sh"
+
+WORK=$(mktemp -d)
+trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
+
+# Pixels of the two colours of marked bars in a picture of the window.
+marked_pixels() {
+  local total=0 c n
+  for c in "rgb(204,51,51)" "rgb(255,102,102)"; do
+    n=$(convert "$1" -alpha off -fill black +opaque "$c" -fill white -opaque "$c" \
+          -format "%[fx:int(mean*w*h+0.5)]" info:)
+    total=$((total + n))
+  done
+  echo "$total"
+}
+
+shot() { import -window "$1" "$WORK/$2.png" 2>/dev/null || fail "no picture of window $1"; }
+
+e2e_start_x 1024x768
+e2e_launch "$BIN/zinkel2"
+start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
+sleep 0.5
+xdotool windowfocus --sync "$start" 2>/dev/null
+e2e_key alt+i
+win=$(e2e_wait_window '^Binomialverteilung$' 10) || fail "Alt+I opened no binomial window"
+e2e_wait_gone '^Zinkel$' 5 || fail "start window still shown beside the binomial window"
+sleep 0.5
+xdotool windowfocus --sync "$win" 2>/dev/null
+shot "$win" n40
+[ "$(marked_pixels "$WORK/n40.png")" -eq 0 ] || fail "bars marked before any event was chosen"
+
+# The n bar has the focus first: End moves it to 100.
+e2e_key End
+shot "$win" n100
+diff=$(compare -metric AE "$WORK/n40.png" "$WORK/n100.png" null: 2>&1 | cut -d' ' -f1)
+[ "${diff%.*}" -gt 1000 ] || fail "the chart did not change after End on the n bar ($diff pixels)"
+
+e2e_key alt+w
+dlg=$(e2e_wait_window '^Berechnung von Wahrscheinlichkeiten$' 10) || fail "Alt+W opened no dialog"
+sleep 0.3
+xdotool windowfocus --sync "$dlg" 2>/dev/null
+# R1 has the focus; Enter goes on to the lower bound, then to OK, which Space presses.
+e2e_key Return
+xdotool type --delay 50 50
+sleep 0.2
+e2e_key Return
+e2e_key space
+e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 5 || fail "the dialog did not close on OK"
+sleep 0.5
+shot "$win" marked
+m=$(marked_pixels "$WORK/marked.png")
+[ "$m" -gt 2000 ] || fail "P(H <= 50) marked no bars ($m pixels)"
+
+xdotool windowfocus --sync "$win" 2>/dev/null
+e2e_key alt+f
+e2e_key s
+e2e_wait_gone '^Binomialverteilung$' 5 || fail "Schließen left the binomial window open"
+start=$(e2e_wait_window '^Zinkel$' 5) || fail "the start window did not come back"
+xdotool windowfocus --sync "$start" 2>/dev/null
+e2e_key alt+b
+e2e_wait_exit 10
+rc=$?
+[ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
+echo "1 passed, 0 failed"
