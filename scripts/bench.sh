@@ -9,7 +9,7 @@ cmake --build build/bench --target benchmarks -j"$jobs"
 export QT_QPA_PLATFORM=offscreen
 status=0
 for b in build/bench/bench/bench_*; do
-  [ -x "$b" ] || continue
+  [ -f "$b" ] && [ -x "$b" ] || continue
   echo "== $(basename "$b")"
   "$b" || status=1
 done
