@@ -300,6 +300,8 @@ bool TExperimentFenster::NachVersuch() {
 }
 
 void TExperimentFenster::LaufEnde() {
+    // The last trials are on the screen when the run ends.
+    ui::Application::Flush();
     LaufTimer.SetInterval(0);
     ui::Application::SetTitle(GlobalU::ProgrammTitel());
 }

@@ -43,8 +43,12 @@ protected:
         p.drawImage(0, 0, surface_.Image());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (e->button() == Qt::LeftButton)
-            if (Form* f = Form::FromWindow(window())) f->FormClick();
+        if (e->button() != Qt::LeftButton) return;
+        // Only the form's own background counts (paint boxes draw on it); labels and other controls
+        // are clicks of their own.
+        QWidget* unter = childAt(e->position().toPoint());
+        if (unter && !dynamic_cast<PaintBox*>(Control::FromWidget(unter))) return;
+        if (Form* f = Form::FromWindow(window())) f->FormClick();
     }
     void resizeEvent(QResizeEvent*) override {
         if (surface_.Width() < width() || surface_.Height() < height())
