@@ -10,8 +10,10 @@
 #include "platform/Application.h"
 // window includes (one line per window module; keep this order)
 // @include Wuerfel
-// @include Muenzen
-// @include Gluecksrad
+#include "gluecksspiele/MuenzenDlgU.h"
+#include "gluecksspiele/MuenzenU.h"
+#include "gluecksspiele/GluecksradDlgU.h"
+#include "gluecksspiele/GluecksradU.h"
 #include "gluecksspiele/UrneDlgU.h"
 #include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/RouletteDlgU.h"
@@ -56,16 +58,16 @@ void ErzeugeFormulare() {
     }
     // Dialogs, then windows, in this order; each line stays where it is.
     // @dlg Wuerfel
-    // @dlg Muenzen
-    // @dlg Gluecksrad
+    Erzeuge(MuenzenDlgU::frmMuenzenDlg);
+    Erzeuge(GluecksradDlgU::frmGluecksradDlg);
     Erzeuge(UrneDlgU::frmUrneDlg);
     Erzeuge(RouletteDlgU::frmRouletteDlg);
     // @dlg Galtonbrett
     Erzeuge(KennzahlenDlgU::frmKennzahlenDlg);
     // @dlg Grenzwert
     // @frm Wuerfel
-    // @frm Muenzen
-    // @frm Gluecksrad
+    Erzeuge(MuenzenU::frmMuenzen);
+    Erzeuge(GluecksradU::frmGluecksrad);
     Erzeuge(UrneU::frmUrne);
     Erzeuge(RouletteU::frmRoulette);
     // @frm Galtonbrett
@@ -81,8 +83,8 @@ void FreigebenFormulare() {
 ui::Form* Fenster(Experiment e) {
     switch (e) {
     case Experiment::Wuerfel: return nullptr; // @fenster Wuerfel
-    case Experiment::Muenzen: return nullptr; // @fenster Muenzen
-    case Experiment::Gluecksrad: return nullptr; // @fenster Gluecksrad
+    case Experiment::Muenzen: return MuenzenU::frmMuenzen;
+    case Experiment::Gluecksrad: return GluecksradU::frmGluecksrad;
     case Experiment::Urne: return UrneU::frmUrne;
     case Experiment::Roulette: return RouletteU::frmRoulette;
     case Experiment::Galtonbrett: return nullptr; // @fenster Galtonbrett

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "common/RahmenU.h"
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+// The wheel-of-fortune window: the pointer of a wheel with two to four sectors is spun; the sector it
+// stops in is counted.
+namespace GluecksradU {
+
+// Where the window's table, wheel and chart stand.
+constexpr int kTabLinks = 10, kTabOben = 170, kTabBreite = 281, kTabHoehe = 371;
+constexpr int kGrafLinks = 303, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
+constexpr int kZeilenhoehe = 21;
+constexpr int kSpaltenbreite = 70;
+constexpr int kSpalte[4] = {35, 105, 175, 245}; // centres of the four columns
+constexpr int kRadX = 140, kRadY = 240, kRadRadius = 100;
+constexpr int kRadStrahl = kRadRadius + 100;
+constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
+constexpr int kGitterLinks = 35;
+constexpr int kSkalenhoehe = 400;
+constexpr int kSkalenschritte = 10;
+constexpr int kBalkenStart = 55;
+constexpr int kBeschriftungY = 423;
+constexpr int kMaxSektoren = 4;
+
+// Hits per sector (index 1..4) in the current run.
+inline std::array<std::int32_t, kMaxSektoren + 1> SektorAnzahl{};
+// Calculated probability of sector i in percent: its angle / 360 × 100.
+inline std::array<float, kMaxSektoren + 1> SektorProzent{};
+// The chart's surface, the window's own reference.
+inline ui::Surface* DiagrammCanvas = nullptr;
+
+// The sector a whole angle z (0..359) falls in, for the current angles and n sectors.
+int SektorFuer(int z, int n);
+void ProzenteSetzen(int n);
+// Chart scale: the expected count of the likeliest sector, rounded up, and the top of the y axis.
+std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
+std::int32_t SkalaMaximum(std::int32_t erwartet);
+std::int32_t SaeulenbreiteFuer(int n);
+int BalkenLinks(int w, int j);
+int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
+int BeschriftungX(int w, int j);
+
+QString Prozent(long double wert);
+QString Beschreibung(int n, std::int32_t anzahlWH);
+// "S1: 120°"
+QString WinkelText(int sektor, int winkel);
+void KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+
+// Drawing; every routine takes the surface it draws on. The table cells follow the origin, row height
+// and column width the run was given.
+struct TTabelle {
+    int Links = 0, Oben = 0, Zeilenhoehe = kZeilenhoehe, Spaltenbreite = kSpaltenbreite;
+    int Mitte(int spalte) const { return Links + Spaltenbreite * spalte + Spaltenbreite / 2; }
+    int ZeilenMitte(int zeile) const { return Oben + Zeilenhoehe * zeile + Zeilenhoehe / 2; }
+};
+void TabelleZeichnen(ui::Surface& s, int n);
+void ZeileSchreiben(ui::Surface& s, const TTabelle& t, int i, std::int32_t anzahlWH);
+void SummeSchreiben(ui::Surface& s, const TTabelle& t, int n, std::int32_t versuch, std::int32_t anzahlWH);
+void TabelleAuffrischen(ui::Surface& s, int n, std::int32_t aktVersuch, std::int32_t anzahlWH);
+void SkalaZeichnen(ui::Surface& s, int n, std::int32_t anzahlWH);
+void BalkenZeichnen(ui::Surface& s, int i);
+void BalkenAuffrischen(ui::Surface& s, int n);
+
+} // namespace GluecksradU
+
+class TfrmGluecksrad : public RahmenU::TExperimentFenster {
+  public:
+    TfrmGluecksrad();
+
+    ui::GroupBox GrpWinkel;
+    ui::Label lblA, lblB, lblC, lblD;
+    ui::PaintBox PntTab;
+    ui::PaintBox PntGraf;
+    ui::Timer& Timer2 = LaufTimer;
+
+    void FormActivate() override;
+    // The run; the table cells are written at this origin, row height and column width.
+    void Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite);
+    void PntTabPaint();
+    void PntGrafPaint();
+
+  protected:
+    void StartwerteClick() override;
+    void SimulationClick() override;
+    void KennzahlenClick() override;
+};
+
+namespace GluecksradU {
+inline TfrmGluecksrad* frmGluecksrad = nullptr;
+} // namespace GluecksradU

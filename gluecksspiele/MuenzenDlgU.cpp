@@ -1,0 +1,29 @@
+#include "gluecksspiele/MuenzenDlgU.h"
+
+#include <QStringList>
+
+namespace {
+
+QStringList Auswahl() {
+    QStringList items;
+    for (int n = 1; n <= 9; ++n) items << QStringLiteral("Münze  %1 x geworfen").arg(n);
+    items << QStringLiteral("Münze 10x geworfen");
+    return items;
+}
+
+} // namespace
+
+TfrmMuenzenDlg::TfrmMuenzenDlg()
+    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Muenzen),
+      GrpMuenzen(*this, 10, 20, 341, 131, QStringLiteral("Simulationsauswahl"), Auswahl(), 2),
+      imgMuenzen(*this, 360, 25, 150, 150) {
+    GrpMuenzen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpMuenzen.SetItemIndex(0);
+    GrpMuenzen.OnClick = [this] { GrpMuenzenClick(); };
+    imgMuenzen.LoadSvg(QStringLiteral(":/art/muenzen.svg"));
+    imgMuenzen.SetName(QStringLiteral("Wappen und Zahl einer Münze"));
+}
+
+void TfrmMuenzenDlg::GrpMuenzenClick() {
+    MuenzenDlgU::AnzahlWuerfe = GrpMuenzen.ItemIndex() + 1;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "common/RahmenU.h"
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+// The coin window: a fair coin tossed n = 1..10 times per trial, the number of heads counted.
+namespace MuenzenU {
+
+// Where the window's table and chart stand and how they are ruled.
+constexpr int kTabLinks = 10, kTabOben = 110, kTabBreite = 281, kTabHoehe = 411;
+constexpr int kGrafLinks = 295, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
+constexpr int kZeilenhoehe = 21;
+constexpr int kSpaltenbreite = 70;
+constexpr int kSpalte[4] = {35, 105, 175, 245}; // centres of the four columns
+constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
+constexpr int kGitterLinks = 35;    // the grid lines start 5 pixels left of the y axis
+constexpr int kSkalenhoehe = 400;   // pixels from the x axis to the top of the scale
+constexpr int kSkalenschritte = 10; // labelled steps of the y axis
+constexpr int kBalkenStart = 55;    // left end of the first bar slot
+constexpr int kBeschriftungY = 423; // centre line of the labels under the x axis
+constexpr int kMaxWuerfe = 10;
+
+inline std::array<std::int32_t, kMaxWuerfe + 1> WappenAnzahl{};
+// Calculated probability of k heads, in percent.
+inline std::array<float, kMaxWuerfe + 1> WappenWkt{};
+inline std::int32_t MuenzSaeulenbreite = 0;
+
+// This window's binomial routines: the coefficient is built up in single precision and truncated.
+std::int32_t Binomialkoeffizient(int n, int k);
+float BinomialWkt(int n, int k, long double p);
+void WktSetzen(int n, long double p);
+
+// Chart scale: the expected count of the likeliest number of heads, and the top of the y axis for it.
+std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
+std::int32_t SkalaMaximum(std::int32_t erwartet);
+std::int32_t SaeulenbreiteFuer(int n);
+int BalkenLinks(int u, int k);
+int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
+int BeschriftungX(int u, int k);
+// Row of the table for k heads, and the sum row.
+constexpr int Zeile(int k) {
+    return k + 1;
+}
+constexpr int Summenzeile(int n) {
+    return n + 2;
+}
+constexpr int ZeilenMitte(int zeile) {
+    return kZeilenhoehe * zeile + 10;
+}
+
+// "24,61%"
+QString Prozent(long double wert);
+QString Beschreibung(int n, std::int32_t anzahlWH);
+// Mean and empirical variance of the counts, expectation and variance of the probabilities, into
+// the four key figures.
+void KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+
+// Drawing; every routine takes the surface it draws on.
+void TabelleRahmen(ui::Surface& s, int n);
+void TabelleErgebnis(ui::Surface& s, int n, std::int32_t aktVersuch, std::int32_t anzahlWH);
+void ZeileSchreiben(ui::Surface& s, int k, std::int32_t anzahlWH);
+void SummeSchreiben(ui::Surface& s, int n, std::int32_t versuch, std::int32_t anzahlWH);
+void GrafikRahmen(ui::Surface& s, int n, std::int32_t anzahlWH);
+void GrafikErgebnis(ui::Surface& s, int n);
+void BalkenZeichnen(ui::Surface& s, int k);
+
+} // namespace MuenzenU
+
+class TfrmMuenzen : public RahmenU::TExperimentFenster {
+  public:
+    TfrmMuenzen();
+
+    ui::Label lblP;
+    ui::Panel pnlP;
+    ui::PaintBox PntTab;
+    ui::PaintBox PntGraf;
+    ui::Timer& Timer3 = LaufTimer;
+
+    void FormActivate() override;
+    void Berechnen();
+    void PntTabPaint();
+    void PntGrafPaint();
+
+  protected:
+    void StartwerteClick() override;
+    void SimulationClick() override;
+    void KennzahlenClick() override;
+};
+
+namespace MuenzenU {
+inline TfrmMuenzen* frmMuenzen = nullptr;
+} // namespace MuenzenU

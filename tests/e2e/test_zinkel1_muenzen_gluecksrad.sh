@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# zinkel1: the coin window and the wheel-of-fortune window open from the start window, take their
+# start values, run, show their key figures and close again; "&Beenden" then ends the program with
+# status 0. With E2E_BILDER=<folder> the screens are saved there as PNG files along the way.
+set -uo pipefail
+BIN="$1"
+SIZE="${E2E_GROESSE:-1024x768}"
+
+# A private X server of our own for the whole script.
+if [ -z "${E2E_IN_XVFB:-}" ]; then
+  E2E_IN_XVFB=1 exec timeout 240 xvfb-run -a -s "-screen 0 ${SIZE}x24" bash "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+unset QT_SCALE_FACTOR
+
+. "$(dirname "$0")/lib.sh"
+
+bild() {
+  [ -n "${E2E_BILDER:-}" ] || return 0
+  mkdir -p "$E2E_BILDER"
+  sleep 0.5
+  import -window root "$E2E_BILDER/$1.png"
+}
+
+fokus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
+
+# klick WINDOW X Y: a left click at client coordinates of a window (no window manager: no frame).
+klick() {
+  xdotool mousemove --window "$1" --sync "$2" "$3" click 1
+  sleep 0.3
+}
+
+symbolname() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+
+# lauf WINDOW: "S&imulation", then waits until the title marquee has run and the program's title is
+# back ("Glücksspiele"): the run is over.
+lauf() {
+  local fenster="$1" i name gesehen=""
+  fokus "$fenster"
+  e2e_key alt+i
+  for i in $(seq 1 600); do
+    name=$(symbolname "$fenster")
+    if [ "$name" != "Glücksspiele" ]; then gesehen=1; elif [ -n "$gesehen" ]; then return 0; fi
+    sleep 0.1
+  done
+  echo "the run did not end (title '$name', marquee seen: ${gesehen:-no})" >&2
+  return 1
+}
+
+# "&Kennzahlen" after the run opens the key figures dialog; Enter closes it.
+kennzahlen() {
+  local fenster="$1" id
+  fokus "$fenster"
+  e2e_key alt+k
+  id=$(e2e_wait_window '^Kennzahlen von Verteilungen$' 10) || return 1
+  bild "$2"
+  fokus "$id"
+  e2e_key Return
+  e2e_wait_gone '^Kennzahlen von Verteilungen$' 10
+}
+
+# Startwerte dialog, at client coordinates of its count field, speed bar and OK button: the count is
+# typed over the old one; Tab, Tab, Tab reach the speed bar, Home gives 0 ms, a click into the trough
+# right of the slider adds the large step (10 ms, a run long enough for the marquee); then OK.
+startwerte() {
+  local dlg="$1" anzahl="$2" bildname="$3" feld_x="$4" feld_y="$5" balken_x="$6" balken_y="$7" ok_x="$8" ok_y="$9"
+  fokus "$dlg"
+  klick "$dlg" "$feld_x" "$feld_y"
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 50 "$anzahl"
+  e2e_key Tab Tab Tab Home
+  klick "$dlg" "$balken_x" "$balken_y"
+  bild "$bildname"
+  klick "$dlg" "$ok_x" "$ok_y"
+}
+
+schliessen() {
+  # "&Formular", up to its last item "&Schließen", Enter.
+  fokus "$1"
+  e2e_key alt+f
+  e2e_key Up Return
+}
+
+e2e_launch "$BIN/zinkel1"
+start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
+sleep 0.5
+
+# --- Coins -------------------------------------------------------------------------------------
+fokus "$start"
+e2e_key alt+m
+muenzen=$(e2e_wait_window '^Münzensimulation$') || fail "coin window did not open"
+e2e_wait_gone '^Zinkel$' 5 || fail "start window stayed open beside the coin window"
+fokus "$muenzen"
+e2e_key alt+s
+dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "coin dialog did not open"
+# Ten tosses: the last item of the two-column group.
+klick "$dlg" 190 138
+startwerte "$dlg" 300 muenzen_dialog 315 190 200 250 435 195
+e2e_wait_gone '^Startwerte$' 10 || fail "coin dialog did not close on OK"
+lauf "$muenzen" || fail "coin run"
+bild muenzen_lauf
+kennzahlen "$muenzen" muenzen_kennzahlen || fail "no key figures after the coin run"
+schliessen "$muenzen"
+e2e_wait_gone '^Münzensimulation$' 10 || fail "coin window did not close"
+start=$(e2e_wait_window '^Zinkel$' 10) || fail "start window did not come back after the coins"
+
+# --- Wheel of fortune --------------------------------------------------------------------------
+fokus "$start"
+e2e_key alt+g
+rad=$(e2e_wait_window '^Glücksradsimulation$') || fail "wheel window did not open"
+fokus "$rad"
+e2e_key alt+s
+dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "wheel dialog did not open"
+# "4 Sektoren"; then a count out of range and a click on the dialog's background: the count check
+# reports it and the dialog stays open.
+klick "$dlg" 365 248
+klick "$dlg" 315 301
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 5
+klick "$dlg" 360 390
+fehler=$(e2e_wait_window '^Fehler$' 10) || fail "a click on the background did not check the count"
+bild rad_fehler
+fokus "$fehler"
+e2e_key Return
+e2e_wait_gone '^Fehler$' 10 || fail "the error box did not close"
+[ -n "$(xdotool search --onlyvisible --name '^Startwerte$' 2>/dev/null)" ] || fail "background click closed the dialog"
+startwerte "$dlg" 500 rad_dialog 315 301 200 360 424 305
+e2e_wait_gone '^Startwerte$' 10 || fail "wheel dialog did not close on OK"
+lauf "$rad" || fail "wheel run"
+bild rad_lauf
+kennzahlen "$rad" rad_kennzahlen || fail "no key figures after the wheel run"
+schliessen "$rad"
+e2e_wait_gone '^Glücksradsimulation$' 10 || fail "wheel window did not close"
+start=$(e2e_wait_window '^Zinkel$' 10) || fail "start window did not come back after the wheel"
+
+fokus "$start"
+e2e_key alt+b
+e2e_wait_exit 20
+rc=$?
+[ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
+echo "1 passed, 0 failed"
