@@ -301,10 +301,17 @@ void Form::Show() {
     pendingEnter_ = target;
     if (target && target->hasFocus()) target->clearFocus();
     window_->show();
-    window_->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
     window_->activateWindow();
     QApplication::setActiveWindow(window_);
+    QWidget* vorher = window_->focusWidget();
     FormActivate();
+    // A form whose activation chose its own control keeps that choice.
+    QWidget* gewaehlt = window_->focusWidget();
+    if (gewaehlt && gewaehlt != vorher && gewaehlt != window_) {
+        if (!pendingEnter_ || pendingEnter_ == target) pendingEnter_ = gewaehlt;
+        return;
+    }
     if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Surface.h"
 
 #include <QGuiApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
@@ -241,6 +242,9 @@ const QFont& Surface::CurrentQFont() {
                               cachedFor_.PixelHeight == key.PixelHeight && cachedFor_.Bold == key.Bold)) {
             cachedFont_ = std::make_unique<QFont>(MakeQFont(Font));
             cachedMetrics_ = std::make_unique<QFontMetrics>(*cachedFont_);
+            const QFontMetricsF f(*cachedFont_);
+            cellAscent_ = static_cast<int>(std::ceil(f.ascent() - 0.01));
+            cellHeight_ = cellAscent_ + static_cast<int>(std::ceil(f.descent() - 0.01));
         }
         cachedFor_ = Font;
     }
@@ -250,14 +254,14 @@ const QFont& Surface::CurrentQFont() {
 QSize Surface::TextExtent(const QString& s) {
     CurrentQFont();
     const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
-    return QSize(cachedMetrics_->horizontalAdvance(shown), cachedMetrics_->height());
+    return QSize(cachedMetrics_->horizontalAdvance(shown), cellHeight_);
 }
 
 void Surface::TextOut(int x, int y, const QString& s) {
     const QFont& f = CurrentQFont();
     const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
     const int w = cachedMetrics_->horizontalAdvance(shown);
-    const int h = cachedMetrics_->height();
+    const int h = cellHeight_;
     const bool opaque = brushStyle_ == BrushStyle::Solid;
     if (opaque) FillPixels(x, y, x + w, y + h, ToRgb32(brushColor_));
     if (!shown.isEmpty()) {
@@ -265,7 +269,7 @@ void Surface::TextOut(int x, int y, const QString& s) {
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setFont(f);
         p.setPen(ToQColor(Font.Color));
-        p.drawText(x, y + cachedMetrics_->ascent(), shown);
+        p.drawText(x, y + cellAscent_, shown);
     }
     if (journalEnabled) {
         TextRecord r;

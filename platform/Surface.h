@@ -166,6 +166,10 @@ private:
     FontState cachedFor_;
     std::unique_ptr<QFont> cachedFont_;
     std::unique_ptr<QFontMetrics> cachedMetrics_;
+    // A text cell is as high as the font's rounded-up ascent and descent together, so that a box of
+    // the cell's height less one pixel still covers every mark of the text.
+    int cellAscent_ = 0;
+    int cellHeight_ = 0;
 };
 
 } // namespace ui
