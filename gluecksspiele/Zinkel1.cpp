@@ -9,7 +9,8 @@
 #include "gluecksspiele/StartU.h"
 #include "platform/Application.h"
 // window includes (one line per window module; keep this order)
-// @include Wuerfel
+#include "gluecksspiele/WuerfelDlgU.h"
+#include "gluecksspiele/WuerfelU.h"
 #include "gluecksspiele/MuenzenDlgU.h"
 #include "gluecksspiele/MuenzenU.h"
 #include "gluecksspiele/GluecksradDlgU.h"
@@ -18,9 +19,11 @@
 #include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/RouletteDlgU.h"
 #include "gluecksspiele/RouletteU.h"
-// @include Galtonbrett
+#include "gluecksspiele/GaltonbrettDlgU.h"
+#include "gluecksspiele/GaltonbrettU.h"
 #include "common/KennzahlenDlgU.h"
-// @include Grenzwert
+#include "gluecksspiele/GrenzwertDlgU.h"
+#include "gluecksspiele/GrenzwertU.h"
 
 namespace Zinkel1 {
 
@@ -57,21 +60,21 @@ void ErzeugeFormulare() {
         Formulare().push_back(std::move(start));
     }
     // Dialogs, then windows, in this order; each line stays where it is.
-    // @dlg Wuerfel
+    Erzeuge(WuerfelDlgU::frmWuerfelDlg);
     Erzeuge(MuenzenDlgU::frmMuenzenDlg);
     Erzeuge(GluecksradDlgU::frmGluecksradDlg);
     Erzeuge(UrneDlgU::frmUrneDlg);
     Erzeuge(RouletteDlgU::frmRouletteDlg);
-    // @dlg Galtonbrett
+    Erzeuge(GaltonbrettDlgU::frmGaltonbrettDlg);
     Erzeuge(KennzahlenDlgU::frmKennzahlenDlg);
-    // @dlg Grenzwert
-    // @frm Wuerfel
+    Erzeuge(GrenzwertDlgU::frmGrenzwertDlg);
+    Erzeuge(WuerfelU::frmWuerfel);
     Erzeuge(MuenzenU::frmMuenzen);
     Erzeuge(GluecksradU::frmGluecksrad);
     Erzeuge(UrneU::frmUrne);
     Erzeuge(RouletteU::frmRoulette);
-    // @frm Galtonbrett
-    // @frm Grenzwert
+    Erzeuge(GaltonbrettU::frmGaltonbrett);
+    Erzeuge(GrenzwertU::frmGrenzwert);
 }
 
 void FreigebenFormulare() {
@@ -82,13 +85,13 @@ void FreigebenFormulare() {
 
 ui::Form* Fenster(Experiment e) {
     switch (e) {
-    case Experiment::Wuerfel: return nullptr; // @fenster Wuerfel
+    case Experiment::Wuerfel: return WuerfelU::frmWuerfel;
     case Experiment::Muenzen: return MuenzenU::frmMuenzen;
     case Experiment::Gluecksrad: return GluecksradU::frmGluecksrad;
     case Experiment::Urne: return UrneU::frmUrne;
     case Experiment::Roulette: return RouletteU::frmRoulette;
-    case Experiment::Galtonbrett: return nullptr; // @fenster Galtonbrett
-    case Experiment::Grenzwert: return nullptr; // @fenster Grenzwert
+    case Experiment::Galtonbrett: return GaltonbrettU::frmGaltonbrett;
+    case Experiment::Grenzwert: return GrenzwertU::frmGrenzwert;
     }
     return nullptr;
 }

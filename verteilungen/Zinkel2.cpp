@@ -9,9 +9,11 @@
 #include "platform/Application.h"
 #include "verteilungen/StartU.h"
 // window includes (one line per window module; keep this order)
-// @include Gluecksrad
+#include "verteilungen/GluecksradDlgU.h"
+#include "verteilungen/GluecksradU.h"
 #include "common/KennzahlenDlgU.h"
-// @include Galtonbrett
+#include "verteilungen/GaltonbrettDlgU.h"
+#include "verteilungen/GaltonbrettU.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
 // @include BinomialNormal
@@ -54,11 +56,11 @@ void ErzeugeFormulare() {
         Formulare().push_back(std::move(start));
     }
     // In this order; each line stays where it is.
-    // @dlg Gluecksrad
+    Erzeuge(GluecksradDlgU::frmGluecksradDlg);
     Erzeuge(KennzahlenDlgU::frmKennzahlenDlg);
-    // @frm Gluecksrad
-    // @frm Galtonbrett
-    // @dlg Galtonbrett
+    Erzeuge(GluecksradU::frmGluecksrad);
+    Erzeuge(GaltonbrettU::frmGaltonbrett);
+    Erzeuge(GaltonbrettDlgU::frmGaltonbrettDlg);
     Erzeuge(BinomialU::frmBinomial);
     // @frm BinomialNormal
     // @dlg Normal
@@ -77,8 +79,8 @@ void FreigebenFormulare() {
 
 ui::Form* Fenster(Fensterart f) {
     switch (f) {
-    case Fensterart::Gluecksrad: return nullptr; // @fenster Gluecksrad
-    case Fensterart::Galtonbrett: return nullptr; // @fenster Galtonbrett
+    case Fensterart::Gluecksrad: return GluecksradU::frmGluecksrad;
+    case Fensterart::Galtonbrett: return GaltonbrettU::frmGaltonbrett;
     case Fensterart::Binomial: return BinomialU::frmBinomial;
     case Fensterart::BinomialNormal: return nullptr; // @fenster BinomialNormal
     case Fensterart::Normal: return nullptr; // @fenster Normal

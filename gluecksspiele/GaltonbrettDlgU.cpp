@@ -1,0 +1,35 @@
+#include "gluecksspiele/GaltonbrettDlgU.h"
+
+#include <QStringList>
+#include <QTimer>
+
+TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
+    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Galtonbrett),
+      grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
+                {QStringLiteral("1 Stiftreihe"), QStringLiteral("2 Stiftreihen"),
+                 QStringLiteral("3 Stiftreihen"), QStringLiteral("4 Stiftreihen"),
+                 QStringLiteral("5 Stiftreihen"), QStringLiteral(" 6 Stiftreihen"),
+                 QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
+                 QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")},
+                2),
+      bevNagel(*this, 370, 25, 210, 160), imgNagel(*this, 375, 30, 200, 150) {
+    grpEbenen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    grpEbenen.SetItemIndex(0);
+    grpEbenen.OnClick = [this] { grpEbenenClick(); };
+    imgNagel.LoadSvg(QStringLiteral(":/art/galton_dlg.svg"));
+}
+
+void TfrmGaltonbrettDlg::grpEbenenClick() {
+    GaltonbrettDlgU::Ebenen = grpEbenen.ItemIndex() + 1;
+}
+
+void TfrmGaltonbrettDlg::FormActivate() {
+    TStartwerteDlg::FormActivate();
+    // The count field takes the focus on every opening, which also validates what it holds. The form
+    // hands the focus back to the control that had it last once activation is over, so the field
+    // takes it right after that.
+    edtAnzahl.SetFocus();
+    QTimer::singleShot(0, edtAnzahl.Widget(), [this] {
+        if (Showing()) edtAnzahl.SetFocus();
+    });
+}

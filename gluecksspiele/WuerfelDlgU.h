@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "common/StartwerteDlgU.h"
+#include "platform/Controls.h"
+
+namespace WuerfelDlgU {
+// The chosen experiment 1..4, read by the dice window after the dialog has closed.
+inline std::int32_t WuerfelAuswahl = 1;
+} // namespace WuerfelDlgU
+
+// Start values of the dice window: the count and speed of the frame, and which dice experiment.
+class TfrmWuerfelDlg : public StartwerteDlgU::TStartwerteDlg {
+  public:
+    TfrmWuerfelDlg();
+
+    ui::RadioGroup GrpWuerfel;
+    // One die, two dice, three dice, a row of dice: the picture of the chosen experiment.
+    ui::Image W1;
+    ui::Image W2;
+    ui::Image W3;
+    ui::Image W4;
+
+    void GrpWuerfelClick();
+};
+
+namespace WuerfelDlgU {
+inline TfrmWuerfelDlg* frmWuerfelDlg = nullptr;
+}

@@ -1,0 +1,421 @@
+#include "gluecksspiele/WuerfelU.h"
+
+#include <cmath>
+
+#include "common/GlobalU.h"
+#include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
+#include "gluecksspiele/WuerfelDlgU.h"
+#include "platform/Application.h"
+
+namespace WuerfelU {
+
+namespace {
+
+using GlobalU::Farben;
+
+const QString kSumme = QStringLiteral("Summe");
+const QString kHundert = QStringLiteral("100,00%");
+
+const std::array<TExperiment, 4> kExperimente = {{
+    {1, 6, 8, 33, 6},    // one die
+    {2, 12, 13, 18, 12}, // sum of two dice
+    {3, 18, 18, 12, 18}, // sum of three dice
+    {1, 19, 21, 11, 18}, // throws up to the first six; 19 stands for more than 18 and has no bar
+}};
+
+int Groesse() {
+    return GlobalU::Skaliert(GlobalU::SchriftMittel);
+}
+
+// All texts of table and chart: Arial bold at the table size, centred on (x, y).
+void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
+          const QString& t) {
+    GlobalU::TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Groesse(), true, GlobalU::Schriftart, t);
+}
+
+int Stellen(std::int32_t n) {
+    return static_cast<int>(QString::number(n).size());
+}
+
+} // namespace
+
+const TExperiment& Experiment(int e) {
+    return kExperimente.at(static_cast<std::size_t>(e - 1));
+}
+
+int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum) {
+    return Zahlen::Rnd(static_cast<long double>(anzahl) * kSkalenhoehe / skalenmaximum);
+}
+
+std::int32_t& Anzahl(int e, int ergebnis) {
+    switch (e) {
+    case 1:
+        return Anzahl1[ergebnis];
+    case 2:
+        return Anzahl2[ergebnis];
+    case 3:
+        return Anzahl3[ergebnis];
+    case 4:
+        return Anzahl4[ergebnis];
+    }
+    throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
+}
+
+float Wkt(int e, int ergebnis) {
+    switch (e) {
+    case 1:
+        return Wkt1[ergebnis];
+    case 2:
+        return Wkt2[ergebnis];
+    case 3:
+        return Wkt3[ergebnis];
+    case 4:
+        return Wkt4[ergebnis];
+    }
+    throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
+}
+
+void WktSetzen() {
+    for (int k = 1; k <= 6; ++k) Wkt1[k] = static_cast<float>(100.0L / 6);
+    for (int s = 2; s <= 12; ++s) Wkt2[s] = static_cast<float>((6 - std::abs(s - 7)) * 100.0L / 36);
+    // Ways of throwing the sums 3..18 with three dice.
+    static constexpr int kWege3[16] = {1, 3, 6, 10, 15, 21, 25, 27, 27, 25, 21, 15, 10, 6, 3, 1};
+    for (int s = 3; s <= 18; ++s) Wkt3[s] = static_cast<float>(kWege3[s - 3] * 100.0L / 216);
+    for (int k = 1; k <= 18; ++k) Wkt4[k] = static_cast<float>(std::pow(5.0L / 6, k - 1) * (1.0L / 6) * 100);
+    // (5/6)^18 of a hundred, to two decimals.
+    Wkt4[19] = 3.76f;
+}
+
+void AnzahlenLeeren() {
+    Anzahl1.Leeren();
+    Anzahl2.Leeren();
+    Anzahl3.Leeren();
+    Anzahl4.Leeren();
+}
+
+int Versuch(int e) {
+    auto wurf = [] { return ui::Application::Random(6) + 1; };
+    switch (e) {
+    case 1:
+        return wurf();
+    case 2: {
+        const int a = wurf();
+        return a + wurf();
+    }
+    case 3: {
+        const int a = wurf();
+        const int b = wurf();
+        return a + b + wurf();
+    }
+    case 4: {
+        int wuerfe = 1;
+        while (wurf() != 6) ++wuerfe;
+        return wuerfe <= 18 ? wuerfe : 19;
+    }
+    }
+    throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
+}
+
+std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH) {
+    // The likeliest outcome: 27/216 for three dice, 1/6 for the others.
+    if (e == 3) return Zahlen::Rnd(anzahlWH * 0.125L);
+    return Zahlen::Rnd(static_cast<long double>(anzahlWH) / 6);
+}
+
+std::int32_t MitKopfraum(std::int32_t m) {
+    long double f = m;
+    if (m <= 20)
+        f = m * 1.4L;
+    else if (m <= 50)
+        f = m * 1.2L;
+    else if (m <= 200)
+        f = m * 1.1L;
+    return static_cast<std::int32_t>(f);
+}
+
+std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH) {
+    return kSkalenstufen * GlobalU::Skalenschritt(MitKopfraum(ErwarteteHoechstzahl(e, anzahlWH)));
+}
+
+QString Beschreibung(int e, std::int32_t anzahlWH) {
+    const QString n = QString::number(anzahlWH);
+    switch (e) {
+    case 1:
+        return QStringLiteral("Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 - 6 ") +
+               QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels ") + n +
+               QStringLiteral(" mal durch.");
+    case 2:
+        return QStringLiteral(
+                   "Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 - 12 ") +
+               QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von zwei Würfeln ") +
+               n + QStringLiteral(" mal durch.");
+    case 3:
+        return QStringLiteral(
+                   "Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 - 18 ") +
+               QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von drei Würfeln ") +
+               n + QStringLiteral(" mal durch.");
+    case 4:
+        return QStringLiteral(
+                   "Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe ") +
+               QStringLiteral(
+                   "bis zum ersten Sechser werden gezählt. Eine Simulation führt den Vorgang des ") +
+               QStringLiteral("des Wefens bis zum ersten Sechser ") + n + QStringLiteral(" mal durch.");
+    }
+    throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
+}
+
+QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) {
+    // Without a stored count there is nothing to divide by.
+    const long double p = anzahlWH > 0 ? static_cast<long double>(anzahl) / anzahlWH * 100 : 0.0L;
+    return Zahlen::FloatToText(p, 2) + QLatin1Char('%');
+}
+
+TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
+    // Every figure is kept as a 32-bit float after each step, the arithmetic itself is extended.
+    TKennzahlen k;
+    const TExperiment& x = Experiment(e);
+    if (e <= 3) {
+        for (int o = x.Erster; o <= x.Letzter; ++o) {
+            const long double n = Anzahl(e, o);
+            k.Mittelwert = static_cast<float>(k.Mittelwert + o * n);
+            k.EmpVarianz = static_cast<float>(k.EmpVarianz + static_cast<long double>(o) * o * n);
+        }
+        static constexpr float kErwartung[3] = {3.5f, 7.0f, 10.5f};
+        // The second moments 91/6, 329/6 and 119.
+        static constexpr float kZweitesMoment[3] = {15.166667f, 54.833332f, 119.0f};
+        k.Erwartungswert = kErwartung[e - 1];
+        k.Varianz = kZweitesMoment[e - 1];
+    } else {
+        // Trials of more than 18 throws are left out of the sums.
+        for (int t = 1; t <= 18; ++t) {
+            const long double n = Anzahl(e, t);
+            const long double p = std::pow(5.0L / 6, t - 1);
+            k.Mittelwert = static_cast<float>(k.Mittelwert + t * n);
+            k.EmpVarianz = static_cast<float>(k.EmpVarianz + static_cast<long double>(t) * t * n);
+            k.Erwartungswert = static_cast<float>(k.Erwartungswert + p * t / 6);
+            k.Varianz = static_cast<float>(k.Varianz + p * t * t / 6);
+        }
+    }
+    if (anzahlWH > 0) {
+        k.Mittelwert = static_cast<float>(static_cast<long double>(k.Mittelwert) / anzahlWH);
+        const long double m = k.Mittelwert;
+        k.EmpVarianz = static_cast<float>(static_cast<long double>(k.EmpVarianz) / anzahlWH - m * m);
+    } else {
+        k.Mittelwert = 0;
+        k.EmpVarianz = 0;
+    }
+    const long double mu = k.Erwartungswert;
+    k.Varianz = static_cast<float>(static_cast<long double>(k.Varianz) - mu * mu);
+    return k;
+}
+
+void TabelleRahmen(ui::Surface& tab, int e) {
+    const TExperiment& x = Experiment(e);
+    tab.SetBrushColor(ui::clWhite);
+    tab.FillRect(0, 0, kTabBreite, kTabZeilenhoehe * x.Zeilen);
+
+    const int kopf = ZeileY(0);
+    const auto w = ui::clWhite;
+    Text(tab, false, kSpalteAugen, kopf, ui::clBlack, w,
+         e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
+    Text(tab, false, kSpalteAnzahl, kopf, ui::clBlack, w, QStringLiteral("Anzahl"));
+    Text(tab, false, kSpalteSimuliert, kopf, ui::clBlack, w, QStringLiteral("Simuliert"));
+    Text(tab, false, kSpalteBerechnet, kopf, ui::clBlack, w, QStringLiteral("Berechnet"));
+
+    for (int o = x.Erster; o <= x.Letzter; ++o) {
+        const int y = ZeileY(x.Zeile(o));
+        Text(tab, false, kSpalteAugen, y, Farben[o], w, QString::number(o));
+        if (e == 4 && o == 19) Text(tab, true, kSpalteAugen, y, Farben[19], w, QStringLiteral(">18"));
+        Text(tab, false, kSpalteBerechnet, y, Farben[o], w,
+             Zahlen::FloatToText(Wkt(e, o), 2) + QLatin1Char('%'));
+    }
+
+    const int summe = ZeileY(x.Summenzeile());
+    Text(tab, false, kSpalteAugen, summe, ui::clBlack, w, kSumme);
+    Text(tab, false, kSpalteBerechnet, summe, ui::clBlack, w, kHundert);
+}
+
+void TabellenGitter(ui::Surface& tab, int e) {
+    GlobalU::ZeichneTabelle(tab, 0, 0, Experiment(e).Zeilen, kTabSpalten, kTabZeilenhoehe, kTabSpaltenbreite,
+                            true);
+}
+
+void GrafikRahmen(ui::Surface& graf, int e) {
+    using namespace GlobalU;
+    Skalenmaximum = SkalenmaximumFuer(e, AnzahlWH);
+    const std::int32_t schritt = Skalenmaximum / kSkalenstufen;
+    const int beschriftungX = kAchseLinks - 6 * Stellen(Skalenmaximum);
+    for (int i = kSkalenstufen; i >= 1; --i) {
+        const int y = kAchseUnten - kStufenhoehe * i;
+        graf.SetPenStyle(ui::PenStyle::Dot);
+        graf.MoveTo(kGitterLinks, y);
+        graf.LineTo(kAchseRechts, y);
+        Text(graf, false, beschriftungX, y, ui::clBlack, ui::clWhite, QString::number(i * schritt));
+    }
+    Text(graf, false, beschriftungX, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
+
+    const TExperiment& x = Experiment(e);
+    Saeulenbreite = x.Saeulenbreite;
+    for (int o = x.Erster; o <= x.LetzteSaeule; ++o)
+        Text(graf, true, SaeuleMitte(Saeulenbreite, o - x.Erster), kBeschriftungY, Farben[o], ui::clBtnFace,
+             QString::number(o));
+}
+
+void ZeichneSaeule(ui::Surface& graf, int e, int ergebnis, std::int32_t anzahl) {
+    const TExperiment& x = Experiment(e);
+    if (ergebnis > x.LetzteSaeule) return;
+    const int breite = GlobalU::Saeulenbreite;
+    const int links = SaeuleLinks(breite, ergebnis - x.Erster);
+    graf.SetBrushColor(Farben[ergebnis]);
+    graf.FillRect(links, kAchseUnten - SaeulenHoehe(anzahl, GlobalU::Skalenmaximum), links + breite,
+                  kAchseUnten);
+}
+
+void ZeichneErgebnis(ui::Surface& tab, int e, int ergebnis, std::int32_t anzahl, std::int32_t anzahlWH) {
+    const int y = ZeileY(Experiment(e).Zeile(ergebnis));
+    Text(tab, true, kSpalteAnzahl, y, Farben[ergebnis], ui::clWhite, QString::number(anzahl));
+    Text(tab, true, kSpalteSimuliert, y, Farben[ergebnis], ui::clWhite, Prozent(anzahl, anzahlWH));
+}
+
+void ZeichneSumme(ui::Surface& tab, int e, std::int32_t versuch, std::int32_t anzahlWH) {
+    const int y = ZeileY(Experiment(e).Summenzeile());
+    Text(tab, true, kSpalteAnzahl, y, ui::clBlack, ui::clWhite, QString::number(versuch));
+    Text(tab, true, kSpalteSimuliert, y, ui::clBlack, ui::clWhite, Prozent(versuch, anzahlWH));
+}
+
+void TabelleErgebnis(ui::Surface& tab, int e) {
+    const TExperiment& x = Experiment(e);
+    for (int o = x.Erster; o <= x.Letzter; ++o) ZeichneErgebnis(tab, e, o, Anzahl(e, o), GlobalU::AnzahlWH);
+    ZeichneSumme(tab, e, GlobalU::AktVersuch, GlobalU::AnzahlWH);
+}
+
+void GrafikErgebnis(ui::Surface& graf, int e) {
+    const TExperiment& x = Experiment(e);
+    for (int o = x.Erster; o <= x.LetzteSaeule; ++o) ZeichneSaeule(graf, e, o, Anzahl(e, o));
+}
+
+} // namespace WuerfelU
+
+// ---------------------------------------------------------------------------------------------
+// TfrmWuerfel
+
+namespace {
+// Paint boxes of the form.
+const QRect kPntTab(10, 90, 281, 451);
+const QRect kPntGraf(295, 90, 485, 441);
+} // namespace
+
+TfrmWuerfel::TfrmWuerfel()
+    : TExperimentFenster(RahmenU::TFenster::Z1Wuerfel),
+      PntTab(*this, kPntTab.x(), kPntTab.y(), kPntTab.width(), kPntTab.height()),
+      PntGraf(*this, kPntGraf.x(), kPntGraf.y(), kPntGraf.width(), kPntGraf.height()) {
+    PntTab.OnPaint = [this] { PntTabPaint(); };
+    PntGraf.OnPaint = [this] { PntGrafPaint(); };
+}
+
+void TfrmWuerfel::FormActivate() {
+    RahmenAktivieren();
+    GlobalU::TabCanvas = &PntTab.Canvas();
+    GlobalU::GrafCanvas = &PntGraf.Canvas();
+}
+
+void TfrmWuerfel::RahmenZeichnen() {
+    const int e = WuerfelDlgU::WuerfelAuswahl;
+    WuerfelU::TabelleRahmen(*GlobalU::TabCanvas, e);
+    WuerfelU::TabellenGitter(*GlobalU::TabCanvas, e);
+    WuerfelU::GrafikRahmen(*GlobalU::GrafCanvas, e);
+}
+
+void TfrmWuerfel::PntTabPaint() {
+    using namespace GlobalU;
+    const int e = WuerfelDlgU::WuerfelAuswahl;
+    if (StartwerteGesetzt) {
+        WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
+        WuerfelU::TabellenGitter(PntTab.Canvas(), e);
+    }
+    if (SimulationFertig) WuerfelU::TabelleErgebnis(PntTab.Canvas(), e);
+}
+
+void TfrmWuerfel::PntGrafPaint() {
+    using namespace GlobalU;
+    const int e = WuerfelDlgU::WuerfelAuswahl;
+    if (StartwerteGesetzt) {
+        ZeichneAchsen(PntGraf.Canvas(), WuerfelU::kAchseLinks, WuerfelU::kAchseOben, WuerfelU::kAchseRechts,
+                      WuerfelU::kAchseUnten, WuerfelU::kAchsenbreite);
+        WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
+    }
+    if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e);
+}
+
+void TfrmWuerfel::StartwerteClick() {
+    using namespace GlobalU;
+    StartwerteBeginn();
+    if (WuerfelDlgU::frmWuerfelDlg) WuerfelDlgU::frmWuerfelDlg->ShowModal();
+    StartwerteDialogZu();
+    FarbenSetzen();
+    WuerfelU::WktSetzen();
+    PntTab.Repaint();
+    PntGraf.Repaint();
+    if (Abgebrochen) {
+        StartwerteAbgebrochen();
+        return;
+    }
+    StartwerteAngenommen(WuerfelU::Beschreibung(WuerfelDlgU::WuerfelAuswahl, AnzahlWH));
+    RahmenZeichnen();
+    StartwerteGesetzt = true;
+    PntTab.Repaint();
+    PntGraf.Repaint();
+}
+
+void TfrmWuerfel::SimulationClick() {
+    using namespace GlobalU;
+    SimulationBeginn();
+    SimulationFertig = false;
+    ZeichneAchsen(*GrafCanvas, WuerfelU::kAchseLinks, WuerfelU::kAchseOben, WuerfelU::kAchseRechts,
+                  WuerfelU::kAchseUnten, WuerfelU::kAchsenbreite);
+    PntGraf.Repaint();
+    RahmenZeichnen();
+    SimulationFertig = true;
+    Berechnen();
+    SimulationEnde();
+}
+
+void TfrmWuerfel::Berechnen() {
+    using namespace GlobalU;
+    const int e = WuerfelDlgU::WuerfelAuswahl;
+    ui::Surface& tab = *TabCanvas;
+    ui::Surface& graf = *GrafCanvas;
+
+    LaufStart();
+    WuerfelU::AnzahlenLeeren();
+    std::array<std::int32_t, 20> anzahl{};
+    // A run without trials shows 0 in the sum row, not the trial number of an earlier run.
+    AktVersuch = 0;
+
+    for (std::int32_t i = 1; i <= AnzahlWH; ++i) {
+        AktVersuch = i;
+        const int o = WuerfelU::Versuch(e);
+        const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
+        WuerfelU::Anzahl(e, o) = n;
+        WuerfelU::ZeichneSaeule(graf, e, o, n);
+        WuerfelU::ZeichneErgebnis(tab, e, o, n, AnzahlWH);
+        ui::Application::Sleep(Geschwindigkeit);
+        WuerfelU::ZeichneSumme(tab, e, i, AnzahlWH);
+        if (!NachVersuch()) break;
+    }
+    // The last trials were drawn after the last flush; without this they would reach the screen
+    // only with the next repaint.
+    ui::Application::Flush();
+    LaufEnde();
+}
+
+void TfrmWuerfel::KennzahlenClick() {
+    using namespace GlobalU;
+    const WuerfelU::TKennzahlen k = WuerfelU::KennzahlenBerechnen(WuerfelDlgU::WuerfelAuswahl, AnzahlWH);
+    Mittelwert = k.Mittelwert;
+    EmpVarianz = k.EmpVarianz;
+    Erwartungswert = k.Erwartungswert;
+    Varianz = k.Varianz;
+    KennzahlenDlgU::Zeige();
+}

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+
+#include "common/RahmenU.h"
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+// The dice window: one of four dice experiments trial by trial, with a table of counts, simulated
+// frequencies and calculated probabilities and a bar chart of the counts.
+namespace WuerfelU {
+
+// An array over the index range Lo..Hi; every access checks the index.
+template <class T, int Lo, int Hi> class TFeld {
+  public:
+    static constexpr int Erster = Lo;
+    static constexpr int Letzter = Hi;
+    T& operator[](int i) { return werte_.at(Index(i)); }
+    T operator[](int i) const { return werte_.at(Index(i)); }
+    void Leeren() { werte_.fill(T{}); }
+
+  private:
+    static std::size_t Index(int i) {
+        if (i < Lo || i > Hi) throw std::out_of_range("Index ausserhalb des Feldes");
+        return static_cast<std::size_t>(i - Lo);
+    }
+    std::array<T, Hi - Lo + 1> werte_{};
+};
+
+// Counts of the last run, per experiment; entry 19 of Anzahl4 counts trials of more than 18 throws.
+inline TFeld<std::int32_t, 1, 6> Anzahl1;
+inline TFeld<std::int32_t, 2, 12> Anzahl2;
+inline TFeld<std::int32_t, 3, 18> Anzahl3;
+inline TFeld<std::int32_t, 1, 19> Anzahl4;
+// Calculated probabilities in percent.
+inline TFeld<float, 1, 6> Wkt1;
+inline TFeld<float, 2, 12> Wkt2;
+inline TFeld<float, 3, 18> Wkt3;
+inline TFeld<float, 1, 19> Wkt4;
+
+// ---------------------------------------------------------------------------------------------
+// Geometry of table and chart
+
+// Table on PntTab: four columns of 70 pixels, rows of 21 pixels, row 0 the header.
+constexpr int kTabSpalten = 4;
+constexpr int kTabSpaltenbreite = 70;
+constexpr int kTabZeilenhoehe = 21;
+constexpr int kTabBreite = kTabSpalten * kTabSpaltenbreite; // 280
+constexpr int kSpalteAugen = 35;
+constexpr int kSpalteAnzahl = 105;
+constexpr int kSpalteSimuliert = 175;
+constexpr int kSpalteBerechnet = 245;
+constexpr int ZeileY(int zeile) {
+    return kTabZeilenhoehe * zeile + 10;
+}
+
+// Chart on PntGraf: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels for the scale.
+constexpr int kAchseLinks = 40;
+constexpr int kAchseOben = 10;
+constexpr int kAchseRechts = 470;
+constexpr int kAchseUnten = 410; // the x axis
+constexpr int kAchsenbreite = 2;
+constexpr int kSkalenhoehe = 400;
+constexpr int kSkalenstufen = 10;
+constexpr int kStufenhoehe = kSkalenhoehe / kSkalenstufen; // 40
+constexpr int kGitterLinks = 35;                           // grid lines start 5 pixels left of the y axis
+constexpr int kSaeulenBasis = 55;                          // x of the first bar slot
+constexpr int kBeschriftungY = 423;                        // outcome labels under the x axis
+
+// Left edge and label centre of bar j (0 for the experiment's first outcome).
+constexpr int SaeuleLinks(int breite, int j) {
+    return kSaeulenBasis + breite / 2 + 2 * breite * j;
+}
+constexpr int SaeuleMitte(int breite, int j) {
+    return kSaeulenBasis + 2 * (breite / 2) + 2 * breite * j;
+}
+// Pixel height of a bar of this count.
+int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
+
+// ---------------------------------------------------------------------------------------------
+// The four experiments
+
+struct TExperiment {
+    int Erster;        // first outcome
+    int Letzter;       // last outcome (19 in experiment 4: more than 18 throws)
+    int Zeilen;        // table rows: header, outcomes, sum row
+    int Saeulenbreite; // width of one bar slot
+    int LetzteSaeule;  // last outcome with a bar and a label
+    int Summenzeile() const { return Zeilen - 1; }
+    int Zeile(int ergebnis) const { return ergebnis - Erster + 1; }
+};
+
+// Experiment 1..4 as the dialog numbers them.
+const TExperiment& Experiment(int e);
+
+// The count and the probability (percent) of an outcome of an experiment.
+std::int32_t& Anzahl(int e, int ergebnis);
+float Wkt(int e, int ergebnis);
+
+void WktSetzen();
+void AnzahlenLeeren();
+
+// One trial: the outcome from Random(6) per die (experiment 4: throws up to the first six, 19 for
+// more than 18).
+int Versuch(int e);
+
+// Scale of the chart: the expected largest count, its head room and the count at the top of the axis.
+std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH);
+std::int32_t MitKopfraum(std::int32_t m);
+std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH);
+
+// The headline after accepted start values.
+QString Beschreibung(int e, std::int32_t anzahlWH);
+
+// "37,00%": count as a percentage of the trials of the run.
+QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH);
+
+struct TKennzahlen {
+    float Mittelwert = 0;
+    float EmpVarianz = 0;
+    float Erwartungswert = 0;
+    float Varianz = 0;
+};
+// Key figures of experiment e from the counts of the module; with no trials at all the frequency
+// figures stay 0.
+TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH);
+
+// ---------------------------------------------------------------------------------------------
+// Drawing; the current experiment is WuerfelDlgU::WuerfelAuswahl where a routine does not take it.
+
+// White table area, header, outcome and calculated columns, sum row.
+void TabelleRahmen(ui::Surface& tab, int e);
+// The grid of the table, thick under the header and above the sum row.
+void TabellenGitter(ui::Surface& tab, int e);
+// Scale with dotted grid lines and the outcome labels; sets Skalenmaximum and Saeulenbreite.
+void GrafikRahmen(ui::Surface& graf, int e);
+// The bar of an outcome for its count (drawing over the shorter bar suffices).
+void ZeichneSaeule(ui::Surface& graf, int e, int ergebnis, std::int32_t anzahl);
+// Count and simulated frequency in the outcome's row.
+void ZeichneErgebnis(ui::Surface& tab, int e, int ergebnis, std::int32_t anzahl, std::int32_t anzahlWH);
+// Trial number and its share of the run in the sum row.
+void ZeichneSumme(ui::Surface& tab, int e, std::int32_t versuch, std::int32_t anzahlWH);
+// Repaints from the count arrays.
+void TabelleErgebnis(ui::Surface& tab, int e);
+void GrafikErgebnis(ui::Surface& graf, int e);
+
+} // namespace WuerfelU
+
+class TfrmWuerfel : public RahmenU::TExperimentFenster {
+  public:
+    TfrmWuerfel();
+
+    ui::PaintBox PntTab;
+    ui::PaintBox PntGraf;
+    ui::Timer& Timer6 = LaufTimer;
+
+    void FormActivate() override;
+    void RahmenZeichnen();
+    void Berechnen();
+    void PntTabPaint();
+    void PntGrafPaint();
+
+  protected:
+    void StartwerteClick() override;
+    void SimulationClick() override;
+    void KennzahlenClick() override;
+};
+
+namespace WuerfelU {
+inline TfrmWuerfel* frmWuerfel = nullptr;
+}

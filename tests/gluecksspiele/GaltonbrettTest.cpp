@@ -1,0 +1,426 @@
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "common/GlobalU.h"
+#include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
+#include "gluecksspiele/GaltonbrettDlgU.h"
+#include "gluecksspiele/GaltonbrettU.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "support/Fenster.h"
+
+using namespace GaltonbrettU;
+
+namespace {
+
+struct TBild {
+    int X, Y;
+    ui::TColor Mitte; // the board pixel under the ball's centre when the frame reached the screen
+};
+
+// Records every paint of the board that reaches the screen, with the ball's position at that moment.
+class BildZaehler : public QObject {
+  public:
+    BildZaehler(ui::PaintBox& box) : box_(box) { box.Widget()->installEventFilter(this); }
+    ~BildZaehler() override {
+        if (box_.Widget()) box_.Widget()->removeEventFilter(this);
+    }
+    std::vector<TBild> Bilder;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            Bilder.push_back({KugelX, KugelY, box_.Canvas().Pixel(KugelX + 11, KugelY + 11)});
+        return false;
+    }
+
+  private:
+    ui::PaintBox& box_;
+};
+
+bool IstKugelrot(ui::TColor c) {
+    return ui::RedOf(c) == 255 && ui::GreenOf(c) == ui::BlueOf(c) && ui::GreenOf(c) < 255;
+}
+
+// The centre of the text cell a journal entry stands for.
+int MitteX(const ui::TextRecord& r) {
+    return r.X + r.Width / 2;
+}
+int MitteY(const ui::TextRecord& r) {
+    return r.Y + r.Height / 2;
+}
+
+class GaltonbrettTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
+        if (!KennzahlenDlgU::frmKennzahlenDlg) {
+            kennzahlen_ = std::make_unique<TfrmKennzahlenDlg>();
+            KennzahlenDlgU::frmKennzahlenDlg = kennzahlen_.get();
+        }
+        dlg_ = std::make_unique<TfrmGaltonbrettDlg>();
+        frm_ = std::make_unique<TfrmGaltonbrett>();
+    }
+    static void TearDownTestSuite() {
+        frm_.reset();
+        dlg_.reset();
+        if (kennzahlen_) {
+            KennzahlenDlgU::frmKennzahlenDlg = nullptr;
+            kennzahlen_.reset();
+        }
+    }
+    void SetUp() override {
+        GaltonbrettDlgU::frmGaltonbrettDlg = dlg_.get();
+        GaltonbrettU::frmGaltonbrett = frm_.get();
+        ui::ClearMessages();
+        frm().Show();
+    }
+    void TearDown() override {
+        frm().Close();
+        ui::Application::ClearRandomOverrides();
+    }
+
+    TfrmGaltonbrett& frm() { return *frm_; }
+    TfrmGaltonbrettDlg& dlg() { return *dlg_; }
+    ui::Surface& Brett() { return frm().PntTab.Canvas(); }
+
+    // The start-values dialog as a user fills it in; OK, or the abort button.
+    void Startwerte(int reihen, int anzahl, int tempo, bool abbrechen = false) {
+        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
+            auto& d = static_cast<TfrmGaltonbrettDlg&>(f);
+            d.grpEbenen.ClickItem(reihen - 1);
+            d.edtAnzahl.SetText(QString::number(anzahl));
+            d.scrFaktor.SetPosition(tempo);
+            (abbrechen ? d.btnAbbruch : d.btnOk).Click();
+        });
+        ASSERT_TRUE(frm().Startwerte->Click());
+    }
+    void Simulation() {
+        Brett().ClearJournal();
+        ASSERT_TRUE(frm().Simulation->Click());
+    }
+
+    // The last text drawn centred on (x, y) in this colour.
+    std::optional<ui::TextRecord> TextBei(int x, int y, ui::TColor farbe) {
+        const auto& j = Brett().Journal();
+        for (auto it = j.rbegin(); it != j.rend(); ++it)
+            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
+                return *it;
+        return std::nullopt;
+    }
+    QString TextAn(int x, int y, ui::TColor farbe) {
+        const auto r = TextBei(x, y, farbe);
+        return r ? r->Text : QStringLiteral("<nichts>");
+    }
+
+    static std::unique_ptr<TfrmKennzahlenDlg> kennzahlen_;
+    static std::unique_ptr<TfrmGaltonbrettDlg> dlg_;
+    static std::unique_ptr<TfrmGaltonbrett> frm_;
+};
+
+std::unique_ptr<TfrmKennzahlenDlg> GaltonbrettTest::kennzahlen_;
+std::unique_ptr<TfrmGaltonbrettDlg> GaltonbrettTest::dlg_;
+std::unique_ptr<TfrmGaltonbrett> GaltonbrettTest::frm_;
+
+TEST(GaltonbrettRechnung, BinomialkoeffizientenUndWahrscheinlichkeiten) {
+    const int zeile10[] = {1, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};
+    for (int k = 0; k <= 10; ++k) EXPECT_EQ(Binomialkoeffizient(10, k), zeile10[k]) << k;
+    EXPECT_EQ(Binomialkoeffizient(1, 0), 1);
+    EXPECT_EQ(Binomialkoeffizient(1, 1), 1);
+    EXPECT_FLOAT_EQ(BinomialWkt(10, 5, 0.5f), 252.0f / 1024);
+    EXPECT_FLOAT_EQ(BinomialWkt(1, 1, 0.5f), 0.5f);
+}
+
+TEST(GaltonbrettRechnung, BeschreibungEinzahlUndMehrzahl) {
+    EXPECT_EQ(
+        Beschreibung(1, 100),
+        "Eine Kugel trifft auf 1 Stiftreihe und wird dabei nach links oder rechts abgelenkt. Die Anzahl der "
+        "Wegstrecken nach rechts können dabei die Werte 0 - 1 annehmen. Eine Simulation führt diesen Vorgang "
+        "100 mal durch.");
+    EXPECT_TRUE(Beschreibung(10, 500).startsWith("Eine Kugel trifft auf 10 Stiftreihen und"));
+    EXPECT_TRUE(Beschreibung(10, 500).contains("die Werte 0 - 10 annehmen"));
+}
+
+TEST_F(GaltonbrettTest, OeffnenZeigtTitelUndLegtBilderAn) {
+    EXPECT_EQ(frm().LblOben.Caption(), "Galtonbrett-Simulation");
+    EXPECT_EQ(GlobalU::Geschwindigkeit, 10);
+    EXPECT_TRUE(frm().Movable());
+    EXPECT_FALSE(frm().Simulation->Enabled());
+    EXPECT_FALSE(frm().LblAktuell.Visible());
+    EXPECT_FALSE(frm().pnlAktuell.Visible());
+    ASSERT_TRUE(frm().Hintergrundbild);
+    EXPECT_EQ(frm().Hintergrundbild->Width(), 790);
+    EXPECT_EQ(frm().Hintergrundbild->Height(), 461);
+    ASSERT_TRUE(frm().Kugelkachel);
+    EXPECT_EQ(frm().Kugelkachel->Width(), 21);
+    // The ball is a red disc on black, the mask the same disc black on white.
+    EXPECT_TRUE(IstKugelrot(ui::FromRgb32(frm().imgK.Picture().pixel(8, 8))));
+    EXPECT_EQ(ui::FromRgb32(frm().imgK.Picture().pixel(0, 0)), ui::clBlack);
+    EXPECT_EQ(ui::FromRgb32(frm().imgS.Picture().pixel(8, 8)), ui::clBlack);
+    EXPECT_EQ(ui::FromRgb32(frm().imgS.Picture().pixel(0, 0)), ui::clWhite);
+    frm().Close();
+    EXPECT_FALSE(frm().Hintergrundbild);
+    EXPECT_FALSE(frm().Kugelkachel);
+}
+
+TEST_F(GaltonbrettTest, DialogWaehltReihenUndBehaeltSieBeimAbbruch) {
+    Startwerte(7, 100, 10);
+    EXPECT_EQ(GaltonbrettDlgU::Ebenen, 7);
+    EXPECT_EQ(dlg().grpEbenen.Item(6), " 7 Stiftreihen");
+    EXPECT_EQ(dlg().scrFaktor.Max(), 20);
+    EXPECT_EQ(dlg().scrFaktor.LargeChange(), 2);
+    EXPECT_FALSE(dlg().imgNagel.Picture().isNull());
+    // The count field has the focus when the dialog opens.
+    bool fokus = false;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        fokus = static_cast<TfrmGaltonbrettDlg&>(f).edtAnzahl.Focused();
+        static_cast<TfrmGaltonbrettDlg&>(f).btnAbbruch.Click();
+    });
+    frm().Startwerte->Click();
+    EXPECT_TRUE(fokus);
+    EXPECT_EQ(GaltonbrettDlgU::Ebenen, 7);
+}
+
+TEST_F(GaltonbrettTest, AbgebrochenerDialogZeigtTitelMitN) {
+    Startwerte(3, 100, 0);
+    Startwerte(3, 100, 0, true);
+    EXPECT_EQ(frm().LblOben.Caption(), "Galtonbrett-Simulationen");
+    EXPECT_EQ(frm().LblOben.Font().Color, ui::clMaroon);
+    EXPECT_FALSE(frm().Simulation->Enabled());
+    EXPECT_FALSE(frm().Drucken.Enabled());
+    EXPECT_FALSE(frm().pnlAktuell.Visible());
+    EXPECT_FALSE(frm().lblWH->Visible());
+    // The board is empty.
+    EXPECT_EQ(Brett().Pixel(425, 30), frm().PntTab.BoxColor());
+}
+
+TEST_F(GaltonbrettTest, EineStiftreihe) {
+    Startwerte(1, 100, 0);
+    EXPECT_TRUE(frm().LblOben.Caption().startsWith("Eine Kugel trifft auf 1 Stiftreihe und"));
+    EXPECT_EQ(frm().LblOben.Font().Color, ui::clNavy);
+    EXPECT_TRUE(frm().Simulation->Enabled());
+    EXPECT_TRUE(frm().pnlAktuell.Visible());
+    EXPECT_EQ(frm().pnlAktuell.Caption(), "0");
+    EXPECT_EQ(frm().pWH->Caption(), "100");
+    // One black pin of radius 4 at (425, 30).
+    EXPECT_EQ(Brett().Pixel(425, 30), ui::clBlack);
+    EXPECT_EQ(Brett().Pixel(427, 30), ui::clBlack);
+    EXPECT_NE(Brett().Pixel(431, 30), ui::clBlack);
+    const int T = 62;
+    for (const int x : {393, 457}) {
+        const auto p = TextBei(x, T + 73, ui::clBlack);
+        ASSERT_TRUE(p) << x;
+        EXPECT_EQ(p->Text, "50,00%");
+        EXPECT_TRUE(p->Bold);
+        EXPECT_EQ(p->FontSize, 10);
+    }
+    EXPECT_EQ(TextAn(393, T + 10, ui::clBlack), "0");
+    EXPECT_EQ(TextAn(457, T + 10, ui::clBlack), "1");
+    const auto titel = TextBei(425 - 96, T + 73, ui::clBlack);
+    ASSERT_TRUE(titel);
+    EXPECT_EQ(titel->Text, "Berechnet");
+    EXPECT_EQ(titel->FontSize, 8);
+}
+
+TEST_F(GaltonbrettTest, ZehnStiftreihen) {
+    Startwerte(10, 100, 0);
+    for (int k = 0; k <= 10; ++k) {
+        EXPECT_EQ(TextAn(105 + 64 * k, 360, ui::clBlack), QString::number(k));
+    }
+    EXPECT_EQ(TextAn(425, 423, ui::clBlack), "24,61%");
+    EXPECT_EQ(TextAn(105, 423, ui::clBlack), "0,10%");
+    EXPECT_EQ(TextAn(745, 423, ui::clBlack), "0,10%");
+    // Table from x = 9 to 777 with its top at y = 350.
+    EXPECT_EQ(Brett().Pixel(9, 360), ui::clBlack);
+    EXPECT_EQ(Brett().Pixel(777, 360), ui::clBlack);
+    EXPECT_EQ(Brett().Pixel(8, 360), frm().PntTab.BoxColor());
+    EXPECT_EQ(Brett().Pixel(778, 360), frm().PntTab.BoxColor());
+    EXPECT_EQ(Brett().Pixel(100, 350), ui::clBlack);
+    EXPECT_EQ(Brett().Pixel(100, 349), frm().PntTab.BoxColor());
+    EXPECT_EQ(Brett().Pixel(100, 351), ui::clWhite);
+    // Last row of pins at y = 318, from x = 137 to 713.
+    EXPECT_EQ(Brett().Pixel(137, 318), ui::clBlack);
+    EXPECT_EQ(Brett().Pixel(713, 318), ui::clBlack);
+    // The ball waits at (414, 0) on the clean background.
+    EXPECT_TRUE(IstKugelrot(Brett().Pixel(425, 11)));
+}
+
+// Every frame of a paced run reaches the screen before its pause, and the balls land above their bins.
+TEST_F(GaltonbrettTest, JedesBildErreichtDenBildschirmVorDerPause) {
+    Startwerte(2, 10, 1);
+    // Balls: right-right, left-right, left-left, and so on: bins 2, 1, 0, 2, 1, 0, 2, 1, 0, 2.
+    ui::Application::SetRandomSequence({1, 1, 0, 1, 0, 0});
+    const int flushVorher = ui::Surface::FlushCount();
+    BildZaehler zaehler(frm().PntTab);
+    Simulation();
+    const int bilderProKugel = 8 + 2 * 16;
+    EXPECT_GE(ui::Surface::FlushCount() - flushVorher, 10 * bilderProKugel);
+    ASSERT_GE(static_cast<int>(zaehler.Bilder.size()), 10 * bilderProKugel);
+
+    // The frames of the first ball in the order they were drawn: every one was painted with the ball in it.
+    std::vector<std::pair<int, int>> erwartet;
+    int x = 414, y = 0;
+    for (int f = 0; f < 8; ++f) erwartet.emplace_back(x, ++y);
+    for (int reihe = 0; reihe < 2; ++reihe)
+        for (int f = 0; f < 16; ++f) {
+            y += Fallschritte[static_cast<std::size_t>(f)];
+            x += 2;
+            erwartet.emplace_back(x, y);
+        }
+    std::size_t i = 0;
+    for (const TBild& b : zaehler.Bilder) {
+        if (i < erwartet.size() && b.X == erwartet[i].first && b.Y == erwartet[i].second) {
+            EXPECT_TRUE(IstKugelrot(b.Mitte)) << "frame " << i;
+            ++i;
+        }
+    }
+    EXPECT_EQ(i, erwartet.size());
+    // The end of the run reaches the screen too: the ball waiting at the top.
+    EXPECT_EQ(zaehler.Bilder.back().X, 414);
+    EXPECT_EQ(zaehler.Bilder.back().Y, 0);
+    EXPECT_TRUE(IstKugelrot(zaehler.Bilder.back().Mitte));
+
+    // Each ball lands with its centre at 425 + 32 (2r - n), 8 + 32 n frames down; no tile reaches the table.
+    const int T = TabelleOben(2);
+    std::vector<int> landungen;
+    for (std::size_t j = 0; j < zaehler.Bilder.size(); ++j) {
+        const TBild& b = zaehler.Bilder[j];
+        EXPECT_LE(b.Y + 21, T);
+        if (b.Y == 8 + 64 && (landungen.empty() || j == 0 || zaehler.Bilder[j - 1].Y != b.Y))
+            landungen.push_back(b.X + 11);
+    }
+    const int r[] = {2, 1, 0, 2, 1, 0, 2, 1, 0, 2};
+    ASSERT_EQ(landungen.size(), 10u);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(landungen[static_cast<std::size_t>(k)], 425 + 32 * (2 * r[k] - 2)) << k;
+
+    // The table: counts in maroon, shares of the 10 balls in navy.
+    const int anzahl[] = {3, 3, 4};
+    for (int k = 0; k <= 2; ++k) {
+        const auto a = TextBei(FachMitte(2, k), T + 31, ui::clMaroon);
+        const auto s = TextBei(FachMitte(2, k), T + 52, ui::clNavy);
+        ASSERT_TRUE(a && s) << k;
+        EXPECT_EQ(a->Text, QString::number(anzahl[k]));
+        EXPECT_EQ(s->Text, Zahlen::FloatToText(anzahl[k] * 10.0L, 2) + "%");
+    }
+    EXPECT_EQ(frm().pnlAktuell.Caption(), "10");
+    EXPECT_EQ(ui::Application::Title(), "Glücksspiele");
+    EXPECT_TRUE(frm().Kennzahlen->Enabled());
+    EXPECT_TRUE(frm().Drucken.Enabled());
+    EXPECT_TRUE(frm().Speichern.Enabled());
+}
+
+TEST_F(GaltonbrettTest, NachDemLaufWartetDieKugelObenAufSauberemGrund) {
+    Startwerte(5, 20, 0);
+    Simulation();
+    EXPECT_EQ(KugelX, 414);
+    EXPECT_EQ(KugelY, 0);
+    const ui::Surface& grund = *frm().Hintergrundbild;
+    const QImage& maske = frm().imgS.Picture();
+    const QImage& kugel = frm().imgK.Picture();
+    int abweichungen = 0;
+    for (int y = 0; y < TabelleOben(5); ++y)
+        for (int x = 0; x < 790; ++x) {
+            const int kx = x - 417, ky = y - 3;
+            const bool aufKugel =
+                kx >= 0 && kx < 16 && ky >= 0 && ky < 16 && maske.pixel(kx, ky) == qRgb(0, 0, 0);
+            const ui::TColor soll = aufKugel ? ui::FromRgb32(kugel.pixel(kx, ky)) : grund.Pixel(x, y);
+            if (Brett().Pixel(x, y) != soll) ++abweichungen;
+        }
+    EXPECT_EQ(abweichungen, 0);
+}
+
+TEST_F(GaltonbrettTest, PauseGreiftErstNachDerLandung) {
+    Startwerte(3, 10, 0);
+    int gezaehlt = -1;
+    QString knopf;
+    bool kugelOben = false;
+    // The pause is asked for while the first ball falls (after its first row) ...
+    QTimer::singleShot(0, [&] {
+        frm().Stoppen->Click();
+        // ... and looked at once the loop waits.
+        QTimer::singleShot(30, [&] {
+            gezaehlt = FachAnzahl[0] + FachAnzahl[1] + FachAnzahl[2] + FachAnzahl[3];
+            knopf = frm().Stoppen->Caption();
+            kugelOben = KugelX == 414 && KugelY == 0 && IstKugelrot(Brett().Pixel(425, 11));
+            frm().Stoppen->Click();
+        });
+    });
+    Simulation();
+    EXPECT_EQ(gezaehlt, 1);
+    EXPECT_EQ(knopf, "Berechnung fortsetzen ( ABBRUCH mit ESC )");
+    EXPECT_TRUE(kugelOben);
+    EXPECT_EQ(FachAnzahl[0] + FachAnzahl[1] + FachAnzahl[2] + FachAnzahl[3], 10);
+}
+
+TEST_F(GaltonbrettTest, EscLaesstDieKugelLandenUndKennzahlenZaehlenNurGefalleneKugeln) {
+    Startwerte(2, 10, 0);
+    ui::Application::SetRandomSequence({1});
+    QTimer::singleShot(0, [] { ui::Application::SimulateEscape(); });
+    Simulation();
+    EXPECT_EQ(FachAnzahl[2], 1);
+    EXPECT_EQ(FachAnzahl[0] + FachAnzahl[1], 0);
+    EXPECT_EQ(frm().pnlAktuell.Caption(), "1");
+    EXPECT_EQ(KugelX, 414);
+    EXPECT_EQ(KugelY, 0);
+    EXPECT_TRUE(frm().Kennzahlen->Enabled());
+    TestSupport::BeimNaechstenDialog([](ui::Form& f) { static_cast<TfrmKennzahlenDlg&>(f).btnOk.Click(); });
+    frm().Kennzahlen->Click();
+    EXPECT_FLOAT_EQ(GlobalU::Mittelwert, 2.0f);
+    EXPECT_FLOAT_EQ(GlobalU::EmpVarianz, 0.0f);
+}
+
+TEST_F(GaltonbrettTest, KennzahlenFuerVierReihen) {
+    Startwerte(4, 10, 0);
+    // Five balls all the way right, five all the way left.
+    ui::Application::SetRandomSequence({1, 1, 1, 1, 0, 0, 0, 0});
+    Simulation();
+    QString h1, h2, h3, w1, w2, w3;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        auto& d = static_cast<TfrmKennzahlenDlg&>(f);
+        h1 = d.LblH1Erg.Caption();
+        h2 = d.LblH2Erg.Caption();
+        h3 = d.LblH3Erg.Caption();
+        w1 = d.LblW1Erg.Caption();
+        w2 = d.LblW2Erg.Caption();
+        w3 = d.LblW3Erg.Caption();
+        d.btnOk.Click();
+    });
+    frm().Kennzahlen->Click();
+    EXPECT_EQ(GlobalU::Erwartungswert, 2.0f);
+    EXPECT_EQ(GlobalU::Varianz, 1.0f);
+    EXPECT_EQ(w1, "2,00");
+    EXPECT_EQ(w2, "1,00");
+    EXPECT_EQ(w3, "1,00");
+    EXPECT_EQ(h1, "2,00");
+    EXPECT_EQ(h2, "4,00");
+    EXPECT_EQ(h3, "2,00");
+}
+
+TEST_F(GaltonbrettTest, LangerLaufFolgtDerBinomialverteilung) {
+    ui::Application::FixRandomSeed(20240611);
+    frm().Close();
+    frm().Show(); // seeds the generator
+    constexpr int n = 4, N = 1000;
+    Startwerte(n, N, 0);
+    Simulation();
+    double chi2 = 0;
+    int summe = 0;
+    for (int k = 0; k <= n; ++k) {
+        const double e = N * BinomialWkt(n, k, 0.5f);
+        chi2 +=
+            (FachAnzahl[static_cast<std::size_t>(k)] - e) * (FachAnzahl[static_cast<std::size_t>(k)] - e) / e;
+        summe += FachAnzahl[static_cast<std::size_t>(k)];
+    }
+    EXPECT_EQ(summe, N);
+    // 4 degrees of freedom: 18.47 is exceeded with probability 0.001.
+    EXPECT_LT(chi2, 18.47);
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+#include <QTimer>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "common/GlobalU.h"
+#include "gluecksspiele/GrenzwertDlgU.h"
+#include "gluecksspiele/GrenzwertU.h"
+#include "platform/Application.h"
+#include "support/Fenster.h"
+
+namespace {
+
+using namespace GrenzwertU;
+
+// Whether the journal holds `text` centred at (x, y) in colour `farbe`.
+bool TextBei(const ui::Surface& s, const QString& text, int x, int y, ui::TColor farbe) {
+    for (const ui::TextRecord& r : s.FindAll(text))
+        if (r.X + r.Width / 2 == x && r.Y + r.Height / 2 == y && r.Color == farbe) return true;
+    return false;
+}
+
+// How many pixels of this colour lie in the rectangle.
+int Pixelzahl(const ui::Surface& s, ui::TColor farbe, int l = 0, int t = 0, int r = -1, int b = -1) {
+    if (r < 0) r = s.Width();
+    if (b < 0) b = s.Height();
+    int n = 0;
+    for (int y = t; y < b; ++y)
+        for (int x = l; x < r; ++x) n += s.Pixel(x, y) == farbe;
+    return n;
+}
+
+class GrenzwertTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        alterDlg_ = GrenzwertDlgU::frmGrenzwertDlg;
+        alterFrm_ = frmGrenzwert;
+        GrenzwertDlgU::frmGrenzwertDlg = &dlg;
+        frmGrenzwert = &frm;
+        ui::Application::ClearRandomOverrides();
+        frm.Show();
+    }
+    void TearDown() override {
+        if (frm.Showing()) frm.Close();
+        ui::Application::ClearRandomOverrides();
+        GrenzwertDlgU::frmGrenzwertDlg = alterDlg_;
+        frmGrenzwert = alterFrm_;
+    }
+
+    // Start values as a user sets them in the dialog; speed 0 unless told.
+    void Startwerte(int art, int versuche, bool abbrechen = false, int tempo = 0) {
+        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
+            auto& d = static_cast<TfrmGrenzwertDlg&>(f);
+            d.grpAuswahl.ClickItem(art);
+            d.scrAnzahl.SetPosition(versuche);
+            d.ScrFaktor.SetPosition(tempo);
+            (abbrechen ? d.btnAbbrechen : d.btnOk).Click();
+        });
+        ASSERT_TRUE(frm.Startwerte->Click());
+    }
+    void Lauf() { ASSERT_TRUE(frm.Simulation->Click()); }
+    // Presses ESC while the first trial's messages are processed: the run ends after trial 2.
+    void EscNachErstemVersuch() {
+        QTimer::singleShot(0, frm.Window(), [] { ui::Application::SimulateEscape(); });
+    }
+
+    ui::Surface& Tab1() { return frm.PntTab1.Canvas(); }
+    ui::Surface& Tab2() { return frm.pntTab2.Canvas(); }
+    ui::Surface& Graf() { return frm.PntGraf.Canvas(); }
+
+    TfrmGrenzwertDlg dlg;
+    TfrmGrenzwert frm;
+
+  private:
+    TfrmGrenzwertDlg* alterDlg_ = nullptr;
+    TfrmGrenzwert* alterFrm_ = nullptr;
+};
+
+TEST_F(GrenzwertTest, SeriesBarSnapsToMultiplesOf500) {
+    struct Fall {
+        int gezogen, erwartet;
+    };
+    for (const Fall f :
+         {Fall{1250, 1000}, Fall{1300, 1500}, Fall{1750, 2000}, Fall{740, 500}, Fall{4999, 5000}}) {
+        SCOPED_TRACE(f.gezogen);
+        dlg.scrAnzahl.SetPosition(f.gezogen);
+        EXPECT_EQ(dlg.scrAnzahl.Position(), f.erwartet);
+        EXPECT_EQ(dlg.lblWH.Caption(), QString::number(f.erwartet));
+        EXPECT_EQ(GrenzwertDlgU::AnzahlVersuche, f.erwartet);
+    }
+    dlg.scrAnzahl.SetPosition(500);
+}
+
+TEST_F(GrenzwertTest, AcceptedStartValuesDescribeTheSeriesAndDrawEmptyFrames) {
+    Startwerte(Muenze, 1500);
+    EXPECT_EQ(
+        frm.LblOben.Caption(),
+        QStringLiteral("Eine Münze wird in einer Versuchsserie 1500 mal geworfen. Die relativen Häufigkeiten "
+                       "von Wappen h(0) bzw. h(1) nähern sich dabei der entsprechenden Wahrscheinlichkeit "
+                       "für das jeweilige Ereignis."));
+    EXPECT_EQ(frm.LblOben.Font().Color, ui::clNavy);
+    EXPECT_TRUE(frm.Simulation->Enabled());
+    EXPECT_FALSE(frm.Drucken.Enabled());
+    EXPECT_FALSE(frm.Kennzahlen) << "the window has no key figures";
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("Wappen"), 35, 10, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("Summe"), 35, 73, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("h(0)"), 25, 31, Kurvenfarben[0]));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("1500"), 525, 10, ui::clBlack));
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("h(E)"), 58, 10, ui::clBlack));
+
+    Startwerte(Rad, 500, /*abbrechen=*/true);
+    EXPECT_EQ(frm.LblOben.Caption(), QStringLiteral("Empirisches Gesetz der großen Zahlen"));
+    EXPECT_EQ(frm.LblOben.Font().Color, ui::clMaroon);
+    EXPECT_FALSE(frm.Simulation->Enabled());
+    EXPECT_EQ(Pixelzahl(Graf(), ui::clBlack), 0) << "the chart is empty after an aborted dialog";
+}
+
+TEST_F(GrenzwertTest, SeriesOf500HasTenthsOf50) {
+    // Heads on every third toss: 17 of the first 50, 34 of 100, 50 of 150.
+    ui::Application::SetRandomSequence({1, 0, 0});
+    Startwerte(Muenze, 500);
+    for (int s = 1; s <= 10; ++s) {
+        EXPECT_TRUE(TextBei(Tab2(), QString::number(50 * s), 50 * s + 25, 10, ui::clBlack)) << s;
+        EXPECT_TRUE(TextBei(Graf(), QString::number(50 * s), 40 + 72 * s, 260, ui::clBlack)) << s;
+    }
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("0"), 40, 260, ui::clBlack));
+    // The y labels agree with the dots: 240 pixels per unit from y = 250.
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("0,00"), 20, 250, ui::clBlack));
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("0,50"), 20, 130, ui::clBlack));
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("1,00"), 20, 10, ui::clBlack));
+
+    Tab2().ClearJournal();
+    Lauf();
+    EXPECT_EQ(GlobalU::AktVersuch, 500);
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,660"), 75, 31, Kurvenfarben[0]));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,340"), 75, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,340"), 125, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,333"), 175, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,667"), 175, 31, Kurvenfarben[0]));
+    // 167 heads in 500: the last column and the left table's totals.
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,334"), 525, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("167"), 105, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("33,40%"), 175, 52, Kurvenfarben[1]));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("500"), 105, 73, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("100,00%"), 175, 73, ui::clBlack));
+    EXPECT_TRUE(frm.Drucken.Enabled());
+    EXPECT_TRUE(frm.Speichern.Enabled());
+    EXPECT_EQ(ui::Application::Title(), QStringLiteral("Glücksspiele"));
+}
+
+TEST_F(GrenzwertTest, SeriesOf5000FillsTheDotsUpTo5000) {
+    Startwerte(Wuerfel, 5000);
+    EXPECT_TRUE(TextBei(Graf(), QStringLiteral("5000"), 760, 260, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("500"), 75, 10, ui::clBlack));
+    Lauf();
+    const TPunkt& letzter = Punkte[5000];
+    ASSERT_GE(letzter.Farbindex, 1);
+    EXPECT_EQ(Graf().Pixel(760, letzter.Y), Kurvenfarben[static_cast<std::size_t>(letzter.Farbindex)]);
+    std::int32_t summe = 0;
+    for (int k = 0; k < 6; ++k) summe += Haeufigkeit[static_cast<std::size_t>(k)];
+    EXPECT_EQ(summe, 5000);
+}
+
+TEST_F(GrenzwertTest, FirstCoinTrialDotsAtTheTopAndTheOtherOutcomeHasNone) {
+    ui::Application::SetRandomSequence({1});
+    Startwerte(Muenze, 500);
+    EscNachErstemVersuch();
+    Lauf();
+    ASSERT_EQ(GlobalU::AktVersuch, 2);
+    EXPECT_EQ(Punkte[1].Y, 10);
+    EXPECT_EQ(Punkte[1].Farbindex, 1);
+    EXPECT_EQ(Graf().Pixel(PunktX(1, 500), 10), Kurvenfarben[1]);
+    EXPECT_EQ(Pixelzahl(Graf(), Kurvenfarben[0]), 0);
+    // After ESC the sum row shows the trials done, the shares stay relative to the series.
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("2"), 105, 73, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("0,40%"), 175, 73, ui::clBlack));
+    EXPECT_TRUE(frm.Startwerte->Visible());
+    EXPECT_FALSE(frm.Stoppen->Visible());
+}
+
+TEST_F(GrenzwertTest, FaceSixIsBlackInTablesAndChart) {
+    // Faces 6, 1, 2, 3, 4, 5 in turn: a six on trials 1, 7, 13, …
+    ui::Application::SetRandomSequence({5, 0, 1, 2, 3, 4});
+    Startwerte(Wuerfel, 500);
+    EXPECT_EQ(Kurvenfarben[6], ui::clBlack);
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("6"), 40, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("h(6)"), 25, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("1"), 40, 31, Kurvenfarben[1]));
+    Lauf();
+    // The die's table stands 5 pixels further right; its values stay centred in their columns.
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("84"), 110, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("16,80%"), 180, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab1(), QStringLiteral("100,00%"), 180, 157, ui::clBlack));
+    EXPECT_EQ(Tab1().Pixel(145, 157), ui::clBlack) << "the sum row keeps its column line";
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,180"), 75, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,168"), 525, 136, ui::clBlack));
+    EXPECT_TRUE(TextBei(Tab2(), QStringLiteral("0,180"), 75, 31, Kurvenfarben[1]));
+    EXPECT_EQ(Punkte[7].Farbindex, 6);
+    // Trial 7 is the second six: 2/7 at 700 pixels per unit.
+    EXPECT_EQ(PunktY(Wuerfel, 2, 7), 50);
+    EXPECT_EQ(Graf().Pixel(PunktX(7, 500), 50), ui::clBlack);
+    EXPECT_EQ(Graf().Pixel(PunktX(8, 500), PunktY(Wuerfel, 2, 8)), Kurvenfarben[1]);
+}
+
+TEST_F(GrenzwertTest, ReferenceLinesStandAtTheProbabilities) {
+    struct Fall {
+        int art;
+        std::vector<int> linien;
+    };
+    for (const Fall& f : {Fall{Muenze, {130}}, Fall{Wuerfel, {133}}, Fall{Rad, {84, 111, 139, 166}}}) {
+        SCOPED_TRACE(f.art);
+        Startwerte(f.art, 500);
+        for (const int y : f.linien) {
+            // Dotted, 3 on and 3 off from x = 36 to the end of the x axis.
+            EXPECT_EQ(Graf().Pixel(42, y), ui::clBlack) << y;
+            EXPECT_EQ(Graf().Pixel(45, y), ui::clWhite) << y;
+            EXPECT_EQ(Graf().Pixel(768, y), ui::clBlack) << y;
+            EXPECT_EQ(Graf().Pixel(770, y), ui::clWhite) << y;
+            EXPECT_EQ(Graf().Pixel(48, y), ui::clBlack) << y;
+            EXPECT_EQ(Graf().Pixel(48, y - 1), ui::clWhite) << y;
+            EXPECT_EQ(Graf().Pixel(48, y + 1), ui::clWhite) << y;
+        }
+        EXPECT_EQ(Pixelzahl(Graf(), ui::clBlack, 102, 11, 103, 248), static_cast<int>(f.linien.size()));
+    }
+}
+
+TEST_F(GrenzwertTest, RepaintReproducesTheSeries) {
+    ui::Application::FixRandomSeed(77);
+    frm.Close();
+    frm.Show();
+    Startwerte(Rad, 1000);
+    Lauf();
+    const QImage graf = Graf().Image().copy();
+    const QImage tab1 = Tab1().Image().copy();
+    const QImage tab2 = Tab2().Image().copy();
+    frm.PntGraf.Repaint();
+    frm.PntTab1.Repaint();
+    frm.pntTab2.Repaint();
+    EXPECT_TRUE(Graf().Image() == graf);
+    EXPECT_TRUE(Tab1().Image() == tab1);
+    EXPECT_TRUE(Tab2().Image() == tab2);
+}
+
+TEST_F(GrenzwertTest, RepaintShowsOnlyTheCurrentSeries) {
+    Startwerte(Muenze, 500);
+    Lauf();
+    ui::Application::SetRandomSequence({0});
+    EscNachErstemVersuch();
+    Lauf();
+    ASSERT_EQ(GlobalU::AktVersuch, 2);
+    Tab2().ClearJournal();
+    frm.PntGraf.Repaint();
+    frm.pntTab2.Repaint();
+    for (const ui::TextRecord& r : Tab2().Journal())
+        EXPECT_FALSE(r.Text.contains(QLatin1Char(',')))
+            << "a tenth of the earlier series: " << r.Text.toStdString();
+    // Two dots of the current series at the left edge, nothing further right.
+    EXPECT_EQ(Pixelzahl(Graf(), Kurvenfarben[0], 45, 0, 780, 250), 0);
+    EXPECT_EQ(Pixelzahl(Graf(), Kurvenfarben[1]), 0);
+    EXPECT_GT(Pixelzahl(Graf(), Kurvenfarben[0], 38, 0, 45, 250), 0);
+}
+
+TEST_F(GrenzwertTest, ReopeningPreselectsTheCoinAndSpeedButKeepsTheLength) {
+    Startwerte(Rad, 3000, false, 40);
+    EXPECT_EQ(GlobalU::Geschwindigkeit, 40);
+    frm.Close();
+    frm.Show();
+    EXPECT_EQ(GlobalU::Geschwindigkeit, 100);
+    bool geprueft = false;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        auto& d = static_cast<TfrmGrenzwertDlg&>(f);
+        EXPECT_EQ(d.grpAuswahl.ItemIndex(), 0);
+        EXPECT_TRUE(d.imgBild1.Visible());
+        EXPECT_FALSE(d.imgBild3.Visible());
+        EXPECT_EQ(d.ScrFaktor.Position(), 100);
+        EXPECT_EQ(d.lblWert.Caption(), QStringLiteral("100"));
+        EXPECT_EQ(d.scrAnzahl.Position(), 3000);
+        EXPECT_EQ(d.lblWH.Caption(), QStringLiteral("3000"));
+        geprueft = true;
+        d.btnOk.Click();
+    });
+    ASSERT_TRUE(frm.Startwerte->Click());
+    EXPECT_TRUE(geprueft);
+    EXPECT_EQ(GrenzwertDlgU::AnzahlVersuche, 3000);
+    EXPECT_TRUE(
+        frm.LblOben.Caption().startsWith(QStringLiteral("Eine Münze wird in einer Versuchsserie 3000 mal")));
+}
+
+TEST_F(GrenzwertTest, RelativeFrequenciesSettleNearTheProbabilities) {
+    struct Fall {
+        int art;
+        std::vector<double> p;
+    };
+    const std::vector<Fall> faelle = {
+        {Muenze, {0.5, 0.5}},
+        {Wuerfel, std::vector<double>(6, 1.0 / 6)},
+        {Rad, {1.0 / 3, 5.0 / 18, 2.0 / 9, 1.0 / 6}},
+    };
+    ui::Application::FixRandomSeed(20240611);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.art);
+        frm.Close();
+        frm.Show();
+        Startwerte(f.art, 5000);
+        Lauf();
+        for (std::size_t k = 0; k < f.p.size(); ++k) {
+            const double h = Haeufigkeit[k] / 5000.0;
+            const double se = std::sqrt(f.p[k] * (1 - f.p[k]) / 5000);
+            EXPECT_NEAR(h, f.p[k], 4 * se) << "outcome " << k;
+            // The last tenth is the whole series.
+            EXPECT_FLOAT_EQ(Zwischenstand[10 * k + 10], static_cast<float>(h));
+        }
+    }
+}
+
+} // namespace

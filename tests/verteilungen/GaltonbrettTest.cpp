@@ -1,0 +1,338 @@
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "common/GlobalU.h"
+#include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "support/Fenster.h"
+#include "verteilungen/GaltonbrettDlgU.h"
+#include "verteilungen/GaltonbrettU.h"
+
+using namespace GaltonbrettU;
+
+namespace {
+
+struct TBild {
+    int X, Y;
+    ui::TColor Mitte; // the board pixel under the ball's centre when the frame reached the screen
+};
+
+// Records every paint of the board that reaches the screen, with the ball's position at that moment.
+class BildZaehler : public QObject {
+  public:
+    BildZaehler(ui::PaintBox& box) : box_(box) { box.Widget()->installEventFilter(this); }
+    ~BildZaehler() override {
+        if (box_.Widget()) box_.Widget()->removeEventFilter(this);
+    }
+    std::vector<TBild> Bilder;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint)
+            Bilder.push_back({KugelX, KugelY, box_.Canvas().Pixel(KugelX + 11, KugelY + 11)});
+        return false;
+    }
+
+  private:
+    ui::PaintBox& box_;
+};
+
+bool IstKugelrot(ui::TColor c) {
+    return ui::RedOf(c) == 255 && ui::GreenOf(c) == ui::BlueOf(c) && ui::GreenOf(c) < 255;
+}
+
+int MitteX(const ui::TextRecord& r) {
+    return r.X + r.Width / 2;
+}
+int MitteY(const ui::TextRecord& r) {
+    return r.Y + r.Height / 2;
+}
+
+class NagelbrettTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        GlobalU::Programm = GlobalU::TProgramm::Verteilungen;
+        if (!KennzahlenDlgU::frmKennzahlenDlg) {
+            kennzahlen_ = std::make_unique<TfrmKennzahlenDlg>();
+            KennzahlenDlgU::frmKennzahlenDlg = kennzahlen_.get();
+        }
+        dlg_ = std::make_unique<TfrmGaltonbrettDlg>();
+        frm_ = std::make_unique<TfrmGaltonbrett>();
+    }
+    static void TearDownTestSuite() {
+        frm_.reset();
+        dlg_.reset();
+        if (kennzahlen_) {
+            KennzahlenDlgU::frmKennzahlenDlg = nullptr;
+            kennzahlen_.reset();
+        }
+    }
+    void SetUp() override {
+        GlobalU::Programm = GlobalU::TProgramm::Verteilungen;
+        GaltonbrettDlgU::frmGaltonbrettDlg = dlg_.get();
+        GaltonbrettU::frmGaltonbrett = frm_.get();
+        ui::ClearMessages();
+        frm().Show();
+    }
+    void TearDown() override {
+        frm().Close();
+        ui::Application::ClearRandomOverrides();
+    }
+
+    TfrmGaltonbrett& frm() { return *frm_; }
+    TfrmGaltonbrettDlg& dlg() { return *dlg_; }
+    ui::Surface& Brett() { return frm().PntTab.Canvas(); }
+
+    // The start-values dialog as a user fills it in: rows, p in hundredths, coefficients, balls, speed.
+    void Startwerte(int reihen, int prozent, bool koeffizienten, int anzahl, int tempo,
+                    bool abbrechen = false) {
+        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
+            auto& d = static_cast<TfrmGaltonbrettDlg&>(f);
+            d.GrpEbenen.ClickItem(reihen - 1);
+            d.ScrP.SetPosition(prozent);
+            if (d.ChkPascal.Checked() != koeffizienten) d.ChkPascal.Click();
+            d.EdtAnzahl->SetText(QString::number(anzahl));
+            d.ScrFaktor.SetPosition(tempo);
+            (abbrechen ? d.BitBtnAbbruch : d.BitBtnOk).Click();
+        });
+        ASSERT_TRUE(frm().Startwerte->Click());
+    }
+    void Simulation() {
+        Brett().ClearJournal();
+        ASSERT_TRUE(frm().Simulation->Click());
+    }
+    QString TextAn(int x, int y, ui::TColor farbe) {
+        const auto& j = Brett().Journal();
+        for (auto it = j.rbegin(); it != j.rend(); ++it)
+            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
+                return it->Text;
+        return QStringLiteral("<nichts>");
+    }
+    QString Berechnet(int n, int k) { return TextAn(FachMitte(n, k), TabelleOben(n) + 73, ui::clBlack); }
+
+    static std::unique_ptr<TfrmKennzahlenDlg> kennzahlen_;
+    static std::unique_ptr<TfrmGaltonbrettDlg> dlg_;
+    static std::unique_ptr<TfrmGaltonbrett> frm_;
+};
+
+std::unique_ptr<TfrmKennzahlenDlg> NagelbrettTest::kennzahlen_;
+std::unique_ptr<TfrmGaltonbrettDlg> NagelbrettTest::dlg_;
+std::unique_ptr<TfrmGaltonbrett> NagelbrettTest::frm_;
+
+TEST(NagelbrettRechnung, ProzentschwelleUndWahrscheinlichkeiten) {
+    EXPECT_EQ(Prozentschwelle(0.99f), 99);
+    EXPECT_EQ(Prozentschwelle(0.01f), 1);
+    EXPECT_EQ(Prozentschwelle(0.3f), 30);
+    EXPECT_EQ(Prozentschwelle(0.57f), 57);
+    EXPECT_EQ(Binomialkoeffizient(10, 5), 252);
+    EXPECT_NEAR(BinomialWkt(10, 3, 0.3f), 0.266828, 1e-6);
+    EXPECT_EQ(
+        Beschreibung(1, 0.01f, 100),
+        "Eine Kugel trifft auf 1 Stiftreihe und wird dabei mit p = 0,01 nach rechts abgelenkt. Die Anzahl "
+        "der Wegstrecken nach rechts können dabei die Werte 0 - 1 annehmen. Eine Simulation führt diesen "
+        "Vorgang 100 mal durch.");
+    EXPECT_TRUE(Beschreibung(4, 0.5f, 100).startsWith("Eine Kugel trifft auf 4 Stiftreihen und"));
+}
+
+TEST_F(NagelbrettTest, OeffnetNieMaximiertUndIstNichtVerschiebbar) {
+    frm().Close();
+    GlobalU::KleinerBildschirm = true;
+    frm().Show();
+    EXPECT_FALSE(frm().IsMaximized());
+    EXPECT_FALSE(GlobalU::KleinerBildschirm);
+    EXPECT_FALSE(frm().Movable());
+    EXPECT_EQ(frm().LblOben.Caption(), "Nagelbrett-Simulation");
+    EXPECT_EQ(GlobalU::Geschwindigkeit, 10);
+    EXPECT_FALSE(frm().LblP.Visible());
+    EXPECT_FALSE(frm().PnlP.Visible());
+    ASSERT_TRUE(frm().Hintergrundbild);
+    ASSERT_TRUE(frm().Kugelkachel);
+    frm().Close();
+    EXPECT_FALSE(frm().Hintergrundbild);
+    EXPECT_FALSE(frm().Kugelkachel);
+}
+
+TEST_F(NagelbrettTest, FastImmerRechtsMitZehnReihen) {
+    Startwerte(10, 99, false, 100, 0);
+    EXPECT_EQ(Berechnet(10, 10), "90,44%");
+    EXPECT_EQ(Berechnet(10, 0), "0,00%");
+    EXPECT_EQ(frm().PnlP.Caption(), "0,99");
+    EXPECT_TRUE(frm().PnlP.Visible());
+    EXPECT_TRUE(frm().LblP.Visible());
+    EXPECT_EQ(frm().LblP.Caption(), "Wahrscheinlichkeit nach rechts");
+    EXPECT_EQ(frm().pWH->Caption(), "100");
+    EXPECT_EQ(frm().lblWH->Caption(), "Wiederholungen");
+}
+
+TEST_F(NagelbrettTest, FastImmerLinksMitEinerReihe) {
+    Startwerte(1, 1, false, 100, 0);
+    EXPECT_EQ(Berechnet(1, 0), "99,00%");
+    EXPECT_EQ(Berechnet(1, 1), "1,00%");
+    EXPECT_TRUE(frm().LblOben.Caption().contains("1 Stiftreihe und wird dabei mit p = 0,01 nach rechts"));
+    EXPECT_EQ(frm().LblOben.Font().Color, ui::clNavy);
+}
+
+TEST_F(NagelbrettTest, KoeffizientenDerLetztenReihe) {
+    Startwerte(10, 50, true, 100, 0);
+    const int y = StiftY(10) + 10;
+    std::vector<ui::TextRecord> zeile;
+    for (const ui::TextRecord& r : Brett().Journal())
+        if (r.Color == 0x333333 && std::abs(MitteY(r) - y) <= 1) zeile.push_back(r);
+    std::sort(zeile.begin(), zeile.end(), [](const auto& a, const auto& b) { return a.X < b.X; });
+    const QStringList erwartet = {"1", "9", "36", "84", "126", "126", "84", "36", "9", "1"};
+    ASSERT_EQ(zeile.size(), 10u);
+    for (int m = 1; m <= 10; ++m) {
+        const ui::TextRecord& r = zeile[static_cast<std::size_t>(m - 1)];
+        EXPECT_EQ(r.Text, erwartet[m - 1]);
+        EXPECT_NEAR(MitteX(r), StiftX(10, m), 1);
+        EXPECT_TRUE(r.Bold);
+        EXPECT_EQ(r.FontSize, 8);
+    }
+    // The apex pin shows 1; without the check box the pins are bare.
+    EXPECT_EQ(TextAn(425, 40, 0x333333), "1");
+    Brett().ClearJournal();
+    Startwerte(10, 50, false, 100, 0);
+    EXPECT_EQ(TextAn(425, 40, 0x333333), "<nichts>");
+}
+
+TEST_F(NagelbrettTest, ScrPBewegenUndAbbrechenBehaeltP) {
+    Startwerte(3, 30, false, 100, 0);
+    ASSERT_FLOAT_EQ(GaltonbrettDlgU::Ablenkung, 0.3f);
+    Startwerte(3, 80, false, 100, 0, true);
+    EXPECT_FLOAT_EQ(GaltonbrettDlgU::Ablenkung, 0.3f);
+    EXPECT_EQ(frm().LblOben.Caption(), "Nagelbrett-Simulation");
+    EXPECT_FALSE(frm().Simulation->Enabled());
+    EXPECT_FALSE(frm().PnlP.Visible());
+    int position = 0;
+    QString label;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        auto& d = static_cast<TfrmGaltonbrettDlg&>(f);
+        position = d.ScrP.Position();
+        label = d.LblP.Caption();
+        d.BitBtnAbbruch.Click();
+    });
+    frm().Startwerte->Click();
+    EXPECT_EQ(position, 80);
+    EXPECT_EQ(label, "Ablenkung nacht rechts: 0,80");
+    EXPECT_FLOAT_EQ(GaltonbrettDlgU::Ablenkung, 0.3f);
+}
+
+TEST_F(NagelbrettTest, KennzahlenFuerZehnReihenUndP03) {
+    Startwerte(10, 30, false, 10, 0);
+    Simulation();
+    QString w1, w2;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        auto& d = static_cast<TfrmKennzahlenDlg&>(f);
+        w1 = d.LblW1Erg.Caption();
+        w2 = d.LblW2Erg.Caption();
+        d.BitBtnOk.Click();
+    });
+    ASSERT_TRUE(frm().Kennzahlen->Click());
+    EXPECT_NEAR(GlobalU::Erwartungswert, 3.0f, 1e-5);
+    EXPECT_NEAR(GlobalU::Varianz, 2.1f, 1e-5);
+    EXPECT_EQ(w1, "3,00");
+    EXPECT_EQ(w2, "2,10");
+}
+
+// Every frame of a paced run reaches the screen before its pause; a ball goes right when Random(100) < q.
+TEST_F(NagelbrettTest, JedesBildErreichtDenBildschirmUndDieKugelLandetUeberIhremFach) {
+    Startwerte(2, 30, true, 10, 1);
+    // q = 30: 29 goes right, 30 goes left. Balls: right-left, left-left, right-right, and so on.
+    ui::Application::SetRandomSequence({29, 30, 30, 99, 0, 29});
+    const int flushVorher = ui::Surface::FlushCount();
+    BildZaehler zaehler(frm().PntTab);
+    Simulation();
+    const int bilderProKugel = 8 + 2 * 16;
+    EXPECT_GE(ui::Surface::FlushCount() - flushVorher, 10 * bilderProKugel);
+    ASSERT_GE(static_cast<int>(zaehler.Bilder.size()), 10 * bilderProKugel);
+
+    // The frames of the first ball, in the order they were drawn, each painted with the ball in it.
+    std::vector<std::pair<int, int>> erwartet;
+    int x = 414, y = 0;
+    for (int f = 0; f < 8; ++f) erwartet.emplace_back(x, ++y);
+    for (const int seite : {2, -2})
+        for (int f = 0; f < 16; ++f) {
+            y += Fallschritte[static_cast<std::size_t>(f)];
+            x += seite;
+            erwartet.emplace_back(x, y);
+        }
+    std::size_t i = 0;
+    for (const TBild& b : zaehler.Bilder)
+        if (i < erwartet.size() && b.X == erwartet[i].first && b.Y == erwartet[i].second) {
+            EXPECT_TRUE(IstKugelrot(b.Mitte)) << "frame " << i;
+            ++i;
+        }
+    EXPECT_EQ(i, erwartet.size());
+    // The end of the run reaches the screen too: the ball waiting at the top.
+    EXPECT_EQ(zaehler.Bilder.back().X, 414);
+    EXPECT_EQ(zaehler.Bilder.back().Y, 0);
+    EXPECT_TRUE(IstKugelrot(zaehler.Bilder.back().Mitte));
+
+    const int T = TabelleOben(2);
+    std::vector<int> landungen;
+    for (std::size_t j = 0; j < zaehler.Bilder.size(); ++j) {
+        const TBild& b = zaehler.Bilder[j];
+        EXPECT_LE(b.Y + 21, T);
+        if (b.Y == 8 + 64 && (j == 0 || zaehler.Bilder[j - 1].Y != b.Y)) landungen.push_back(b.X + 11);
+    }
+    const int r[] = {1, 0, 2, 1, 0, 2, 1, 0, 2, 1};
+    ASSERT_EQ(landungen.size(), 10u);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(landungen[static_cast<std::size_t>(k)], 425 + 32 * (2 * r[k] - 2)) << k;
+    EXPECT_EQ(FachAnzahl[0], 3);
+    EXPECT_EQ(FachAnzahl[1], 4);
+    EXPECT_EQ(FachAnzahl[2], 3);
+    EXPECT_EQ(TextAn(FachMitte(2, 1), T + 31, ui::clMaroon), "4");
+    EXPECT_EQ(TextAn(FachMitte(2, 1), T + 52, ui::clNavy), "40,00%");
+    EXPECT_EQ(ui::Application::Title(), "Verteilungen");
+}
+
+TEST_F(NagelbrettTest, NachDemLaufWartetDieKugelObenAufSauberemGrund) {
+    Startwerte(6, 70, true, 20, 0);
+    Simulation();
+    EXPECT_EQ(KugelX, 414);
+    EXPECT_EQ(KugelY, 0);
+    EXPECT_EQ(frm().pnlAktuell.Caption(), "20");
+    const ui::Surface& grund = *frm().Hintergrundbild;
+    const QImage& maske = frm().imgS.Picture();
+    const QImage& kugel = frm().imgK.Picture();
+    int abweichungen = 0;
+    for (int y = 0; y < TabelleOben(6); ++y)
+        for (int x = 0; x < 790; ++x) {
+            const int kx = x - 417, ky = y - 3;
+            const bool aufKugel =
+                kx >= 0 && kx < 16 && ky >= 0 && ky < 16 && maske.pixel(kx, ky) == qRgb(0, 0, 0);
+            const ui::TColor soll = aufKugel ? ui::FromRgb32(kugel.pixel(kx, ky)) : grund.Pixel(x, y);
+            if (Brett().Pixel(x, y) != soll) ++abweichungen;
+        }
+    EXPECT_EQ(abweichungen, 0);
+}
+
+TEST_F(NagelbrettTest, LangerLaufFolgtBnp) {
+    ui::Application::FixRandomSeed(7031);
+    frm().Close();
+    frm().Show(); // seeds the generator
+    constexpr int n = 4, N = 1000;
+    Startwerte(n, 30, false, N, 0);
+    Simulation();
+    double chi2 = 0;
+    for (int k = 0; k <= n; ++k) {
+        const double e = N * BinomialWkt(n, k, 0.3f);
+        const double d = FachAnzahl[static_cast<std::size_t>(k)] - e;
+        chi2 += d * d / e;
+    }
+    // 4 degrees of freedom: 18.47 is exceeded with probability 0.001.
+    EXPECT_LT(chi2, 18.47);
+    // B(4; 0,3) puts about 8 balls into bin 4, p = 0,5 about 62.
+    EXPECT_LT(FachAnzahl[4], 35);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "verteilungen/GaltonbrettDlgU.h"
+
+#include <QStringList>
+
+#include "common/GlobalU.h"
+#include "common/Zahlen.h"
+
+TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
+    : TStartwerteDlg(StartwerteDlgU::TDialog::Z2Galtonbrett),
+      GrpEbenen(*this, 10, 8, 341, 145, QStringLiteral(" Simulationsauswahl "),
+                {QStringLiteral("1 Stiftreihe"), QStringLiteral("2 Stiftreihen"),
+                 QStringLiteral("3 Stiftreihen"), QStringLiteral("4 Stiftreihen"),
+                 QStringLiteral("5 Stiftreihen"), QStringLiteral(" 6 Stiftreihen"),
+                 QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
+                 QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")},
+                2),
+      Bevel1(*this, 370, 13, 226, 172), Image1(*this, 383, 24, 200, 150),
+      grpWahr(*this, 370, 200, 226, 71, QStringLiteral(" Wahrscheinlichkeit ")),
+      LblP(grpWahr, 2, 18, 222, 16, QStringLiteral("Ablenkung nach rechts: 0,50")),
+      ScrP(grpWahr, 10, 40, 207, 21),
+      ChkPascal(*this, 10, 290, 201, 22, QStringLiteral("Binomialkoeffizienten")) {
+    GrpEbenen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpEbenen.SetItemIndex(0);
+    GrpEbenen.OnClick = [this] { GrpEbenenClick(); };
+    Image1.LoadSvg(QStringLiteral(":/art/nagelbrett.svg"));
+    grpWahr.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    LblP.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    LblP.SetAlignment(ui::Align::Center);
+    LblP.SetWordWrap(true);
+    // The design position first; the change handler is wired afterwards, so the label keeps its
+    // design caption until the bar is moved.
+    ScrP.SetRange(1, 99);
+    ScrP.SetPosition(50);
+    ScrP.SetSmallChange(1);
+    ScrP.SetLargeChange(10);
+    ScrP.SetName(QStringLiteral("Ablenkung nach rechts"));
+    ScrP.OnChange = [this] { ScrPChange(); };
+    ChkPascal.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    ChkPascal.SetChecked(false);
+    ChkPascal.OnClick = [this] { ChkPascalClick(); };
+}
+
+void TfrmGaltonbrettDlg::GrpEbenenClick() {
+    GaltonbrettDlgU::Ebenen = static_cast<std::uint8_t>(GrpEbenen.ItemIndex() + 1);
+}
+
+void TfrmGaltonbrettDlg::ScrPChange() {
+    LblP.SetCaption(QStringLiteral("Ablenkung nacht rechts: ") +
+                    Zahlen::FloatToText(static_cast<long double>(ScrP.Position()) / 100, 2));
+}
+
+void TfrmGaltonbrettDlg::ChkPascalClick() {
+    GaltonbrettDlgU::KoeffizientenZeigen = ChkPascal.Checked();
+}
+
+void TfrmGaltonbrettDlg::btnOkClick() {
+    TStartwerteDlg::btnOkClick();
+    GaltonbrettDlgU::Ablenkung = static_cast<float>(static_cast<long double>(ScrP.Position()) / 100);
+}
+
+void TfrmGaltonbrettDlg::FormActivate() {
+    TStartwerteDlg::FormActivate();
+    // The count as it stands, without the range test: a dialog closed by its caption bar runs with it.
+    bool zahl = false;
+    const int anzahl = EdtAnzahl->Text().toInt(&zahl);
+    if (zahl) GlobalU::AnzahlWH = anzahl;
+}

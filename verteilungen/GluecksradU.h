@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "common/RahmenU.h"
+#include "platform/Controls.h"
+#include "platform/Surface.h"
+
+// The hit-counting wheel: a wheel whose hit sector has the angle A is spun n times per trial, the
+// hits are counted, and the counts of the run are set against the binomial distribution B(n, A/360),
+// with the normal curve of the same mean and spread over the bars after the run when chosen.
+namespace GluecksradU {
+
+// ---------------------------------------------------------------------------------------------
+// Geometry and colours
+
+// Table on PntTab: four columns of 70, rows of 20, row 0 the header.
+constexpr int kSpalten = 4;
+constexpr int kSpaltenbreite = 70;
+constexpr int kZeilenhoehe = 20;
+constexpr int kSpalteK = 35, kSpalteAnzahl = 105, kSpalteRelativ = 175, kSpalteP = 245;
+constexpr int ZeileMitte(int zeile) {
+    return kZeilenhoehe * zeile + 10;
+}
+// The run writes its values from this origin: one pixel below the centres of the frame's rows.
+constexpr int kWerteLinks = 0;
+constexpr int kWerteOben = 21;
+
+// Chart on PntGraf: plot area (40, 10)–(470, 410), 400 pixels for the scale in ten steps.
+constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenbreite = 2;
+constexpr int kSkalenhoehe = 400;
+constexpr int kStufen = 10;
+constexpr int kStufenhoehe = kSkalenhoehe / kStufen;
+constexpr int kGitterLinks = 35;
+constexpr int kBalkenBasis = 55;
+constexpr int kKlassenY = 423;
+constexpr int kKurvenbreiteStift = 3;
+
+// Hits: bars, class numbers and the simulated columns.
+constexpr ui::TColor kTrefferfarbe = 0xCC6633; // RGB (51, 102, 204)
+constexpr ui::TColor kWktFarbe = ui::clMaroon;
+
+// ---------------------------------------------------------------------------------------------
+// State of the run
+
+inline std::array<std::int32_t, 21> TrefferAnzahl{};
+// P(H = k) × 100 for the current n and p.
+inline std::array<float, 21> TrefferProzent{};
+inline std::int32_t Balkenbreite = 0;
+inline std::int32_t Kurvenbreite = 0;
+
+// ---------------------------------------------------------------------------------------------
+// Computation
+
+// C(n, k) as the product of i / (i − k) for i = k + 1 … n, accumulated in single precision.
+float Binomialkoeffizient(int n, int k);
+// C(n, k) · p^k · (1 − p)^(n − k), each factor in single precision.
+float BinomialWkt(int n, int k, float p);
+// The density of N(n·p, n·p·(1 − p)) at x, p = winkelA / 360.
+float NormalDichte(float x, int n, int winkelA);
+void WktSetzen(int n, int winkelA);
+
+// Scale: the expected count of the likeliest k, with head room, and the count at the top.
+std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
+long double MitKopfraum(std::int32_t e);
+std::int32_t SkalenmaximumFuer(int n, std::int32_t anzahlWH);
+
+constexpr int BalkenbreiteFuer(int n) {
+    return 400 / (2 * n + 2);
+}
+// Left edge of bar k and centre of its class number.
+constexpr int BalkenLinks(int w, int k) {
+    return kBalkenBasis + w / 2 + 2 * w * k;
+}
+constexpr int KlassenMitte(int w, int k) {
+    return kBalkenBasis + w / 2 + w / 2 + 2 * w * k;
+}
+int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
+
+// One trial: n spins, the hits among them.
+int Versuch(int n, int winkelA);
+
+QString Beschreibung(int n, std::int32_t anzahlWH);
+QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH);
+
+struct TKennzahlen {
+    float Mittelwert = 0;
+    float EmpVarianz = 0;
+    float Erwartungswert = 0;
+    float Varianz = 0;
+};
+TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void TabelleZeichnen(ui::Surface& s, int n);
+// Axes, scale and class numbers; sets Skalenmaximum, Balkenbreite and Kurvenbreite.
+void SkalaZeichnen(ui::Surface& s, int n, std::int32_t anzahlWH);
+void BalkenZeichnen(ui::Surface& s, int k, std::int32_t anzahl);
+// Count and share of row k, and the sum row, from the run's origin.
+void ZeileZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenbreite, int k,
+                   std::int32_t anzahl, std::int32_t anzahlWH);
+void SummeZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenbreite, int n,
+                   std::int32_t versuch, std::int32_t anzahlWH);
+void TabelleAuffrischen(ui::Surface& s, int n);
+void BalkenAuffrischen(ui::Surface& s, int n);
+// The normal curve over the bars, from the centre of class 0 to the centre of class n.
+void KurveZeichnen(ui::Surface& s, int n, int winkelA, std::int32_t anzahlWH);
+
+} // namespace GluecksradU
+
+class TfrmGluecksrad : public RahmenU::TExperimentFenster {
+  public:
+    TfrmGluecksrad();
+
+    ui::Label lblP;
+    ui::Panel pnlP;
+    ui::PaintBox PntTab;
+    ui::PaintBox PntGraf;
+    ui::Timer& Timer2 = LaufTimer;
+
+    void FormActivate() override;
+    void Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreite);
+    void PntTabPaint();
+    void PntGrafPaint();
+
+  protected:
+    void StartwerteClick() override;
+    void SimulationClick() override;
+    void KennzahlenClick() override;
+
+  private:
+    void AnzeigenVerbergen(bool sichtbar);
+};
+
+namespace GluecksradU {
+inline TfrmGluecksrad* frmGluecksrad = nullptr;
+}
