@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,10 +35,17 @@ std::vector<std::unique_ptr<ui::Form>>& Formulare() {
     return formulare;
 }
 
+// The global pointer of every form created, set back when the forms are freed.
+std::vector<std::function<void()>>& Ruecksetzer() {
+    static std::vector<std::function<void()>> ruecksetzer;
+    return ruecksetzer;
+}
+
 template <class T> void Erzeuge(T*& global) {
     auto f = std::make_unique<T>();
     global = f.get();
     Formulare().push_back(std::move(f));
+    Ruecksetzer().push_back([&global] { global = nullptr; });
 }
 
 // The start window closing ends the program.
@@ -80,6 +88,8 @@ void ErzeugeFormulare() {
 void FreigebenFormulare() {
     auto& f = Formulare();
     while (!f.empty()) f.pop_back();
+    for (auto& r : Ruecksetzer()) r();
+    Ruecksetzer().clear();
     StartU::frmStart = nullptr;
 }
 

@@ -242,7 +242,6 @@ Label::Label(Parent parent, int left, int top, int width, int height, const QStr
     label_->setTextFormat(Qt::PlainText);
     caption_ = caption;
     SetBounds(left, top, width, height);
-    SetName(caption);
     ApplyAlignment();
 }
 
@@ -298,8 +297,8 @@ Panel::Panel(Parent parent, int left, int top, int width, int height, const QStr
     label_->setLineWidth(1);
     label_->setAutoFillBackground(true);
     label_->setPalette(WithColors(label_->palette(), std::nullopt, clBtnFace));
+    label_->setAccessibleDescription(caption);
     SetBounds(left, top, width, height);
-    SetName(caption);
 }
 
 void Panel::SetCaption(const QString& c) {
@@ -343,6 +342,7 @@ Bevel::Bevel(Parent parent, int left, int top, int width, int height, bool raise
     auto* f = static_cast<QFrame*>(widget_.data());
     f->setFrameStyle((k == Kind::Box ? QFrame::Panel : QFrame::Box) | (raised ? QFrame::Raised : QFrame::Sunken));
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->setAccessibleName(QStringLiteral("Rahmen"));
     SetBounds(left, top, width, height);
 }
 

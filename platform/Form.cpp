@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <deque>
 #include <QEventLoop>
+#include <QGroupBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -300,6 +302,7 @@ void Form::Show() {
     }
     pendingEnter_ = target;
     if (target && target->hasFocus()) target->clearFocus();
+    NameControls();
     window_->show();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->raise();
     window_->activateWindow();
@@ -313,6 +316,45 @@ void Form::Show() {
         return;
     }
     if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::NameControls() {
+    for (QWidget* w : client_->findChildren<QWidget*>()) {
+        Control* c = Control::FromWidget(w);
+        if (!c || !w->accessibleName().isEmpty()) continue;
+        // Labels, buttons and group boxes are read by their own text; a panel's text is its value,
+        // given as its description, and it is named after the label beside it.
+        const bool panel = dynamic_cast<Panel*>(c) != nullptr;
+        if (!panel && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
+            continue;
+        QString best;
+        int bestDistance = 1 << 30;
+        const QRect g = w->geometry();
+        for (QWidget* sib : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* l = qobject_cast<QLabel*>(sib);
+            if (!l || l == w || l->text().trimmed().isEmpty()) continue;
+            const QRect lg = l->geometry();
+            int d = -1;
+            if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 && lg.right() <= g.left() + 4)
+                d = g.left() - lg.right(); // on the same line, to the left
+            else if (lg.bottom() <= g.top() + 4 && lg.right() >= g.left() && lg.left() <= g.right())
+                d = 1000 + g.top() - lg.bottom(); // above it
+            if (d >= 0 && d < bestDistance) {
+                bestDistance = d;
+                best = l->text().trimmed();
+            }
+        }
+        if (best.isEmpty()) {
+            const char* art = dynamic_cast<PaintBox*>(c)    ? "Zeichenfläche"
+                              : dynamic_cast<ScrollBar*>(c) ? "Schieberegler"
+                              : dynamic_cast<Edit*>(c)      ? "Eingabefeld"
+                              : dynamic_cast<Image*>(c)     ? "Bild"
+                              : panel                       ? "Anzeige"
+                                                            : "Element";
+            best = Caption() + QStringLiteral(" – ") + QString::fromUtf8(art);
+        }
+        w->setAccessibleName(best);
+    }
 }
 
 bool Form::TakePendingEnter(const QWidget* w) {

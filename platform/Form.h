@@ -138,6 +138,10 @@ public:
     // Called by the platform's key handling for the form's window.
     bool HandleKey(QWidget* receiver, int qtKey, const QString& text);
 
+    // Gives every control without a name of its own the caption of the label beside or above it, so
+    // that a screen reader can say what a field, a bar or a picture is.
+    void NameControls();
+
 private:
     friend class FormWindow;
     void LayoutWindow();

@@ -14,9 +14,10 @@ namespace ui {
 namespace {
 
 bool journalEnabled = false;
+// Kept for the whole process (never destroyed), so that surfaces freed late at exit can still leave it.
 std::vector<Surface*>& PendingSurfaces() {
-    static std::vector<Surface*> pending;
-    return pending;
+    static auto* pending = new std::vector<Surface*>;
+    return *pending;
 }
 int flushCount = 0;
 int defaultRatio = 0;
@@ -344,9 +345,10 @@ void Surface::FloodFill(int x, int y, TColor c) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     const std::uint32_t target = ToRgb32(c);
     const std::uint32_t fill = ToRgb32(brushColor_);
-    auto at = [&](int px, int py) -> std::uint32_t& {
-        return reinterpret_cast<std::uint32_t*>(image_.scanLine(py))[px];
-    };
+    // The rows are taken once; scanLine() per pixel would check for a shared picture every time.
+    auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / 4;
+    auto at = [&](int px, int py) -> std::uint32_t& { return bits[py * stride + px]; };
     if (at(x, y) != target || target == fill) return;
     std::vector<QPoint> stack{QPoint(x, y)};
     while (!stack.empty()) {

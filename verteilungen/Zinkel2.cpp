@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,9 @@
 #include "verteilungen/GaltonbrettU.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
-// @include BinomialNormal
-// @include Normal
+#include "verteilungen/BinomialNormalU.h"
+#include "verteilungen/NormalDlgU.h"
+#include "verteilungen/NormalU.h"
 
 namespace Zinkel2 {
 
@@ -28,10 +30,17 @@ std::vector<std::unique_ptr<ui::Form>>& Formulare() {
     return formulare;
 }
 
+// The global pointer of every form created, set back when the forms are freed.
+std::vector<std::function<void()>>& Ruecksetzer() {
+    static std::vector<std::function<void()>> ruecksetzer;
+    return ruecksetzer;
+}
+
 template <class T> void Erzeuge(T*& global) {
     auto f = std::make_unique<T>();
     global = f.get();
     Formulare().push_back(std::move(f));
+    Ruecksetzer().push_back([&global] { global = nullptr; });
 }
 
 // The start window closing ends the program.
@@ -62,19 +71,18 @@ void ErzeugeFormulare() {
     Erzeuge(GaltonbrettU::frmGaltonbrett);
     Erzeuge(GaltonbrettDlgU::frmGaltonbrettDlg);
     Erzeuge(BinomialU::frmBinomial);
-    // @frm BinomialNormal
-    // @dlg Normal
-    // @frm Normal
+    Erzeuge(BinomialNormalU::frmBinomialNormal);
+    Erzeuge(NormalDlgU::frmNormalDlg);
+    Erzeuge(NormalU::frmNormal);
     Erzeuge(BinomialDlgU::frmBinomialDlg);
 }
 
 void FreigebenFormulare() {
     auto& f = Formulare();
     while (!f.empty()) f.pop_back();
+    for (auto& r : Ruecksetzer()) r();
+    Ruecksetzer().clear();
     StartU::frmStart = nullptr;
-    BinomialU::frmBinomial = nullptr;
-    BinomialDlgU::frmBinomialDlg = nullptr;
-    KennzahlenDlgU::frmKennzahlenDlg = nullptr;
 }
 
 ui::Form* Fenster(Fensterart f) {
@@ -82,8 +90,8 @@ ui::Form* Fenster(Fensterart f) {
     case Fensterart::Gluecksrad: return GluecksradU::frmGluecksrad;
     case Fensterart::Galtonbrett: return GaltonbrettU::frmGaltonbrett;
     case Fensterart::Binomial: return BinomialU::frmBinomial;
-    case Fensterart::BinomialNormal: return nullptr; // @fenster BinomialNormal
-    case Fensterart::Normal: return nullptr; // @fenster Normal
+    case Fensterart::BinomialNormal: return BinomialNormalU::frmBinomialNormal;
+    case Fensterart::Normal: return NormalU::frmNormal;
     }
     return nullptr;
 }

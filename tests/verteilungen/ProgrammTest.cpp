@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "support/Formulare.h"
+#include "verteilungen/Zinkel2.h"
+#include "platform/HelpFile.h"
+
+namespace {
+
+// Every help context any form or control of the program uses has a topic with text in Zinkel2.hlp.
+TEST(Programm2, EveryHelpContextHasItsTopic) {
+    Zinkel2::ErzeugeFormulare();
+    const auto kontexte = TestSupport::AlleHilfekontexte();
+    EXPECT_GE(kontexte.size(), 8u) << "the start window, five windows and the key figures";
+    QString fehler;
+    const auto datei = ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel2.hlp")), &fehler);
+    ASSERT_TRUE(datei) << fehler.toStdString();
+    for (int k : kontexte) {
+        const ui::HelpTopic* t = datei->Topic(k);
+        ASSERT_NE(t, nullptr) << "no topic " << k;
+        EXPECT_GT(t->Html.size(), 200) << "topic " << k << " is nearly empty";
+    }
+}
+
+TEST(Programm2, EveryControlHasANameForScreenReaders) {
+    Zinkel2::ErzeugeFormulare();
+    const QStringList namenlos = TestSupport::NamenloseSteuerelemente();
+    EXPECT_TRUE(namenlos.isEmpty()) << namenlos.join(QStringLiteral("\n")).toStdString();
+}
+
+} // namespace

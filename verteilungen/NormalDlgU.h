@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+// The event the normal window shades: written by its probability dialog, read by the window.
+namespace NormalDlgU {
+
+inline std::int32_t AnzahlN = 0;     // n (10..1000)
+inline float My = 0;                 // μ = n·p
+inline float Sigma = 0;              // σ = √((1 − p)·μ)
+inline float Z1 = 0;                 // z of the event's left boundary
+inline float Z2 = 0;                 // z of the event's right boundary (kinds 3, 6, 7, 8)
+inline QString ErgebnisText;         // the event as text, for example "P( H <= 260 )"
+inline bool Markierung = false;      // the event is to be shaded and its probability shown
+inline std::uint8_t Ereignisart = 1; // 1..8, the radio button chosen last
+// The bounds typed for the kinds 1..3.
+inline std::int32_t UntereGrenze = 0;
+inline std::int32_t ObereGrenze = 0;
+
+// A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, or nothing.
+std::optional<std::int32_t> AlsGrenze(const QString& text);
+// z = (bound − μ)/σ, computed from the integer bound and the single values, stored as a single.
+float ZWert(std::int32_t grenze, float my, float sigma);
+// "-22,18": a z-value as the dialog shows it.
+QString ZText(float z);
+
+// The events around μ (kinds 4..8): the text of PnlP and the z-values of the boundaries.
+struct TSigmaEreignis {
+    QString Text;
+    float Z1 = 0;
+    float Z2 = 0;
+    bool ZweiGrenzen = false;
+};
+TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
+
+// The formula pictures beside the radio buttons and their sizes.
+struct TFormelbild {
+    const char* Datei;
+    int Breite;
+    int Hoehe;
+};
+extern const std::array<TFormelbild, 8> Formelbilder;
+
+} // namespace NormalDlgU
+
+// "Berechnung von Wahrscheinlichkeiten" for the normal window: the kind of event and its bounds, turned
+// into z-values on the way.
+class TfrmNormalDlg : public ui::Form {
+  public:
+    TfrmNormalDlg();
+
+    ui::GroupBox GrpWahr;
+    ui::RadioButton R1, R2, R3, R4, R5, R6, R7, R8;
+    ui::Image I1, I2, I3, I4, I5, I6, I7, I8;
+    ui::Panel PnlAnzeige;
+    ui::Label LblNTxt;
+    ui::Label LblN;
+    ui::Label LblMTxt;
+    ui::Label LblM;
+    ui::Label LblSTxt;
+    ui::Label LblS;
+    ui::GroupBox grpGrenzen;
+    ui::Panel PnlGrenzen;
+    ui::Label LblU;
+    ui::Edit EdtU;
+    ui::Label LblO;
+    ui::Edit EdtO;
+    ui::Panel PnlZ;
+    ui::Label LblZ1Txt;
+    ui::Label LblZ1;
+    ui::Label LblZ2Txt;
+    ui::Label LblZ2;
+    ui::Panel PnlP;
+    ui::Button BitBtnOk;
+    ui::Button BitBtnAbbrechen;
+
+    void FormActivate() override;
+    void FormDeactivate() override;
+    void R1Click() { RClick(1); }
+    void R2Click() { RClick(2); }
+    void R3Click() { RClick(3); }
+    void R4Click() { RClick(4); }
+    void R5Click() { RClick(5); }
+    void R6Click() { RClick(6); }
+    void R7Click() { RClick(7); }
+    void R8Click() { RClick(8); }
+    // Shows the panels and labels that belong to the selected button.
+    void CheckTest();
+    void EdtUKeyPress(char16_t& key);
+    void EdtOKeyPress(char16_t& key);
+    void EdtUChange();
+    void EdtOChange();
+    void FormKeyPress(char16_t& key) override;
+    void BitBtnOkClick();
+    void BitBtnAbbrechenClick();
+
+    // The radio button of kind i (1..8) and its formula picture.
+    ui::RadioButton& R(int i) { return *r_.at(static_cast<std::size_t>(i - 1)); }
+    ui::Image& I(int i) { return *i_.at(static_cast<std::size_t>(i - 1)); }
+
+  private:
+    void RClick(int i);
+    int Gewaehlt() const;         // the selected kind, 0 when none
+    bool GrenzenGewaehlt() const; // R1, R2 or R3: the bounds come from the fields
+    void ZLabels(bool sichtbar);
+    void Fehler(ui::Edit& feld, const QString& meldung);
+
+    std::array<ui::RadioButton*, 8> r_;
+    std::array<ui::Image*, 8> i_;
+};
+
+namespace NormalDlgU {
+inline TfrmNormalDlg* frmNormalDlg = nullptr;
+}
