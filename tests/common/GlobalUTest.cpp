@@ -144,3 +144,32 @@ TEST(RGBFarbe, ComposesRedInTheLowByte) {
 }
 
 } // namespace
+
+namespace {
+
+// On a screen of pixel ratio 2 a table and a chart are drawn at the device's resolution: every line
+// two device pixels wide per logical pixel, at twice the logical coordinates.
+TEST(Pixelverhaeltnis2, TableAndChartAtDeviceResolution) {
+    ProgrammWahl p(TProgramm::Gluecksspiele);
+    ui::Surface s(485, 441, ui::clBtnFace, 2);
+    ZeichneAchsen(s, 40, 10, 470, 410, 2);
+    ZeichneTabelle(s, 0, 0, 8, 4, 21, 70, true);
+    const QImage& img = s.Image();
+    ASSERT_EQ(img.width(), 970);
+    auto schwarz = [&](int x, int y) { return ui::FromRgb32(img.pixel(x, y)) == ui::clBlack; };
+    // The thin line at y = 42 (logical) covers device rows 84 and 85 only.
+    EXPECT_FALSE(schwarz(70, 83));
+    EXPECT_TRUE(schwarz(70, 84));
+    EXPECT_TRUE(schwarz(70, 85));
+    EXPECT_FALSE(schwarz(70, 86));
+    // The thick line under the header (logical rows 20..21) covers device rows 40..43.
+    for (int y = 40; y <= 43; ++y) EXPECT_TRUE(schwarz(70, y)) << y;
+    EXPECT_FALSE(schwarz(70, 39));
+    EXPECT_FALSE(schwarz(70, 44));
+    // The y axis of width 2 at logical x = 39..40 is device columns 78..81.
+    for (int x = 78; x <= 81; ++x) EXPECT_TRUE(schwarz(x, 400)) << x;
+    EXPECT_FALSE(schwarz(82, 400));
+    EXPECT_FALSE(schwarz(77, 400));
+}
+
+} // namespace
