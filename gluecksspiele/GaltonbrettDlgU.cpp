@@ -3,15 +3,12 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "common/GaltonbrettBasisU.h"
+
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Galtonbrett),
       grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
-                {QStringLiteral("1 Stiftreihe"), QStringLiteral("2 Stiftreihen"),
-                 QStringLiteral("3 Stiftreihen"), QStringLiteral("4 Stiftreihen"),
-                 QStringLiteral("5 Stiftreihen"), QStringLiteral(" 6 Stiftreihen"),
-                 QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
-                 QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")},
-                2),
+                GaltonbrettBasisU::Stiftreihen(), 2),
       bevNagel(*this, 370, 25, 210, 160), imgNagel(*this, 375, 30, 200, 150) {
     grpEbenen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
     grpEbenen.SetItemIndex(0);

@@ -2,18 +2,14 @@
 
 #include <QStringList>
 
+#include "common/GaltonbrettBasisU.h"
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     : TStartwerteDlg(StartwerteDlgU::TDialog::Z2Galtonbrett),
       GrpEbenen(*this, 10, 8, 341, 145, QStringLiteral(" Simulationsauswahl "),
-                {QStringLiteral("1 Stiftreihe"), QStringLiteral("2 Stiftreihen"),
-                 QStringLiteral("3 Stiftreihen"), QStringLiteral("4 Stiftreihen"),
-                 QStringLiteral("5 Stiftreihen"), QStringLiteral(" 6 Stiftreihen"),
-                 QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
-                 QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")},
-                2),
+                GaltonbrettBasisU::Stiftreihen(), 2),
       Bevel1(*this, 370, 13, 226, 172), Image1(*this, 383, 24, 200, 150),
       grpWahr(*this, 370, 200, 226, 71, QStringLiteral(" Wahrscheinlichkeit ")),
       LblP(grpWahr, 2, 18, 222, 16, QStringLiteral("Ablenkung nach rechts: 0,50")),

@@ -1,9 +1,5 @@
-#include <QEvent>
-#include <QObject>
 #include <QTimer>
-#include <QWidget>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -14,82 +10,17 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
+#include "support/Galton.h"
 
 using namespace GaltonbrettU;
+using namespace TestSupport;
 
 namespace {
 
-struct TBild {
-    int X, Y;
-    ui::TColor Mitte; // the board pixel under the ball's centre when the frame reached the screen
-};
-
-// Records every paint of the board that reaches the screen, with the ball's position at that moment.
-class BildZaehler : public QObject {
-  public:
-    BildZaehler(ui::PaintBox& box) : box_(box) { box.Widget()->installEventFilter(this); }
-    ~BildZaehler() override {
-        if (box_.Widget()) box_.Widget()->removeEventFilter(this);
-    }
-    std::vector<TBild> Bilder;
-
+class GaltonbrettTest
+    : public TGaltonbrettTest<TfrmGaltonbrettDlg, TfrmGaltonbrett, GaltonbrettDlgU::frmGaltonbrettDlg,
+                              GaltonbrettU::frmGaltonbrett, GlobalU::TProgramm::Gluecksspiele> {
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            Bilder.push_back({KugelX, KugelY, box_.Canvas().Pixel(KugelX + 11, KugelY + 11)});
-        return false;
-    }
-
-  private:
-    ui::PaintBox& box_;
-};
-
-bool IstKugelrot(ui::TColor c) {
-    return ui::RedOf(c) == 255 && ui::GreenOf(c) == ui::BlueOf(c) && ui::GreenOf(c) < 255;
-}
-
-// The centre of the text cell a journal entry stands for.
-int MitteX(const ui::TextRecord& r) {
-    return r.X + r.Width / 2;
-}
-int MitteY(const ui::TextRecord& r) {
-    return r.Y + r.Height / 2;
-}
-
-class GaltonbrettTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-        if (!KennzahlenDlgU::frmKennzahlenDlg) {
-            kennzahlen_ = std::make_unique<TfrmKennzahlenDlg>();
-            KennzahlenDlgU::frmKennzahlenDlg = kennzahlen_.get();
-        }
-        dlg_ = std::make_unique<TfrmGaltonbrettDlg>();
-        frm_ = std::make_unique<TfrmGaltonbrett>();
-    }
-    static void TearDownTestSuite() {
-        frm_.reset();
-        dlg_.reset();
-        if (kennzahlen_) {
-            KennzahlenDlgU::frmKennzahlenDlg = nullptr;
-            kennzahlen_.reset();
-        }
-    }
-    void SetUp() override {
-        GaltonbrettDlgU::frmGaltonbrettDlg = dlg_.get();
-        GaltonbrettU::frmGaltonbrett = frm_.get();
-        ui::ClearMessages();
-        frm().Show();
-    }
-    void TearDown() override {
-        frm().Close();
-        ui::Application::ClearRandomOverrides();
-    }
-
-    TfrmGaltonbrett& frm() { return *frm_; }
-    TfrmGaltonbrettDlg& dlg() { return *dlg_; }
-    ui::Surface& Brett() { return frm().PntTab.Canvas(); }
-
     // The start-values dialog as a user fills it in; OK, or the abort button.
     void Startwerte(int reihen, int anzahl, int tempo, bool abbrechen = false) {
         TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
@@ -105,28 +36,7 @@ class GaltonbrettTest : public ::testing::Test {
         Brett().ClearJournal();
         ASSERT_TRUE(frm().Simulation->Click());
     }
-
-    // The last text drawn centred on (x, y) in this colour.
-    std::optional<ui::TextRecord> TextBei(int x, int y, ui::TColor farbe) {
-        const auto& j = Brett().Journal();
-        for (auto it = j.rbegin(); it != j.rend(); ++it)
-            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
-                return *it;
-        return std::nullopt;
-    }
-    QString TextAn(int x, int y, ui::TColor farbe) {
-        const auto r = TextBei(x, y, farbe);
-        return r ? r->Text : QStringLiteral("<nichts>");
-    }
-
-    static std::unique_ptr<TfrmKennzahlenDlg> kennzahlen_;
-    static std::unique_ptr<TfrmGaltonbrettDlg> dlg_;
-    static std::unique_ptr<TfrmGaltonbrett> frm_;
 };
-
-std::unique_ptr<TfrmKennzahlenDlg> GaltonbrettTest::kennzahlen_;
-std::unique_ptr<TfrmGaltonbrettDlg> GaltonbrettTest::dlg_;
-std::unique_ptr<TfrmGaltonbrett> GaltonbrettTest::frm_;
 
 TEST(GaltonbrettRechnung, BinomialkoeffizientenUndWahrscheinlichkeiten) {
     const int zeile10[] = {1, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};
@@ -257,44 +167,19 @@ TEST_F(GaltonbrettTest, JedesBildErreichtDenBildschirmVorDerPause) {
     // Balls: right-right, left-right, left-left, and so on: bins 2, 1, 0, 2, 1, 0, 2, 1, 0, 2.
     ui::Application::SetRandomSequence({1, 1, 0, 1, 0, 0});
     const int flushVorher = ui::Surface::FlushCount();
-    BildZaehler zaehler(frm().PntTab);
+    BildZaehler zaehler(frm().PntTab, KugelX, KugelY);
     Simulation();
     const int bilderProKugel = 8 + 2 * 16;
     EXPECT_GE(ui::Surface::FlushCount() - flushVorher, 10 * bilderProKugel);
     ASSERT_GE(static_cast<int>(zaehler.Bilder.size()), 10 * bilderProKugel);
 
-    // The frames of the first ball in the order they were drawn: every one was painted with the ball in it.
-    std::vector<std::pair<int, int>> erwartet;
-    int x = 414, y = 0;
-    for (int f = 0; f < 8; ++f) erwartet.emplace_back(x, ++y);
-    for (int reihe = 0; reihe < 2; ++reihe)
-        for (int f = 0; f < 16; ++f) {
-            y += Fallschritte[static_cast<std::size_t>(f)];
-            x += 2;
-            erwartet.emplace_back(x, y);
-        }
-    std::size_t i = 0;
-    for (const TBild& b : zaehler.Bilder) {
-        if (i < erwartet.size() && b.X == erwartet[i].first && b.Y == erwartet[i].second) {
-            EXPECT_TRUE(IstKugelrot(b.Mitte)) << "frame " << i;
-            ++i;
-        }
-    }
-    EXPECT_EQ(i, erwartet.size());
-    // The end of the run reaches the screen too: the ball waiting at the top.
-    EXPECT_EQ(zaehler.Bilder.back().X, 414);
-    EXPECT_EQ(zaehler.Bilder.back().Y, 0);
-    EXPECT_TRUE(IstKugelrot(zaehler.Bilder.back().Mitte));
+    // The frames of the first ball in the order they were drawn: every one was painted with the ball in it;
+    // the end of the run reaches the screen too.
+    PruefeErsteKugelUndEnde(zaehler.Bilder, {2, 2});
 
     // Each ball lands with its centre at 425 + 32 (2r - n), 8 + 32 n frames down; no tile reaches the table.
     const int T = TabelleOben(2);
-    std::vector<int> landungen;
-    for (std::size_t j = 0; j < zaehler.Bilder.size(); ++j) {
-        const TBild& b = zaehler.Bilder[j];
-        EXPECT_LE(b.Y + 21, T);
-        if (b.Y == 8 + 64 && (landungen.empty() || j == 0 || zaehler.Bilder[j - 1].Y != b.Y))
-            landungen.push_back(b.X + 11);
-    }
+    const std::vector<int> landungen = Landungen(zaehler.Bilder, 2);
     const int r[] = {2, 1, 0, 2, 1, 0, 2, 1, 0, 2};
     ASSERT_EQ(landungen.size(), 10u);
     for (int k = 0; k < 10; ++k)
@@ -321,18 +206,7 @@ TEST_F(GaltonbrettTest, NachDemLaufWartetDieKugelObenAufSauberemGrund) {
     Simulation();
     EXPECT_EQ(KugelX, 414);
     EXPECT_EQ(KugelY, 0);
-    const ui::Surface& grund = *frm().Hintergrundbild;
-    const QImage& maske = frm().imgS.Picture();
-    const QImage& kugel = frm().imgK.Picture();
-    int abweichungen = 0;
-    for (int y = 0; y < TabelleOben(5); ++y)
-        for (int x = 0; x < 790; ++x) {
-            const int kx = x - 417, ky = y - 3;
-            const bool aufKugel =
-                kx >= 0 && kx < 16 && ky >= 0 && ky < 16 && maske.pixel(kx, ky) == qRgb(0, 0, 0);
-            const ui::TColor soll = aufKugel ? ui::FromRgb32(kugel.pixel(kx, ky)) : grund.Pixel(x, y);
-            if (Brett().Pixel(x, y) != soll) ++abweichungen;
-        }
+    const int abweichungen = AbweichungenVomSauberenGrund(frm(), 5);
     EXPECT_EQ(abweichungen, 0);
 }
 

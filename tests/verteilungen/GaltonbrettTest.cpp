@@ -1,10 +1,6 @@
-#include <QEvent>
-#include <QObject>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <memory>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -13,84 +9,19 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
+#include "support/Galton.h"
 #include "verteilungen/GaltonbrettDlgU.h"
 #include "verteilungen/GaltonbrettU.h"
 
 using namespace GaltonbrettU;
+using namespace TestSupport;
 
 namespace {
 
-struct TBild {
-    int X, Y;
-    ui::TColor Mitte; // the board pixel under the ball's centre when the frame reached the screen
-};
-
-// Records every paint of the board that reaches the screen, with the ball's position at that moment.
-class BildZaehler : public QObject {
-  public:
-    BildZaehler(ui::PaintBox& box) : box_(box) { box.Widget()->installEventFilter(this); }
-    ~BildZaehler() override {
-        if (box_.Widget()) box_.Widget()->removeEventFilter(this);
-    }
-    std::vector<TBild> Bilder;
-
+class NagelbrettTest
+    : public TGaltonbrettTest<TfrmGaltonbrettDlg, TfrmGaltonbrett, GaltonbrettDlgU::frmGaltonbrettDlg,
+                              GaltonbrettU::frmGaltonbrett, GlobalU::TProgramm::Verteilungen> {
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            Bilder.push_back({KugelX, KugelY, box_.Canvas().Pixel(KugelX + 11, KugelY + 11)});
-        return false;
-    }
-
-  private:
-    ui::PaintBox& box_;
-};
-
-bool IstKugelrot(ui::TColor c) {
-    return ui::RedOf(c) == 255 && ui::GreenOf(c) == ui::BlueOf(c) && ui::GreenOf(c) < 255;
-}
-
-int MitteX(const ui::TextRecord& r) {
-    return r.X + r.Width / 2;
-}
-int MitteY(const ui::TextRecord& r) {
-    return r.Y + r.Height / 2;
-}
-
-class NagelbrettTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        GlobalU::Programm = GlobalU::TProgramm::Verteilungen;
-        if (!KennzahlenDlgU::frmKennzahlenDlg) {
-            kennzahlen_ = std::make_unique<TfrmKennzahlenDlg>();
-            KennzahlenDlgU::frmKennzahlenDlg = kennzahlen_.get();
-        }
-        dlg_ = std::make_unique<TfrmGaltonbrettDlg>();
-        frm_ = std::make_unique<TfrmGaltonbrett>();
-    }
-    static void TearDownTestSuite() {
-        frm_.reset();
-        dlg_.reset();
-        if (kennzahlen_) {
-            KennzahlenDlgU::frmKennzahlenDlg = nullptr;
-            kennzahlen_.reset();
-        }
-    }
-    void SetUp() override {
-        GlobalU::Programm = GlobalU::TProgramm::Verteilungen;
-        GaltonbrettDlgU::frmGaltonbrettDlg = dlg_.get();
-        GaltonbrettU::frmGaltonbrett = frm_.get();
-        ui::ClearMessages();
-        frm().Show();
-    }
-    void TearDown() override {
-        frm().Close();
-        ui::Application::ClearRandomOverrides();
-    }
-
-    TfrmGaltonbrett& frm() { return *frm_; }
-    TfrmGaltonbrettDlg& dlg() { return *dlg_; }
-    ui::Surface& Brett() { return frm().PntTab.Canvas(); }
-
     // The start-values dialog as a user fills it in: rows, p in hundredths, coefficients, balls, speed.
     void Startwerte(int reihen, int prozent, bool koeffizienten, int anzahl, int tempo,
                     bool abbrechen = false) {
@@ -109,23 +40,8 @@ class NagelbrettTest : public ::testing::Test {
         Brett().ClearJournal();
         ASSERT_TRUE(frm().Simulation->Click());
     }
-    QString TextAn(int x, int y, ui::TColor farbe) {
-        const auto& j = Brett().Journal();
-        for (auto it = j.rbegin(); it != j.rend(); ++it)
-            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
-                return it->Text;
-        return QStringLiteral("<nichts>");
-    }
     QString Berechnet(int n, int k) { return TextAn(FachMitte(n, k), TabelleOben(n) + 73, ui::clBlack); }
-
-    static std::unique_ptr<TfrmKennzahlenDlg> kennzahlen_;
-    static std::unique_ptr<TfrmGaltonbrettDlg> dlg_;
-    static std::unique_ptr<TfrmGaltonbrett> frm_;
 };
-
-std::unique_ptr<TfrmKennzahlenDlg> NagelbrettTest::kennzahlen_;
-std::unique_ptr<TfrmGaltonbrettDlg> NagelbrettTest::dlg_;
-std::unique_ptr<TfrmGaltonbrett> NagelbrettTest::frm_;
 
 TEST(NagelbrettRechnung, ProzentschwelleUndWahrscheinlichkeiten) {
     EXPECT_EQ(Prozentschwelle(0.99f), 99);
@@ -248,41 +164,18 @@ TEST_F(NagelbrettTest, JedesBildErreichtDenBildschirmUndDieKugelLandetUeberIhrem
     // q = 30: 29 goes right, 30 goes left. Balls: right-left, left-left, right-right, and so on.
     ui::Application::SetRandomSequence({29, 30, 30, 99, 0, 29});
     const int flushVorher = ui::Surface::FlushCount();
-    BildZaehler zaehler(frm().PntTab);
+    BildZaehler zaehler(frm().PntTab, KugelX, KugelY);
     Simulation();
     const int bilderProKugel = 8 + 2 * 16;
     EXPECT_GE(ui::Surface::FlushCount() - flushVorher, 10 * bilderProKugel);
     ASSERT_GE(static_cast<int>(zaehler.Bilder.size()), 10 * bilderProKugel);
 
-    // The frames of the first ball, in the order they were drawn, each painted with the ball in it.
-    std::vector<std::pair<int, int>> erwartet;
-    int x = 414, y = 0;
-    for (int f = 0; f < 8; ++f) erwartet.emplace_back(x, ++y);
-    for (const int seite : {2, -2})
-        for (int f = 0; f < 16; ++f) {
-            y += Fallschritte[static_cast<std::size_t>(f)];
-            x += seite;
-            erwartet.emplace_back(x, y);
-        }
-    std::size_t i = 0;
-    for (const TBild& b : zaehler.Bilder)
-        if (i < erwartet.size() && b.X == erwartet[i].first && b.Y == erwartet[i].second) {
-            EXPECT_TRUE(IstKugelrot(b.Mitte)) << "frame " << i;
-            ++i;
-        }
-    EXPECT_EQ(i, erwartet.size());
-    // The end of the run reaches the screen too: the ball waiting at the top.
-    EXPECT_EQ(zaehler.Bilder.back().X, 414);
-    EXPECT_EQ(zaehler.Bilder.back().Y, 0);
-    EXPECT_TRUE(IstKugelrot(zaehler.Bilder.back().Mitte));
+    // The frames of the first ball, in the order they were drawn, each painted with the ball in it; the
+    // end of the run reaches the screen too.
+    PruefeErsteKugelUndEnde(zaehler.Bilder, {2, -2});
 
     const int T = TabelleOben(2);
-    std::vector<int> landungen;
-    for (std::size_t j = 0; j < zaehler.Bilder.size(); ++j) {
-        const TBild& b = zaehler.Bilder[j];
-        EXPECT_LE(b.Y + 21, T);
-        if (b.Y == 8 + 64 && (j == 0 || zaehler.Bilder[j - 1].Y != b.Y)) landungen.push_back(b.X + 11);
-    }
+    const std::vector<int> landungen = Landungen(zaehler.Bilder, 2);
     const int r[] = {1, 0, 2, 1, 0, 2, 1, 0, 2, 1};
     ASSERT_EQ(landungen.size(), 10u);
     for (int k = 0; k < 10; ++k)
@@ -301,18 +194,7 @@ TEST_F(NagelbrettTest, NachDemLaufWartetDieKugelObenAufSauberemGrund) {
     EXPECT_EQ(KugelX, 414);
     EXPECT_EQ(KugelY, 0);
     EXPECT_EQ(frm().pnlAktuell.Caption(), "20");
-    const ui::Surface& grund = *frm().Hintergrundbild;
-    const QImage& maske = frm().imgS.Picture();
-    const QImage& kugel = frm().imgK.Picture();
-    int abweichungen = 0;
-    for (int y = 0; y < TabelleOben(6); ++y)
-        for (int x = 0; x < 790; ++x) {
-            const int kx = x - 417, ky = y - 3;
-            const bool aufKugel =
-                kx >= 0 && kx < 16 && ky >= 0 && ky < 16 && maske.pixel(kx, ky) == qRgb(0, 0, 0);
-            const ui::TColor soll = aufKugel ? ui::FromRgb32(kugel.pixel(kx, ky)) : grund.Pixel(x, y);
-            if (Brett().Pixel(x, y) != soll) ++abweichungen;
-        }
+    const int abweichungen = AbweichungenVomSauberenGrund(frm(), 6);
     EXPECT_EQ(abweichungen, 0);
 }
 

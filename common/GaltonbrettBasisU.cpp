@@ -1,0 +1,352 @@
+#include "common/GaltonbrettBasisU.h"
+
+#include <cmath>
+
+#include "common/GlobalU.h"
+#include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
+#include "platform/Application.h"
+
+namespace GaltonbrettBasisU {
+
+int Koeffizient(int n, int k) {
+    if (k == 0 || k == n) return 1;
+    float c = 1;
+    for (int i = k + 1; i <= n; ++i) c = c * static_cast<float>(i) / static_cast<float>(i - k);
+    return static_cast<int>(c);
+}
+
+float BinomialWkt(int n, int k, float p) {
+    const long double q = static_cast<long double>(p);
+    const long double w = Koeffizient(n, k) * std::pow(q, static_cast<long double>(k)) *
+                          std::pow(1.0L - q, static_cast<long double>(n - k));
+    return static_cast<float>(w);
+}
+
+int Abstand() {
+    return Zahlen::Rnd(static_cast<long double>(StiftRadius) * StiftFaktor);
+}
+int TabelleLinks(int n) {
+    return BrettX - (n + 3) * Abstand();
+}
+int TabelleOben(int n) {
+    return BrettY + n * Abstand();
+}
+int FachMitte(int n, int k) {
+    return BrettX - n * Abstand() + 2 * Abstand() * k;
+}
+int StiftX(int l, int m) {
+    return BrettX - (l - 1) * Abstand() + 2 * Abstand() * (m - 1);
+}
+int StiftY(int l) {
+    return BrettY + (l - 1) * Abstand();
+}
+
+QStringList Stiftreihen() {
+    return {QStringLiteral("1 Stiftreihe"),   QStringLiteral("2 Stiftreihen"),
+            QStringLiteral("3 Stiftreihen"),  QStringLiteral("4 Stiftreihen"),
+            QStringLiteral("5 Stiftreihen"),  QStringLiteral(" 6 Stiftreihen"),
+            QStringLiteral(" 7 Stiftreihen"), QStringLiteral(" 8 Stiftreihen"),
+            QStringLiteral(" 9 Stiftreihen"), QStringLiteral("10 Stiftreihen")};
+}
+
+QString Beschreibung(int n, const QString& wie, int anzahl) {
+    const QString s = n == 1 ? QString() : QStringLiteral("n");
+    return QStringLiteral("Eine Kugel trifft auf ") + QString::number(n) + QStringLiteral(" Stiftreihe") + s +
+           QStringLiteral(" und wird dabei ") + wie +
+           QStringLiteral(" abgelenkt. Die Anzahl der Wegstrecken ") +
+           QStringLiteral("nach rechts können dabei die Werte 0 - ") + QString::number(n) +
+           QStringLiteral(" annehmen. Eine Simulation führt diesen Vorgang ") + QString::number(anzahl) +
+           QStringLiteral(" mal durch.");
+}
+
+TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p) {
+    TKennzahlen z;
+    // The mean is taken over the balls that fell: after ESC that is fewer than the run was set for.
+    long double gezaehlt = 0;
+    long double summe = 0;
+    long double quadrate = 0;
+    for (int k = 0; k <= n; ++k) {
+        const long double f = fach[static_cast<std::size_t>(k)];
+        gezaehlt += f;
+        summe += k * f;
+        quadrate += static_cast<long double>(k) * k * f;
+    }
+    if (gezaehlt > 0) {
+        z.Mittelwert = static_cast<float>(summe / gezaehlt);
+        z.EmpVarianz =
+            static_cast<float>(quadrate / gezaehlt - static_cast<long double>(z.Mittelwert) * z.Mittelwert);
+    }
+    long double e = 0;
+    long double e2 = 0;
+    for (int k = 0; k <= n; ++k) {
+        const long double w = BinomialWkt(n, k, p);
+        e += k * w;
+        e2 += static_cast<long double>(k) * k * w;
+    }
+    z.Erwartungswert = static_cast<float>(e);
+    z.Varianz = static_cast<float>(e2 - static_cast<long double>(z.Erwartungswert) * z.Erwartungswert);
+    return z;
+}
+
+TKugelBilder KugelBilder() {
+    const QImage svg = ui::RenderSvg(QStringLiteral(":/art/galton_kugel.svg"), KugelGroesse, KugelGroesse)
+                           .convertToFormat(QImage::Format_ARGB32);
+    TKugelBilder b{QImage(KugelGroesse, KugelGroesse, QImage::Format_RGB32),
+                   QImage(KugelGroesse, KugelGroesse, QImage::Format_RGB32)};
+    for (int y = 0; y < KugelGroesse; ++y) {
+        const auto* s = reinterpret_cast<const QRgb*>(svg.constScanLine(y));
+        auto* k = reinterpret_cast<QRgb*>(b.Kugel.scanLine(y));
+        auto* m = reinterpret_cast<QRgb*>(b.Maske.scanLine(y));
+        for (int x = 0; x < KugelGroesse; ++x) {
+            // A pixel belongs to the disc when it is at least half covered; the disc keeps its full
+            // colour to the rim, as a bitmap ball does.
+            const bool scheibe = qAlpha(s[x]) >= 128;
+            k[x] = scheibe ? qRgb(qRed(s[x]), qGreen(s[x]), qBlue(s[x])) : qRgb(0, 0, 0);
+            m[x] = scheibe ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+        }
+    }
+    return b;
+}
+
+void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe) {
+    canvas.SetBrushColor(farbe);
+    canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
+}
+
+namespace {
+
+QString Prozent(long double anteil) {
+    return Zahlen::FloatToText(anteil * 100, 2) + QStringLiteral("%");
+}
+
+} // namespace
+
+void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffizienten) {
+    using namespace GlobalU;
+    const int d = Abstand();
+    canvas.SetPenColor(StiftFarbe);
+    canvas.SetPenWidth(1);
+    for (int l = 1; l <= n; ++l)
+        for (int m = 1; m <= l; ++m) {
+            const int x = X - (l - 1) * d + 2 * d * (m - 1);
+            const int y = Y + (l - 1) * d;
+            Nagel(canvas, x, y, StiftRadius, StiftFarbe);
+            if (koeffizienten)
+                TextZentriert(canvas, false, x, y + KoeffizientAbstand, KoeffizientFarbe, ui::clWhite,
+                              KoeffizientGroesse, true, Schriftart,
+                              QString::number(Koeffizient(l - 1, m - 1)));
+        }
+
+    const int T = Y + n * d;
+    const int L = X - (n + 3) * d;
+    canvas.SetBrushColor(ui::clWhite);
+    canvas.FillRect(L, T, L + TabSpaltenbreite * (n + 2), T + TabZeilen * TabZeilenhoehe);
+    canvas.SetPenColor(ui::clBlack);
+    ZeichneTabelle(canvas, L, T, TabZeilen, n + 2, TabZeilenhoehe, TabSpaltenbreite, true);
+
+    static const QString Titel[TabZeilen] = {QStringLiteral("Rechts"), QStringLiteral("Anzahl"),
+                                             QStringLiteral("Simuliert"), QStringLiteral("Berechnet")};
+    for (int i = 0; i < TabZeilen; ++i)
+        TextZentriert(canvas, false, L + TabSpaltenbreite / 2, T + 10 + i * TabZeilenhoehe, TabTextFarbe,
+                      ui::clWhite, Skaliert(SchriftKleinst), true, Schriftart, Titel[i]);
+    for (int k = 0; k <= n; ++k) {
+        const int x = X - n * d + 2 * d * k;
+        TextZentriert(canvas, false, x, T + 10, TabTextFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
+                      Schriftart, QString::number(k));
+        TextZentriert(canvas, false, x, T + 73, TabTextFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
+                      Schriftart, Prozent(BinomialWkt(n, k, p)));
+    }
+}
+
+void ZeichneFach(ui::Surface& canvas, int n, int k, int anzahl, int gesamt) {
+    using namespace GlobalU;
+    const int x = FachMitte(n, k);
+    const int T = TabelleOben(n);
+    TextZentriert(canvas, true, x, T + 31, TabAnzahlFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
+                  Schriftart, QString::number(anzahl));
+    const long double anteil = gesamt > 0 ? static_cast<long double>(anzahl) / gesamt : 0.0L;
+    TextZentriert(canvas, true, x, T + 52, TabSimuliertFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
+                  Schriftart, Prozent(anteil));
+}
+
+TGaltonbrettFenster::TGaltonbrettFenster(RahmenU::TFenster art, TBrettZustand zustand, const TBrettOrte& orte)
+    : TExperimentFenster(art),
+      LblAktuell(*this, orte.LblAktuell.x(), orte.LblAktuell.y(), orte.LblAktuell.width(),
+                 orte.LblAktuell.height(), QStringLiteral("Aktueller Versuch")),
+      pnlAktuell(*this, orte.pnlAktuell.x(), orte.pnlAktuell.y(), orte.pnlAktuell.width(),
+                 orte.pnlAktuell.height(), QStringLiteral("0")),
+      imgK(*this, orte.imgK.x(), orte.imgK.y(), KugelGroesse, KugelGroesse),
+      imgS(*this, orte.imgS.x(), orte.imgS.y(), KugelGroesse, KugelGroesse),
+      PntTab(*this, 0, 90, BrettBreite, BrettHoehe), Zeile{&LblAktuell, &pnlAktuell}, Z(zustand) {
+    LblAktuell.SetFont(GlobalU::Schriftart, 11, true, ui::clBlack);
+    LblAktuell.SetAlignment(ui::Align::Right);
+    pnlAktuell.SetFont(GlobalU::Schriftart, 11, true, ui::clBlack);
+    pnlAktuell.SetName(QStringLiteral("Aktueller Versuch"));
+    LblAktuell.Hide();
+    pnlAktuell.Hide();
+    const TKugelBilder bilder = KugelBilder();
+    imgK.SetPicture(bilder.Kugel);
+    imgS.SetPicture(bilder.Maske);
+    imgK.Hide();
+    imgS.Hide();
+    PntTab.OnPaint = [this] { PntTabPaint(); };
+    // A pause asked for while a ball falls shows the ball where it waits.
+    if (Stoppen) Stoppen->OnClick = [this] { Stoppen_Click(); };
+}
+
+TGaltonbrettFenster::~TGaltonbrettFenster() {
+    if (Z.BrettCanvas == &PntTab.Canvas()) Z.BrettCanvas = nullptr;
+}
+
+void TGaltonbrettFenster::FormActivate() {
+    RahmenAktivieren();
+    GlobalU::TabCanvas = &PntTab.Canvas();
+    Z.BrettCanvas = &PntTab.Canvas();
+    for (ui::Control* c : Zeile) c->Hide();
+    Hintergrundbild = std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor());
+    Kugelkachel = std::make_unique<ui::Surface>(KachelGroesse, KachelGroesse);
+}
+
+void TGaltonbrettFenster::FormDeactivate() {
+    TExperimentFenster::FormDeactivate();
+    Hintergrundbild.reset();
+    Kugelkachel.reset();
+}
+
+void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {
+    if (!Z.BrettCanvas) return;
+    const TBrettWerte w = BrettWerte();
+    ZeichneBrett(*Z.BrettCanvas, X, Y, w.Ebenen, w.Ablenkung, w.Koeffizienten);
+    if (Hintergrundbild)
+        Hintergrundbild->CopyRect(QRect(0, 0, BrettBreite, BrettHoehe), *Z.BrettCanvas,
+                                  QRect(0, 0, BrettBreite, BrettHoehe));
+    KugelZeichnen();
+}
+
+void TGaltonbrettFenster::KugelZeichnen() {
+    if (!Hintergrundbild || !Kugelkachel || !Z.BrettCanvas) return;
+    const QRect kachel(0, 0, KachelGroesse, KachelGroesse);
+    const QRect kugel(KugelRand, KugelRand, KugelGroesse, KugelGroesse);
+    const QRect bild(0, 0, KugelGroesse, KugelGroesse);
+    const QRect ort(Z.KugelX, Z.KugelY, KachelGroesse, KachelGroesse);
+    Kugelkachel->CopyRect(kachel, *Hintergrundbild, ort);
+    Kugelkachel->CopyRect(kugel, imgS.Picture(), bild, ui::CopyMode::SrcAnd);
+    Kugelkachel->CopyRect(kugel, imgK.Picture(), bild, ui::CopyMode::SrcInvert);
+    Z.BrettCanvas->CopyRect(ort, *Kugelkachel, kachel);
+}
+
+void TGaltonbrettFenster::KugelLoeschen() {
+    if (!Hintergrundbild || !Z.BrettCanvas) return;
+    const QRect ort(Z.KugelX, Z.KugelY, KachelGroesse, KachelGroesse);
+    Z.BrettCanvas->CopyRect(ort, *Hintergrundbild, ort);
+}
+
+void TGaltonbrettFenster::PntTabPaint() {
+    if (GlobalU::StartwerteGesetzt) BrettZeichnen(BrettX, BrettY);
+    if (GlobalU::SimulationFertig) EndWerte();
+}
+
+void TGaltonbrettFenster::EndWerte() {
+    const int n = BrettWerte().Ebenen;
+    if (Z.BrettCanvas)
+        for (int k = 0; k <= n; ++k)
+            ZeichneFach(*Z.BrettCanvas, n, k, Z.FachAnzahl[static_cast<std::size_t>(k)], GlobalU::AnzahlWH);
+    KugelZeichnen();
+    pnlAktuell.SetCaption(QString::number(GlobalU::AktVersuch));
+}
+
+bool TGaltonbrettFenster::BrettNachDialog() {
+    StartwerteDialogZu();
+    for (ui::Control* c : Zeile) c->Hide();
+    PntTab.Repaint();
+    if (GlobalU::Abgebrochen) {
+        StartwerteAbgebrochen();
+        return false;
+    }
+    Z.KugelX = KugelStartX;
+    Z.KugelY = KugelStartY;
+    BrettZeichnen(BrettX, BrettY);
+    return true;
+}
+
+void TGaltonbrettFenster::BrettZeileZeigen() {
+    for (ui::Control* c : Zeile) c->Show();
+    GlobalU::StartwerteGesetzt = true;
+    ui::Application::Flush();
+}
+
+void TGaltonbrettFenster::BrettSimulation(bool menueZuerst) {
+    using namespace GlobalU;
+    if (menueZuerst) SimulationBeginn();
+    SimulationFertig = false;
+    PntTab.Repaint();
+    SimulationFertig = true;
+    if (!menueZuerst) SimulationBeginn();
+    Berechnen();
+    EndWerte();
+    SimulationEnde();
+    // The last ball's cells and the waiting ball were drawn after the run's last flush.
+    ui::Application::Flush();
+}
+
+void TGaltonbrettFenster::BrettLauf(const std::function<bool()>& nachRechts) {
+    using namespace GlobalU;
+    const int n = BrettWerte().Ebenen;
+    LaufStart();
+    Z.FachAnzahl.fill(0);
+    for (int t = 1; t <= AnzahlWH; ++t) {
+        AktVersuch = t;
+        int r = 0;
+        for (int f = 0; f < Einlaufschritte; ++f) {
+            Z.KugelY += 1;
+            KugelZeichnen();
+            ui::Application::Sleep(Geschwindigkeit);
+        }
+        for (int l = 1; l <= n; ++l) {
+            const bool rechts = nachRechts();
+            if (rechts) ++r;
+            for (int f = 0; f < ReihenSchritte; ++f) {
+                Z.KugelY += Fallschritte[static_cast<std::size_t>(f)];
+                Z.KugelX += rechts ? SchrittSeitlich : -SchrittSeitlich;
+                KugelZeichnen();
+                ui::Application::Sleep(Geschwindigkeit);
+            }
+            KugelZeichnen();
+            ui::Application::ProcessMessages();
+        }
+        KugelLoeschen();
+        Z.KugelX = KugelStartX;
+        Z.KugelY = KugelStartY;
+        Z.FachAnzahl[static_cast<std::size_t>(r)] += 1;
+        if (Z.BrettCanvas)
+            ZeichneFach(*Z.BrettCanvas, n, r, Z.FachAnzahl[static_cast<std::size_t>(r)], AnzahlWH);
+        pnlAktuell.SetCaption(QString::number(t));
+        // A pause asked for during the fall starts now, with the next ball waiting at the top.
+        if (!Laeuft) KugelZeichnen();
+        if (!NachVersuch()) break;
+    }
+    LaufEnde();
+}
+
+void TGaltonbrettFenster::Stoppen_Click() {
+    StoppenClick();
+    if (!GlobalU::Laeuft) KugelZeichnen();
+}
+
+void TGaltonbrettFenster::KennzahlenClick() {
+    using namespace GlobalU;
+    Mittelwert = 0;
+    EmpVarianz = 0;
+    Erwartungswert = 0;
+    Varianz = 0;
+    const TBrettWerte w = BrettWerte();
+    const TKennzahlen z = BerechneKennzahlen(Z.FachAnzahl, w.Ebenen, w.Ablenkung);
+    Mittelwert = z.Mittelwert;
+    EmpVarianz = z.EmpVarianz;
+    Erwartungswert = z.Erwartungswert;
+    Varianz = z.Varianz;
+    KennzahlenDlgU::Zeige();
+}
+
+} // namespace GaltonbrettBasisU
