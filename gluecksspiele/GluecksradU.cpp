@@ -1,7 +1,6 @@
 #include "gluecksspiele/GluecksradU.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
@@ -15,21 +14,6 @@ using namespace GlobalU;
 using GluecksradDlgU::Sektorwinkel;
 
 namespace {
-
-void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
-          const QString& t) {
-    TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Skaliert(SchriftMittel), true, Schriftart, t);
-}
-
-// The share of the planned trials, in percent, also while the run goes on and after ESC.
-QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH) {
-    if (anzahlWH <= 0) return Prozent(0);
-    return Prozent(static_cast<long double>(anzahl) / anzahlWH * 100);
-}
-
-int Stellen(std::int32_t zahl) {
-    return static_cast<int>(QString::number(zahl).size());
-}
 
 const TTabelle kTabelle{};
 
@@ -60,14 +44,7 @@ std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH) {
 }
 
 std::int32_t SkalaMaximum(std::int32_t erwartet) {
-    long double m = erwartet;
-    if (erwartet <= 20)
-        m = erwartet * 1.4L;
-    else if (erwartet <= 50)
-        m = erwartet * 1.2L;
-    else if (erwartet <= 200)
-        m = erwartet * 1.1L;
-    return Skalenschritt(static_cast<std::int32_t>(std::trunc(m))) * kSkalenschritte;
+    return SaeulenU::SkalaMaximum(erwartet);
 }
 
 std::int32_t SaeulenbreiteFuer(int n) {
@@ -75,20 +52,15 @@ std::int32_t SaeulenbreiteFuer(int n) {
 }
 
 int BalkenLinks(int w, int j) {
-    return kBalkenStart + w / 2 + 2 * w * (j - 1);
+    return SaeulenU::BalkenLinks(w, j - 1);
 }
 
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    if (skalenmaximum <= 0) return kAchseUnten;
-    return kAchseUnten - Zahlen::Rnd(static_cast<long double>(anzahl) * kSkalenhoehe / skalenmaximum);
+    return SaeulenU::BalkenOben(anzahl, skalenmaximum);
 }
 
 int BeschriftungX(int w, int j) {
-    return kBalkenStart + w / 2 + w / 2 + 2 * w * (j - 1);
-}
-
-QString Prozent(long double wert) {
-    return Zahlen::FloatToText(wert, 2) + QStringLiteral("%");
+    return SaeulenU::BeschriftungX(w, j - 1);
 }
 
 QString Beschreibung(int n, std::int32_t anzahlWH) {
@@ -106,66 +78,28 @@ QString WinkelText(int sektor, int winkel) {
 }
 
 void KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
-    float mittel = 0, empVar = 0, erwartung = 0, varianz = 0;
-    for (int i = 1; i <= n && i <= kMaxSektoren; ++i) {
-        const long double anzahl = SektorAnzahl[static_cast<std::size_t>(i)];
-        const long double prozent = SektorProzent[static_cast<std::size_t>(i)];
-        mittel = static_cast<float>(mittel + i * anzahl);
-        empVar = static_cast<float>(empVar + static_cast<long double>(i) * i * anzahl);
-        erwartung = static_cast<float>(erwartung + i * prozent / 100);
-        varianz = static_cast<float>(varianz + static_cast<long double>(i) * i * prozent / 100);
-    }
-    // Without a stored count there is nothing to divide by; the frequency figures stay 0.
-    if (anzahlWH > 0) {
-        mittel = static_cast<float>(mittel / static_cast<long double>(anzahlWH));
-        empVar = static_cast<float>(empVar / static_cast<long double>(anzahlWH) -
-                                    static_cast<long double>(mittel) * mittel);
-    } else {
-        mittel = 0;
-        empVar = 0;
-    }
-    varianz = static_cast<float>(varianz - static_cast<long double>(erwartung) * erwartung);
-    Mittelwert = mittel;
-    EmpVarianz = empVar;
-    Erwartungswert = erwartung;
-    Varianz = varianz;
+    SaeulenU::KennzahlenBerechnen(1, n, SektorAnzahl, SektorProzent, anzahlWH);
 }
 
 void TabelleZeichnen(ui::Surface& s, int n) {
-    const TTabelle& t = kTabelle;
-    s.SetBrushColor(ui::clWhite);
-    s.FillRect(t.Links, t.Oben, t.Links + 4 * t.Spaltenbreite, t.Oben + (n + 2) * t.Zeilenhoehe);
-    const int kopf = t.ZeilenMitte(0);
-    Text(s, false, kSpalte[0], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Sektoren"));
-    Text(s, false, kSpalte[1], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Anzahl"));
-    Text(s, false, kSpalte[2], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Simuliert"));
-    Text(s, false, kSpalte[3], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Berechnet"));
-    for (int i = 1; i <= n; ++i) {
-        const int y = t.ZeilenMitte(i);
-        Text(s, false, kSpalte[0], y, Farben[i], ui::clWhite, QString::number(i));
-        Text(s, false, kSpalte[3], y, Farben[i], ui::clWhite,
-             Prozent(SektorProzent[static_cast<std::size_t>(i)]));
-    }
-    const int y = t.ZeilenMitte(n + 1);
-    Text(s, false, kSpalte[0], y, ui::clBlack, ui::clWhite, QStringLiteral("Summe"));
-    Text(s, false, kSpalte[3], y, ui::clBlack, ui::clWhite, QStringLiteral("100,00%"));
-    s.SetPenColor(ui::clBlack);
-    ZeichneTabelle(s, t.Links, t.Oben, n + 2, 4, t.Zeilenhoehe, t.Spaltenbreite, true);
+    SaeulenU::TabelleKopf(s, n + 2, QStringLiteral("Sektoren"));
+    for (int i = 1; i <= n; ++i)
+        SaeulenU::TabelleZeile(s, i, Farben[i], QString::number(i),
+                               SektorProzent[static_cast<std::size_t>(i)]);
+    SaeulenU::TabelleSumme(s, n + 1);
+    SaeulenU::TabelleGitter(s, n + 2);
     // The wheel below the table; it stands still, the window has no pointer.
     GluecksradDlgU::RadZeichnen(s, kRadX, kRadY, kRadRadius, kRadStrahl, n);
 }
 
 void ZeileSchreiben(ui::Surface& s, const TTabelle& t, int i, std::int32_t anzahlWH) {
-    const std::int32_t anzahl = SektorAnzahl[static_cast<std::size_t>(i)];
-    const int y = t.ZeilenMitte(i);
-    Text(s, true, t.Mitte(1), y, Farben[i], ui::clWhite, QString::number(anzahl));
-    Text(s, true, t.Mitte(2), y, Farben[i], ui::clWhite, Anteil(anzahl, anzahlWH));
+    SaeulenU::ZellenSchreiben(s, t.Mitte(1), t.Mitte(2), t.ZeilenMitte(i), Farben[i],
+                              SektorAnzahl[static_cast<std::size_t>(i)], anzahlWH);
 }
 
 void SummeSchreiben(ui::Surface& s, const TTabelle& t, int n, std::int32_t versuch, std::int32_t anzahlWH) {
-    const int y = t.ZeilenMitte(n + 1);
-    Text(s, true, t.Mitte(1), y, ui::clBlack, ui::clWhite, QString::number(versuch));
-    Text(s, true, t.Mitte(2), y, ui::clBlack, ui::clWhite, Anteil(versuch, anzahlWH));
+    SaeulenU::ZellenSchreiben(s, t.Mitte(1), t.Mitte(2), t.ZeilenMitte(n + 1), ui::clBlack, versuch,
+                              anzahlWH);
 }
 
 void TabelleAuffrischen(ui::Surface& s, int n, std::int32_t aktVersuch, std::int32_t anzahlWH) {
@@ -175,34 +109,14 @@ void TabelleAuffrischen(ui::Surface& s, int n, std::int32_t aktVersuch, std::int
 
 void SkalaZeichnen(ui::Surface& s, int n, std::int32_t anzahlWH) {
     Skalenmaximum = SkalaMaximum(ErwarteteHoechstzahl(n, anzahlWH));
-    const std::int32_t schritt = Skalenmaximum / kSkalenschritte;
-    const int x = kAchseLinks - 6 * Stellen(Skalenmaximum);
-    const int stufe = kSkalenhoehe / kSkalenschritte;
-    s.SetPenColor(ui::clBlack);
-    s.SetPenWidth(1);
-    s.SetPenStyle(ui::PenStyle::Dot);
-    for (int k = kSkalenschritte; k >= 1; --k) {
-        const int y = kAchseUnten - stufe * k;
-        s.MoveTo(kGitterLinks, y);
-        s.LineTo(kAchseRechts, y);
-        Text(s, false, x, y, ui::clBlack, ui::clWhite, QString::number(k * schritt));
-    }
-    Text(s, false, x, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
-    // The axes are drawn 2 pixels wide, and a wide pen is never dotted; the next axes stay solid.
-    s.SetPenStyle(ui::PenStyle::Solid);
-
+    SaeulenU::Skala(s, Skalenmaximum);
     Saeulenbreite = SaeulenbreiteFuer(n);
-    for (int j = 1; j <= n; ++j)
-        Text(s, true, BeschriftungX(Saeulenbreite, j), kBeschriftungY, Farben[j], ui::clBtnFace,
-             QString::number(j));
+    SaeulenU::Beschriftung(s, Saeulenbreite, 1, n);
 }
 
 void BalkenZeichnen(ui::Surface& s, int i) {
-    const int links = BalkenLinks(Saeulenbreite, i);
-    s.SetBrushColor(Farben[i]);
-    // A count above the scale gives a bar that reaches above the plot area; it is not cut.
-    s.FillRect(links, BalkenOben(SektorAnzahl[static_cast<std::size_t>(i)], Skalenmaximum),
-               links + Saeulenbreite, kAchseUnten);
+    SaeulenU::Balken(s, Saeulenbreite, i - 1, Farben[i], SektorAnzahl[static_cast<std::size_t>(i)],
+                     Skalenmaximum);
 }
 
 void BalkenAuffrischen(ui::Surface& s, int n) {
@@ -251,7 +165,7 @@ void TfrmGluecksrad::PntGrafPaint() {
     const int n = GluecksradDlgU::Sektoren();
     ui::Surface& s = PntGraf.Canvas();
     if (StartwerteGesetzt) {
-        ZeichneAchsen(s, kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenstrich);
+        SaeulenU::Achsen(s);
         SkalaZeichnen(s, n, AnzahlWH);
     }
     if (SimulationFertig) BalkenAuffrischen(s, n);

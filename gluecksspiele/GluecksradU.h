@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/RahmenU.h"
+#include "gluecksspiele/SaeulenU.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -15,17 +16,12 @@ namespace GluecksradU {
 // Where the window's table, wheel and chart stand.
 constexpr int kTabLinks = 10, kTabOben = 170, kTabBreite = 281, kTabHoehe = 371;
 constexpr int kGrafLinks = 303, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
-constexpr int kZeilenhoehe = 21;
-constexpr int kSpaltenbreite = 70;
-constexpr int kSpalte[4] = {35, 105, 175, 245}; // centres of the four columns
 constexpr int kRadX = 140, kRadY = 240, kRadRadius = 100;
 constexpr int kRadStrahl = kRadRadius + 100;
-constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
-constexpr int kGitterLinks = 35;
-constexpr int kSkalenhoehe = 400;
-constexpr int kSkalenschritte = 10;
-constexpr int kBalkenStart = 55;
-constexpr int kBeschriftungY = 423;
+using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
+using SaeulenU::kAchsenstrich, SaeulenU::kGitterLinks, SaeulenU::kSkalenhoehe, SaeulenU::kSkalenschritte;
+using SaeulenU::kBalkenStart, SaeulenU::kBeschriftungY, SaeulenU::kZeilenhoehe, SaeulenU::kSpaltenbreite;
+using SaeulenU::kSpalte, SaeulenU::Prozent;
 constexpr int kMaxSektoren = 4;
 
 // Hits per sector (index 1..4) in the current run.
@@ -46,7 +42,6 @@ int BalkenLinks(int w, int j);
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
 int BeschriftungX(int w, int j);
 
-QString Prozent(long double wert);
 QString Beschreibung(int n, std::int32_t anzahlWH);
 // "S1: 120°"
 QString WinkelText(int sektor, int winkel);

@@ -12,27 +12,6 @@ namespace MuenzenU {
 
 using namespace GlobalU;
 
-namespace {
-
-const QString kTitel = QStringLiteral("Münzensimulation");
-
-void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
-          const QString& t) {
-    TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Skaliert(SchriftMittel), true, Schriftart, t);
-}
-
-// The share of the planned trials, in percent: the "Simuliert" column always divides by AnzahlWH.
-QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH) {
-    if (anzahlWH <= 0) return Prozent(0);
-    return Prozent(static_cast<long double>(anzahl) / anzahlWH * 100);
-}
-
-int Stellen(std::int32_t zahl) {
-    return static_cast<int>(QString::number(zahl).size());
-}
-
-} // namespace
-
 std::int32_t Binomialkoeffizient(int n, int k) {
     float x = 1;
     if (k != n && k != 0)
@@ -58,15 +37,7 @@ std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH) {
 }
 
 std::int32_t SkalaMaximum(std::int32_t erwartet) {
-    // Head room above the likeliest bar, more of it for small counts.
-    long double f = erwartet;
-    if (erwartet <= 20)
-        f = erwartet * 1.4L;
-    else if (erwartet <= 50)
-        f = erwartet * 1.2L;
-    else if (erwartet <= 200)
-        f = erwartet * 1.1L;
-    return kSkalenschritte * Skalenschritt(static_cast<std::int32_t>(std::trunc(f)));
+    return SaeulenU::SkalaMaximum(erwartet);
 }
 
 std::int32_t SaeulenbreiteFuer(int n) {
@@ -74,20 +45,15 @@ std::int32_t SaeulenbreiteFuer(int n) {
 }
 
 int BalkenLinks(int u, int k) {
-    return kBalkenStart + u / 2 + 2 * u * k;
+    return SaeulenU::BalkenLinks(u, k);
 }
 
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    if (skalenmaximum <= 0) return kAchseUnten;
-    return kAchseUnten - Zahlen::Rnd(static_cast<long double>(anzahl) * kSkalenhoehe / skalenmaximum);
+    return SaeulenU::BalkenOben(anzahl, skalenmaximum);
 }
 
 int BeschriftungX(int u, int k) {
-    return kBalkenStart + 2 * (u / 2) + 2 * u * k;
-}
-
-QString Prozent(long double wert) {
-    return Zahlen::FloatToText(wert, 2) + QStringLiteral("%");
+    return SaeulenU::BeschriftungX(u, k);
 }
 
 QString Beschreibung(int n, std::int32_t anzahlWH) {
@@ -100,63 +66,26 @@ QString Beschreibung(int n, std::int32_t anzahlWH) {
 }
 
 void KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
-    float mittel = 0, empVar = 0, erwartung = 0, varianz = 0;
-    for (int k = 0; k <= n && k <= kMaxWuerfe; ++k) {
-        const long double anzahl = WappenAnzahl[static_cast<std::size_t>(k)];
-        const long double wkt = WappenWkt[static_cast<std::size_t>(k)];
-        mittel = static_cast<float>(mittel + k * anzahl);
-        empVar = static_cast<float>(empVar + static_cast<long double>(k) * k * anzahl);
-        erwartung = static_cast<float>(erwartung + k * wkt / 100);
-        varianz = static_cast<float>(varianz + static_cast<long double>(k) * k * wkt / 100);
-    }
-    // Without a stored count there is nothing to divide by; the frequency figures stay 0.
-    if (anzahlWH > 0) {
-        mittel = static_cast<float>(mittel / static_cast<long double>(anzahlWH));
-        empVar = static_cast<float>(empVar / static_cast<long double>(anzahlWH) -
-                                    static_cast<long double>(mittel) * mittel);
-    } else {
-        mittel = 0;
-        empVar = 0;
-    }
-    varianz = static_cast<float>(varianz - static_cast<long double>(erwartung) * erwartung);
-    Mittelwert = mittel;
-    EmpVarianz = empVar;
-    Erwartungswert = erwartung;
-    Varianz = varianz;
+    SaeulenU::KennzahlenBerechnen(0, n, WappenAnzahl, WappenWkt, anzahlWH);
 }
 
 void TabelleRahmen(ui::Surface& s, int n) {
-    s.SetBrushColor(ui::clWhite);
-    s.FillRect(0, 0, 4 * kSpaltenbreite, kZeilenhoehe * (n + 3));
-    const int kopf = ZeilenMitte(0);
-    Text(s, false, kSpalte[0], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Wappen"));
-    Text(s, false, kSpalte[1], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Anzahl"));
-    Text(s, false, kSpalte[2], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Simuliert"));
-    Text(s, false, kSpalte[3], kopf, ui::clBlack, ui::clWhite, QStringLiteral("Berechnet"));
-    for (int k = 0; k <= n; ++k) {
-        const int y = ZeilenMitte(Zeile(k));
-        Text(s, false, kSpalte[0], y, Farben[k], ui::clWhite, QString::number(k));
-        Text(s, false, kSpalte[3], y, Farben[k], ui::clWhite,
-             Prozent(WappenWkt[static_cast<std::size_t>(k)]));
-    }
-    const int y = ZeilenMitte(Summenzeile(n));
-    Text(s, false, kSpalte[0], y, ui::clBlack, ui::clWhite, QStringLiteral("Summe"));
-    Text(s, false, kSpalte[3], y, ui::clBlack, ui::clWhite, QStringLiteral("100,00%"));
-    s.SetPenColor(ui::clBlack);
-    ZeichneTabelle(s, 0, 0, n + 3, 4, kZeilenhoehe, kSpaltenbreite, true);
+    SaeulenU::TabelleKopf(s, n + 3, QStringLiteral("Wappen"));
+    for (int k = 0; k <= n; ++k)
+        SaeulenU::TabelleZeile(s, Zeile(k), Farben[k], QString::number(k),
+                               WappenWkt[static_cast<std::size_t>(k)]);
+    SaeulenU::TabelleSumme(s, Summenzeile(n));
+    SaeulenU::TabelleGitter(s, n + 3);
 }
 
 void ZeileSchreiben(ui::Surface& s, int k, std::int32_t anzahlWH) {
-    const std::int32_t anzahl = WappenAnzahl[static_cast<std::size_t>(k)];
-    const int y = ZeilenMitte(Zeile(k));
-    Text(s, true, kSpalte[1], y, Farben[k], ui::clWhite, QString::number(anzahl));
-    Text(s, true, kSpalte[2], y, Farben[k], ui::clWhite, Anteil(anzahl, anzahlWH));
+    SaeulenU::ZellenSchreiben(s, kSpalte[1], kSpalte[2], ZeilenMitte(Zeile(k)), Farben[k],
+                              WappenAnzahl[static_cast<std::size_t>(k)], anzahlWH);
 }
 
 void SummeSchreiben(ui::Surface& s, int n, std::int32_t versuch, std::int32_t anzahlWH) {
-    const int y = ZeilenMitte(Summenzeile(n));
-    Text(s, true, kSpalte[1], y, ui::clBlack, ui::clWhite, QString::number(versuch));
-    Text(s, true, kSpalte[2], y, ui::clBlack, ui::clWhite, Anteil(versuch, anzahlWH));
+    SaeulenU::ZellenSchreiben(s, kSpalte[1], kSpalte[2], ZeilenMitte(Summenzeile(n)), ui::clBlack, versuch,
+                              anzahlWH);
 }
 
 void TabelleErgebnis(ui::Surface& s, int n, std::int32_t aktVersuch, std::int32_t anzahlWH) {
@@ -166,33 +95,14 @@ void TabelleErgebnis(ui::Surface& s, int n, std::int32_t aktVersuch, std::int32_
 
 void GrafikRahmen(ui::Surface& s, int n, std::int32_t anzahlWH) {
     Skalenmaximum = SkalaMaximum(ErwarteteHoechstzahl(n, anzahlWH));
-    const std::int32_t schritt = Skalenmaximum / kSkalenschritte;
-    const int x = kAchseLinks - 6 * Stellen(Skalenmaximum);
-    const int stufe = kSkalenhoehe / kSkalenschritte;
-    s.SetPenColor(ui::clBlack);
-    s.SetPenWidth(1);
-    s.SetPenStyle(ui::PenStyle::Dot);
-    for (int i = kSkalenschritte; i >= 1; --i) {
-        const int y = kAchseUnten - stufe * i;
-        s.MoveTo(kGitterLinks, y);
-        s.LineTo(kAchseRechts, y);
-        Text(s, false, x, y, ui::clBlack, ui::clWhite, QString::number(i * schritt));
-    }
-    Text(s, false, x, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
-    // The axes are drawn 2 pixels wide, and a wide pen is never dotted; the next axes stay solid.
-    s.SetPenStyle(ui::PenStyle::Solid);
-
+    SaeulenU::Skala(s, Skalenmaximum);
     MuenzSaeulenbreite = SaeulenbreiteFuer(n);
-    for (int k = 0; k <= n; ++k)
-        Text(s, true, BeschriftungX(MuenzSaeulenbreite, k), kBeschriftungY, Farben[k], ui::clBtnFace,
-             QString::number(k));
+    SaeulenU::Beschriftung(s, MuenzSaeulenbreite, 0, n);
 }
 
 void BalkenZeichnen(ui::Surface& s, int k) {
-    const int links = BalkenLinks(MuenzSaeulenbreite, k);
-    s.SetBrushColor(Farben[k]);
-    s.FillRect(links, BalkenOben(WappenAnzahl[static_cast<std::size_t>(k)], Skalenmaximum),
-               links + MuenzSaeulenbreite, kAchseUnten);
+    SaeulenU::Balken(s, MuenzSaeulenbreite, k, Farben[k], WappenAnzahl[static_cast<std::size_t>(k)],
+                     Skalenmaximum);
 }
 
 void GrafikErgebnis(ui::Surface& s, int n) {
@@ -240,7 +150,7 @@ void TfrmMuenzen::PntGrafPaint() {
     const int n = MuenzenDlgU::AnzahlWuerfe;
     ui::Surface& s = PntGraf.Canvas();
     if (StartwerteGesetzt) {
-        ZeichneAchsen(s, kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenstrich);
+        SaeulenU::Achsen(s);
         GrafikRahmen(s, n, AnzahlWH);
     }
     if (SimulationFertig) GrafikErgebnis(s, n);
@@ -271,7 +181,7 @@ void TfrmMuenzen::StartwerteClick() {
 void TfrmMuenzen::SimulationClick() {
     SimulationBeginn();
     SimulationFertig = false;
-    ZeichneAchsen(PntGraf.Canvas(), kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenstrich);
+    SaeulenU::Achsen(PntGraf.Canvas());
     PntGraf.Repaint();
     PntTab.Repaint();
     SimulationFertig = true;

@@ -5,24 +5,20 @@
 #include <cstdint>
 
 #include "common/RahmenU.h"
+#include "gluecksspiele/SaeulenU.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
 // The coin window: a fair coin tossed n = 1..10 times per trial, the number of heads counted.
 namespace MuenzenU {
 
-// Where the window's table and chart stand and how they are ruled.
+// Where the window's table and chart stand; they are ruled as in every bar chart window.
 constexpr int kTabLinks = 10, kTabOben = 110, kTabBreite = 281, kTabHoehe = 411;
 constexpr int kGrafLinks = 295, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
-constexpr int kZeilenhoehe = 21;
-constexpr int kSpaltenbreite = 70;
-constexpr int kSpalte[4] = {35, 105, 175, 245}; // centres of the four columns
-constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
-constexpr int kGitterLinks = 35;    // the grid lines start 5 pixels left of the y axis
-constexpr int kSkalenhoehe = 400;   // pixels from the x axis to the top of the scale
-constexpr int kSkalenschritte = 10; // labelled steps of the y axis
-constexpr int kBalkenStart = 55;    // left end of the first bar slot
-constexpr int kBeschriftungY = 423; // centre line of the labels under the x axis
+using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
+using SaeulenU::kAchsenstrich, SaeulenU::kGitterLinks, SaeulenU::kSkalenhoehe, SaeulenU::kSkalenschritte;
+using SaeulenU::kBalkenStart, SaeulenU::kBeschriftungY, SaeulenU::kZeilenhoehe, SaeulenU::kSpaltenbreite;
+using SaeulenU::kSpalte, SaeulenU::ZeilenMitte, SaeulenU::Prozent;
 constexpr int kMaxWuerfe = 10;
 
 inline std::array<std::int32_t, kMaxWuerfe + 1> WappenAnzahl{};
@@ -49,12 +45,7 @@ constexpr int Zeile(int k) {
 constexpr int Summenzeile(int n) {
     return n + 2;
 }
-constexpr int ZeilenMitte(int zeile) {
-    return kZeilenhoehe * zeile + 10;
-}
 
-// "24,61%"
-QString Prozent(long double wert);
 QString Beschreibung(int n, std::int32_t anzahlWH);
 // Mean and empirical variance of the counts, expectation and variance of the probabilities, into
 // the four key figures.

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "common/StartFensterU.h"
 
 // The start window of the games program: a menu of the seven experiments over a title picture.
-class TfrmStart : public ui::Form {
-public:
+class TfrmStart : public TStartFenster {
+  public:
     TfrmStart();
 
-    ui::MenuItem Beenden;
     ui::MenuItem Wuerfel;
     ui::MenuItem Muenzen;
     ui::MenuItem Gluecksrad;
@@ -16,16 +14,7 @@ public:
     ui::MenuItem Roulette;
     ui::MenuItem Galtonbrett;
     ui::MenuItem Grenzwert;
-    ui::MenuItem Erklaerung;
 
-    ui::Image imgText;
-    ui::Image imgBild;
-    ui::Label lblVersion;
-    ui::Label lblCopyright;
-    ui::Label lblAdresse;
-
-    void FormActivate() override;
-    void BeendenClick();
     void WuerfelClick();
     void MuenzenClick();
     void GluecksradClick();
@@ -33,10 +22,6 @@ public:
     void RouletteClick();
     void GaltonbrettClick();
     void GrenzwertClick();
-    void ErklaerungClick();
-
-    // Opens an experiment window modally with this window hidden meanwhile.
-    void Oeffne(ui::Form* fenster);
 };
 
 namespace StartU {

@@ -14,29 +14,12 @@ namespace {
 
 using GlobalU::Farben;
 
-const QString kSumme = QStringLiteral("Summe");
-const QString kHundert = QStringLiteral("100,00%");
-
 const std::array<TExperiment, 4> kExperimente = {{
     {1, 6, 8, 33, 6},    // one die
     {2, 12, 13, 18, 12}, // sum of two dice
     {3, 18, 18, 12, 18}, // sum of three dice
     {1, 19, 21, 11, 18}, // throws up to the first six; 19 stands for more than 18 and has no bar
 }};
-
-int Groesse() {
-    return GlobalU::Skaliert(GlobalU::SchriftMittel);
-}
-
-// All texts of table and chart: Arial bold at the table size, centred on (x, y).
-void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
-          const QString& t) {
-    GlobalU::TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Groesse(), true, GlobalU::Schriftart, t);
-}
-
-int Stellen(std::int32_t n) {
-    return static_cast<int>(QString::number(n).size());
-}
 
 } // namespace
 
@@ -45,7 +28,7 @@ const TExperiment& Experiment(int e) {
 }
 
 int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    return Zahlen::Rnd(static_cast<long double>(anzahl) * kSkalenhoehe / skalenmaximum);
+    return SaeulenU::BalkenHoehe(anzahl, skalenmaximum);
 }
 
 std::int32_t& Anzahl(int e, int ergebnis) {
@@ -124,18 +107,11 @@ std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH) {
 }
 
 std::int32_t MitKopfraum(std::int32_t m) {
-    long double f = m;
-    if (m <= 20)
-        f = m * 1.4L;
-    else if (m <= 50)
-        f = m * 1.2L;
-    else if (m <= 200)
-        f = m * 1.1L;
-    return static_cast<std::int32_t>(f);
+    return SaeulenU::MitKopfraum(m);
 }
 
 std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH) {
-    return kSkalenstufen * GlobalU::Skalenschritt(MitKopfraum(ErwarteteHoechstzahl(e, anzahlWH)));
+    return SaeulenU::SkalaMaximum(ErwarteteHoechstzahl(e, anzahlWH));
 }
 
 QString Beschreibung(int e, std::int32_t anzahlWH) {
@@ -166,9 +142,7 @@ QString Beschreibung(int e, std::int32_t anzahlWH) {
 }
 
 QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) {
-    // Without a stored count there is nothing to divide by.
-    const long double p = anzahlWH > 0 ? static_cast<long double>(anzahl) / anzahlWH * 100 : 0.0L;
-    return Zahlen::FloatToText(p, 2) + QLatin1Char('%');
+    return SaeulenU::Anteil(anzahl, anzahlWH);
 }
 
 TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
@@ -212,76 +186,42 @@ TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
 
 void TabelleRahmen(ui::Surface& tab, int e) {
     const TExperiment& x = Experiment(e);
-    tab.SetBrushColor(ui::clWhite);
-    tab.FillRect(0, 0, kTabBreite, kTabZeilenhoehe * x.Zeilen);
-
-    const int kopf = ZeileY(0);
-    const auto w = ui::clWhite;
-    Text(tab, false, kSpalteAugen, kopf, ui::clBlack, w,
-         e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
-    Text(tab, false, kSpalteAnzahl, kopf, ui::clBlack, w, QStringLiteral("Anzahl"));
-    Text(tab, false, kSpalteSimuliert, kopf, ui::clBlack, w, QStringLiteral("Simuliert"));
-    Text(tab, false, kSpalteBerechnet, kopf, ui::clBlack, w, QStringLiteral("Berechnet"));
-
-    for (int o = x.Erster; o <= x.Letzter; ++o) {
-        const int y = ZeileY(x.Zeile(o));
-        Text(tab, false, kSpalteAugen, y, Farben[o], w, QString::number(o));
-        if (e == 4 && o == 19) Text(tab, true, kSpalteAugen, y, Farben[19], w, QStringLiteral(">18"));
-        Text(tab, false, kSpalteBerechnet, y, Farben[o], w,
-             Zahlen::FloatToText(Wkt(e, o), 2) + QLatin1Char('%'));
-    }
-
-    const int summe = ZeileY(x.Summenzeile());
-    Text(tab, false, kSpalteAugen, summe, ui::clBlack, w, kSumme);
-    Text(tab, false, kSpalteBerechnet, summe, ui::clBlack, w, kHundert);
+    SaeulenU::TabelleKopf(tab, x.Zeilen, e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
+    // In experiment 4 the last outcome (19) is marked ">18".
+    for (int o = x.Erster; o <= x.Letzter; ++o)
+        SaeulenU::TabelleZeile(tab, x.Zeile(o), Farben[o], QString::number(o), Wkt(e, o),
+                               e == 4 && o == 19 ? QStringLiteral(">18") : QString());
+    SaeulenU::TabelleSumme(tab, x.Summenzeile());
 }
 
 void TabellenGitter(ui::Surface& tab, int e) {
-    GlobalU::ZeichneTabelle(tab, 0, 0, Experiment(e).Zeilen, kTabSpalten, kTabZeilenhoehe, kTabSpaltenbreite,
-                            true);
+    SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen);
 }
 
 void GrafikRahmen(ui::Surface& graf, int e) {
     using namespace GlobalU;
     Skalenmaximum = SkalenmaximumFuer(e, AnzahlWH);
-    const std::int32_t schritt = Skalenmaximum / kSkalenstufen;
-    const int beschriftungX = kAchseLinks - 6 * Stellen(Skalenmaximum);
-    for (int i = kSkalenstufen; i >= 1; --i) {
-        const int y = kAchseUnten - kStufenhoehe * i;
-        graf.SetPenStyle(ui::PenStyle::Dot);
-        graf.MoveTo(kGitterLinks, y);
-        graf.LineTo(kAchseRechts, y);
-        Text(graf, false, beschriftungX, y, ui::clBlack, ui::clWhite, QString::number(i * schritt));
-    }
-    Text(graf, false, beschriftungX, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
-
+    SaeulenU::Skala(graf, Skalenmaximum);
     const TExperiment& x = Experiment(e);
     Saeulenbreite = x.Saeulenbreite;
-    for (int o = x.Erster; o <= x.LetzteSaeule; ++o)
-        Text(graf, true, SaeuleMitte(Saeulenbreite, o - x.Erster), kBeschriftungY, Farben[o], ui::clBtnFace,
-             QString::number(o));
+    SaeulenU::Beschriftung(graf, Saeulenbreite, x.Erster, x.LetzteSaeule);
 }
 
 void ZeichneSaeule(ui::Surface& graf, int e, int ergebnis, std::int32_t anzahl) {
     const TExperiment& x = Experiment(e);
     if (ergebnis > x.LetzteSaeule) return;
-    const int breite = GlobalU::Saeulenbreite;
-    const int links = SaeuleLinks(breite, ergebnis - x.Erster);
-    graf.SetBrushColor(Farben[ergebnis]);
-    graf.FillRect(links, kAchseUnten - SaeulenHoehe(anzahl, GlobalU::Skalenmaximum), links + breite,
-                  kAchseUnten);
+    SaeulenU::Balken(graf, GlobalU::Saeulenbreite, ergebnis - x.Erster, Farben[ergebnis], anzahl,
+                     GlobalU::Skalenmaximum);
 }
 
 void ZeichneErgebnis(ui::Surface& tab, int e, int ergebnis, std::int32_t anzahl, std::int32_t anzahlWH) {
-    const int y = ZeileY(Experiment(e).Zeile(ergebnis));
-    Text(tab, true, kSpalteAnzahl, y, Farben[ergebnis], ui::clWhite, QString::number(anzahl));
-    Text(tab, true, kSpalteSimuliert, y, Farben[ergebnis], ui::clWhite, Prozent(anzahl, anzahlWH));
+    SaeulenU::ZellenSchreiben(tab, kSpalteAnzahl, kSpalteSimuliert, ZeileY(Experiment(e).Zeile(ergebnis)),
+                              Farben[ergebnis], anzahl, anzahlWH);
 }
 
 void ZeichneSumme(ui::Surface& tab, int e, std::int32_t versuch, std::int32_t anzahlWH) {
-    const int y = ZeileY(Experiment(e).Summenzeile());
-    Text(tab, true, kSpalteAnzahl, y, ui::clBlack, ui::clWhite, QString::number(versuch));
-    Text(tab, true, kSpalteSimuliert, y, ui::clBlack, ui::clWhite, Prozent(versuch, anzahlWH));
+    SaeulenU::ZellenSchreiben(tab, kSpalteAnzahl, kSpalteSimuliert, ZeileY(Experiment(e).Summenzeile()),
+                              ui::clBlack, versuch, anzahlWH);
 }
 
 void TabelleErgebnis(ui::Surface& tab, int e) {
@@ -341,8 +281,7 @@ void TfrmWuerfel::PntGrafPaint() {
     using namespace GlobalU;
     const int e = WuerfelDlgU::WuerfelAuswahl;
     if (StartwerteGesetzt) {
-        ZeichneAchsen(PntGraf.Canvas(), WuerfelU::kAchseLinks, WuerfelU::kAchseOben, WuerfelU::kAchseRechts,
-                      WuerfelU::kAchseUnten, WuerfelU::kAchsenbreite);
+        SaeulenU::Achsen(PntGraf.Canvas());
         WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
     }
     if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e);
@@ -372,8 +311,7 @@ void TfrmWuerfel::SimulationClick() {
     using namespace GlobalU;
     SimulationBeginn();
     SimulationFertig = false;
-    ZeichneAchsen(*GrafCanvas, WuerfelU::kAchseLinks, WuerfelU::kAchseOben, WuerfelU::kAchseRechts,
-                  WuerfelU::kAchseUnten, WuerfelU::kAchsenbreite);
+    SaeulenU::Achsen(*GrafCanvas);
     PntGraf.Repaint();
     RahmenZeichnen();
     SimulationFertig = true;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "common/RahmenU.h"
+#include "gluecksspiele/SaeulenU.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -45,37 +46,31 @@ inline TFeld<float, 1, 19> Wkt4;
 // Geometry of table and chart
 
 // Table on PntTab: four columns of 70 pixels, rows of 21 pixels, row 0 the header.
-constexpr int kTabSpalten = 4;
-constexpr int kTabSpaltenbreite = 70;
-constexpr int kTabZeilenhoehe = 21;
-constexpr int kTabBreite = kTabSpalten * kTabSpaltenbreite; // 280
-constexpr int kSpalteAugen = 35;
-constexpr int kSpalteAnzahl = 105;
-constexpr int kSpalteSimuliert = 175;
-constexpr int kSpalteBerechnet = 245;
+constexpr int kTabSpalten = SaeulenU::kSpalten;
+constexpr int kTabSpaltenbreite = SaeulenU::kSpaltenbreite;
+constexpr int kTabZeilenhoehe = SaeulenU::kZeilenhoehe;
+constexpr int kTabBreite = SaeulenU::kTabBreite; // 280
+constexpr int kSpalteAugen = SaeulenU::kSpalte[0];
+constexpr int kSpalteAnzahl = SaeulenU::kSpalte[1];
+constexpr int kSpalteSimuliert = SaeulenU::kSpalte[2];
+constexpr int kSpalteBerechnet = SaeulenU::kSpalte[3];
 constexpr int ZeileY(int zeile) {
-    return kTabZeilenhoehe * zeile + 10;
+    return SaeulenU::ZeilenMitte(zeile);
 }
 
 // Chart on PntGraf: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels for the scale.
-constexpr int kAchseLinks = 40;
-constexpr int kAchseOben = 10;
-constexpr int kAchseRechts = 470;
-constexpr int kAchseUnten = 410; // the x axis
-constexpr int kAchsenbreite = 2;
-constexpr int kSkalenhoehe = 400;
-constexpr int kSkalenstufen = 10;
-constexpr int kStufenhoehe = kSkalenhoehe / kSkalenstufen; // 40
-constexpr int kGitterLinks = 35;                           // grid lines start 5 pixels left of the y axis
-constexpr int kSaeulenBasis = 55;                          // x of the first bar slot
-constexpr int kBeschriftungY = 423;                        // outcome labels under the x axis
+using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
+using SaeulenU::kSkalenhoehe, SaeulenU::kStufenhoehe, SaeulenU::kGitterLinks, SaeulenU::kBeschriftungY;
+constexpr int kAchsenbreite = SaeulenU::kAchsenstrich;
+constexpr int kSkalenstufen = SaeulenU::kSkalenschritte;
+constexpr int kSaeulenBasis = SaeulenU::kBalkenStart; // x of the first bar slot
 
 // Left edge and label centre of bar j (0 for the experiment's first outcome).
 constexpr int SaeuleLinks(int breite, int j) {
-    return kSaeulenBasis + breite / 2 + 2 * breite * j;
+    return SaeulenU::BalkenLinks(breite, j);
 }
 constexpr int SaeuleMitte(int breite, int j) {
-    return kSaeulenBasis + 2 * (breite / 2) + 2 * breite * j;
+    return SaeulenU::BeschriftungX(breite, j);
 }
 // Pixel height of a bar of this count.
 int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "platform/Color.h"
+#include "platform/Surface.h"
+
+// What the dice, coin and wheel windows draw alike: the frequency table beside the chart and the bar
+// chart of the counts. The windows supply their outcomes, probabilities and bar widths.
+namespace SaeulenU {
+
+// Table: four columns of 70 pixels, rows of 21 pixels, row 0 the header.
+constexpr int kSpalten = 4;
+constexpr int kSpaltenbreite = 70;
+constexpr int kZeilenhoehe = 21;
+constexpr int kTabBreite = kSpalten * kSpaltenbreite;
+constexpr int kSpalte[kSpalten] = {35, 105, 175, 245}; // centres of the four columns
+constexpr int ZeilenMitte(int zeile) {
+    return kZeilenhoehe * zeile + 10;
+}
+
+// Chart: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels of scale in ten steps.
+constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
+constexpr int kGitterLinks = 35; // the grid lines start 5 pixels left of the y axis
+constexpr int kSkalenhoehe = 400;
+constexpr int kSkalenschritte = 10;
+constexpr int kStufenhoehe = kSkalenhoehe / kSkalenschritte;
+constexpr int kBalkenStart = 55;    // left end of the first bar slot
+constexpr int kBeschriftungY = 423; // centre line of the labels under the x axis
+
+// Left edge and label centre of the bar in slot j (0 for the first outcome) for bars of this width.
+constexpr int BalkenLinks(int breite, int j) {
+    return kBalkenStart + breite / 2 + 2 * breite * j;
+}
+constexpr int BeschriftungX(int breite, int j) {
+    return kBalkenStart + 2 * (breite / 2) + 2 * breite * j;
+}
+// Pixel height of a bar of this count; 0 while there is no scale.
+int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
+// Top edge of that bar.
+int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
+
+// Head room above the expected largest count, more of it for small counts (truncated).
+std::int32_t MitKopfraum(std::int32_t erwartet);
+// The count at the top of the y axis for the expected largest count.
+std::int32_t SkalaMaximum(std::int32_t erwartet);
+
+// "24,61%"
+QString Prozent(long double wert);
+// The count as a share of the planned trials, in percent; "0,00%" while there are none.
+QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH);
+
+// Mean and empirical variance of the counts, expectation and variance of the probabilities (percent)
+// of the outcomes erster..letzter, into the four key figures; each figure is kept as a 32-bit float
+// after every step. The arrays are indexed by outcome.
+void KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> anzahl,
+                         std::span<const float> prozent, std::int32_t anzahlWH);
+
+// Every text of table and chart: Arial bold at the table size, centred on (x, y).
+void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
+          const QString& t);
+
+// Table. The white area of `zeilen` rows and the header row with `erste` over the first column.
+void TabelleKopf(ui::Surface& s, int zeilen, const QString& erste);
+// The fixed cells of an outcome's row: its name (with `ueber` in a white box over it, if given) and
+// its probability (percent).
+void TabelleZeile(ui::Surface& s, int zeile, ui::TColor farbe, const QString& name, long double wkt,
+                  const QString& ueber = {});
+// The fixed cells of the sum row: "Summe" and "100,00%".
+void TabelleSumme(ui::Surface& s, int zeile);
+// The grid, thick under the header and above the sum row.
+void TabelleGitter(ui::Surface& s, int zeilen);
+// Count and share of the trials, each in a white box, at (xAnzahl, y) and (xAnteil, y).
+void ZellenSchreiben(ui::Surface& s, int xAnzahl, int xAnteil, int y, ui::TColor farbe, std::int32_t anzahl,
+                     std::int32_t anzahlWH);
+
+// Chart. White plot area and axes.
+void Achsen(ui::Surface& s);
+// The ten dotted grid lines with their numbers and the "0" for this top of the scale.
+void Skala(ui::Surface& s, std::int32_t skalenmaximum);
+// The outcome numbers erster..letzter under their bar slots, boxed in the button-face colour.
+void Beschriftung(ui::Surface& s, int breite, int erster, int letzter);
+// The bar of the outcome in slot j for its count (drawing over a shorter bar suffices).
+void Balken(ui::Surface& s, int breite, int j, ui::TColor farbe, std::int32_t anzahl,
+            std::int32_t skalenmaximum);
+
+} // namespace SaeulenU
