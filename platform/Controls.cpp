@@ -28,6 +28,12 @@ namespace {
 
 const char* const kControlProperty = "zinkelControl";
 
+// Group boxes as the forms were designed: the caption sits on the frame line, which runs half a caption
+// high below the box's top, so controls placed at the designed offsets stand inside the frame.
+const QString kGruppenStil = QStringLiteral(
+    "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }");
+
 QPalette WithColors(QPalette p, std::optional<TColor> text, std::optional<TColor> back) {
     if (text) {
         p.setColor(QPalette::WindowText, ToQColor(*text));
@@ -326,6 +332,7 @@ void Panel::ApplyFont() { Control::ApplyFont(); }
 GroupBox::GroupBox(Parent parent, int left, int top, int width, int height, const QString& caption)
     : Control(parent, new QGroupBox(caption, parent.widget)) {
     box_ = static_cast<QGroupBox*>(widget_.data());
+    box_->setStyleSheet(kGruppenStil);
     SetBounds(left, top, width, height);
     SetName(caption.trimmed());
 }
@@ -499,6 +506,7 @@ RadioGroup::RadioGroup(Parent parent, int left, int top, int width, int height, 
                        const QStringList& items, int columns)
     : Control(parent, new QGroupBox(caption, parent.widget)), columns_(std::max(1, columns)) {
     box_ = static_cast<QGroupBox*>(widget_.data());
+    box_->setStyleSheet(kGruppenStil);
     SetBounds(left, top, width, height);
     SetName(caption.trimmed());
     for (int i = 0; i < items.size(); ++i) {

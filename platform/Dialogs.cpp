@@ -53,6 +53,7 @@ bool SavePictureDialog::Execute(Form* owner) {
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlg.selectFile(start);
+    dlg.resize(760, 480);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     FileName = dlg.selectedFiles().first();
     // The folder the user confirmed in becomes the current folder, as the save dialog of the desktop does.

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +28,29 @@
 namespace ui {
 
 namespace {
+
+// The forms shown modally, innermost last. Every other form ignores the user while one is open; the
+// help viewer is no form and stays usable.
+std::vector<Form*>& ModalStack() {
+    static auto* stack = new std::vector<Form*>;
+    return *stack;
+}
+
+bool IstEingabe(QEvent::Type t) {
+    switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
+}
 
 std::deque<std::function<void(Form&)>>& ModalActions() {
     static std::deque<std::function<void(Form&)>> actions;
@@ -66,7 +91,14 @@ private:
 class KeyFilter : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        if (!watched->isWidgetType()) return false;
+        if (IstEingabe(event->type()) && !ModalStack().empty()) {
+            // Forms below a modal one keep their look but take no input (menus included).
+            QWidget* ww = static_cast<QWidget*>(watched)->window();
+            if (QWidget* p = ww->parentWidget(); p && qobject_cast<QMenu*>(ww)) ww = p->window();
+            if (Form* f = Form::FromWindow(ww); f && f->IsBlocked()) return true;
+        }
+        if (event->type() != QEvent::KeyPress) return false;
         auto* w = static_cast<QWidget*>(watched);
         // A key the focused control leaves alone travels on to its parents; it is handled once.
         if (QWidget* fw = QApplication::focusWidget(); fw && w != fw) return false;
@@ -373,13 +405,7 @@ bool Form::Showing() const { return showing_; }
 
 int Form::ShowModal() {
     modalResult_ = mrNone;
-    disabledByModal_.clear();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w != window_ && Form::FromWindow(w) && w->isVisible() && w->isEnabled()) {
-            w->setEnabled(false);
-            disabledByModal_.emplace_back(w);
-        }
-    }
+    ModalStack().push_back(this);
     QEventLoop loop;
     modalLoop_ = &loop;
     Show();
@@ -396,10 +422,14 @@ int Form::ShowModal() {
     }
     if (showing_) loop.exec();
     modalLoop_ = nullptr;
-    for (auto& w : disabledByModal_)
-        if (w) w->setEnabled(true);
-    disabledByModal_.clear();
+    auto& stack = ModalStack();
+    stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     return modalResult_;
+}
+
+bool Form::IsBlocked() const {
+    const auto& stack = ModalStack();
+    return !stack.empty() && stack.back() != this;
 }
 
 void Form::OnNextShowModal(std::function<void(Form&)> action) { ModalActions().push_back(std::move(action)); }
@@ -407,7 +437,7 @@ void Form::OnNextShowModal(std::function<void(Form&)> action) { ModalActions().p
 int Form::PendingModalActions() { return static_cast<int>(ModalActions().size()); }
 
 void Form::CloseRequestedByUser() {
-    if (!showing_) return;
+    if (!showing_ || IsBlocked()) return;
     if (modalLoop_ && modalResult_ == mrNone) modalResult_ = mrCancel;
     Close();
 }

@@ -97,6 +97,8 @@ public:
     void Close();
     bool Showing() const;
     bool IsModal() const { return modalLoop_ != nullptr; }
+    // While a form shown later is modal, this one takes no input from the user (it keeps its look).
+    bool IsBlocked() const;
     void SetModalResult(int mr) { modalResult_ = mr; }
     int ModalResult() const { return modalResult_; }
 
@@ -163,7 +165,6 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     Button* defaultButton_ = nullptr;
     Control* activeControl_ = nullptr;
-    std::vector<QPointer<QWidget>> disabledByModal_;
     QPoint placedAt_;
     bool placing_ = false;
     bool showing_ = false;

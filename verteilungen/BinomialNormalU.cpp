@@ -19,8 +19,9 @@ const QString kSymbol = QStringLiteral("Symbol");
 const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
 const QString kKSkala = QStringLiteral("k\u2013Skala");
 const QString kZSkala = QStringLiteral("z\u2013Skala");
-const QString kKurveZeichnen = QStringLiteral("Verteilungskurve zeichnen");
-const QString kKurveLoeschen = QStringLiteral("Verteilungskurve löschen");
+// The run-time captions keep the accelerator, so Alt+V works after the first toggle too.
+const QString kKurveZeichnen = QStringLiteral("&Verteilungskurve zeichnen");
+const QString kKurveLoeschen = QStringLiteral("&Verteilungskurve löschen");
 
 const std::array<TAnsichtMasse, 3> kMasse = {{
     {260, 222, 8, 24, 0.02L, u"P(H=k)"},

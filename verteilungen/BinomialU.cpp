@@ -16,8 +16,9 @@ const QString kBeschreibung =
     QStringLiteral("Ein Zufallsexperiment wird n-mal unabhängig voneinander ausgeführt, "
                    "wobei jeweils zwei Ausfälle möglich sind, Treffer oder Nichttreffer. Für einen Treffer "
                    "beträgt die Wahrscheinlichkeit p.");
-const QString kKurveZeichnen = QStringLiteral("Verteilungskurve zeichnen");
-const QString kKurveLoeschen = QStringLiteral("Verteilungskurve löschen");
+// The run-time captions keep the accelerator, so Alt+V works after the first toggle too.
+const QString kKurveZeichnen = QStringLiteral("&Verteilungskurve zeichnen");
+const QString kKurveLoeschen = QStringLiteral("&Verteilungskurve löschen");
 
 int TextGroesse() {
     return GlobalU::Skaliert(GlobalU::SchriftKlein);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTimer>
@@ -79,16 +80,42 @@ TEST(Modal, KeyFilterAndEnterMovingToTheNextControl) {
     d.ShowModal();
 }
 
-TEST(Modal, OtherFormsAreDisabledMeanwhileAndTheCloseBoxGivesCancel) {
-    Form haupt(200, 100, QStringLiteral("Haupt"));
+class Hauptfenster : public Form {
+public:
+    Hauptfenster() : Form(200, 100, QStringLiteral("Haupt")), Eintrag(*this, QStringLiteral("&Eintrag")) {
+        Eintrag.OnClick = [this] { ++menue; };
+    }
+    void FormClick() override { ++klicks; }
+    MenuItem Eintrag;
+    int klicks = 0;
+    int menue = 0;
+};
+
+TEST(Modal, OtherFormsTakeNoInputMeanwhileKeepTheirLookAndTheCloseBoxGivesCancel) {
+    Hauptfenster haupt;
     haupt.Show();
     Dialog d;
     Form::OnNextShowModal([&haupt](Form& f) {
-        EXPECT_FALSE(haupt.Window()->isEnabled());
+        EXPECT_TRUE(haupt.IsBlocked());
+        EXPECT_FALSE(f.IsBlocked());
+        EXPECT_TRUE(haupt.Window()->isEnabled()) << "a blocked form is not painted disabled";
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent los(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(haupt.Client(), &druck);
+        QApplication::sendEvent(haupt.Client(), &los);
+        EXPECT_EQ(haupt.klicks, 0);
+        haupt.Window()->close();
+        EXPECT_TRUE(haupt.Showing()) << "the blocked form closed";
         f.Window()->close();
     });
     EXPECT_EQ(d.ShowModal(), mrCancel);
-    EXPECT_TRUE(haupt.Window()->isEnabled());
+    EXPECT_FALSE(haupt.IsBlocked());
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::NoButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(haupt.Client(), &los);
+    EXPECT_EQ(haupt.klicks, 1);
     haupt.Hide();
 }
 

@@ -92,7 +92,7 @@ TEST_F(BinomialNormalTest, OpensWithN50P05TheNormalHeadlineAndNeverMaximised) {
     EXPECT_EQ(frm->LblM.Caption(), QStringLiteral("25,00"));
     EXPECT_EQ(frm->LblS.Caption(), QStringLiteral("3,536"));
     EXPECT_FALSE(KurveZeichnen);
-    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("&Verteilungskurve zeichnen"));
     // The view stays as it was; the headline is that of the view "Normal" all the same.
     EXPECT_EQ(frm->GrpDarstellung.ItemIndex(), AnsichtZ);
     EXPECT_EQ(frm->LblOben.Caption(), kTextK);
@@ -184,7 +184,7 @@ TEST_F(BinomialNormalTest, CurveToggleSurvivesViewSwitchesAndScrollBarsAndEndsOn
     EXPECT_FALSE(KurveInSpalte(279, 60, 120));
     frm->Verteilungskurve.Click();
     EXPECT_TRUE(KurveZeichnen);
-    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("Verteilungskurve löschen"));
+    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("&Verteilungskurve löschen"));
     EXPECT_TRUE(KurveInSpalte(279, 60, 120));
 
     frm->GrpDarstellung.ClickItem(AnsichtZ);
@@ -200,7 +200,7 @@ TEST_F(BinomialNormalTest, CurveToggleSurvivesViewSwitchesAndScrollBarsAndEndsOn
     EXPECT_TRUE(KurveInSpalte(391, 222 - 140, 222 - 100));
     frm->Verteilungskurve.Click();
     EXPECT_FALSE(KurveZeichnen);
-    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("Verteilungskurve zeichnen"));
+    EXPECT_EQ(frm->Verteilungskurve.Caption(), QStringLiteral("&Verteilungskurve zeichnen"));
     for (int x = 83; x <= 699; x += 7) EXPECT_FALSE(KurveInSpalte(x, 0, 221)) << x;
 }
 

@@ -149,7 +149,7 @@ TEST_F(BinomialTest, OpensWithNFortyAndPOneHalf) {
     // The window's own items stand between the form menu and the help item.
     QStringList menue;
     for (QAction* a : frm.MenuBar()->actions()) menue << a->text();
-    EXPECT_EQ(menue, QStringList({"&Formular", "Verteilungskurve zeichnen", "&Wahrscheinlichkeiten",
+    EXPECT_EQ(menue, QStringList({"&Formular", "&Verteilungskurve zeichnen", "&Wahrscheinlichkeiten",
                                   "&Erklärung (F1)"}));
     EXPECT_EQ(frm.SavePictureDialog.FileName, "Binomialverteilung");
 }
@@ -247,13 +247,13 @@ TEST_F(BinomialTest, ScrollBarMoveClearsTheMarkCurveToggleKeepsIt) {
     ASSERT_TRUE(Markiert(pnt, 20));
 
     frm.VerteilungskurveClick();
-    EXPECT_EQ(frm.Verteilungskurve.Caption(), "Verteilungskurve löschen");
+    EXPECT_EQ(frm.Verteilungskurve.Caption(), "&Verteilungskurve löschen");
     EXPECT_TRUE(Markiert(pnt, 20));
     EXPECT_EQ(frm.PnlErg.Caption(), "P( H <= 20 ) = 0,5627");
     // The curve over the top of bar 20: 1400 · 0,12616 ≈ 177 pixels.
     EXPECT_EQ(pnt.Pixel(BalkenX(20), Grundlinie - 177), FarbeKurve);
     frm.VerteilungskurveClick();
-    EXPECT_EQ(frm.Verteilungskurve.Caption(), "Verteilungskurve zeichnen");
+    EXPECT_EQ(frm.Verteilungskurve.Caption(), "&Verteilungskurve zeichnen");
     EXPECT_NE(pnt.Pixel(BalkenX(20), Grundlinie - 177), FarbeKurve);
     EXPECT_TRUE(Markiert(pnt, 20));
 
