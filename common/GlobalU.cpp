@@ -10,9 +10,9 @@ QString ProgrammTitel() {
 }
 
 void FarbenSetzen() {
-    static constexpr TColor Tabelle[19] = {0x800080, 0xFF0000, 0x000080, 0x008000, 0x333333, 0x0000FF, 0x808000,
-                                           0x006666, 0x0066CC, 0xFF00FF, 0x800000, 0x003366, 0x000000, 0x00AA00,
-                                           0xFF0000, 0x000080, 0x800080, 0x008000, 0x003333};
+    static constexpr TColor Tabelle[19] = {
+        0x800080, 0xFF0000, 0x000080, 0x008000, 0x333333, 0x0000FF, 0x808000, 0x006666, 0x0066CC, 0xFF00FF,
+        0x800000, 0x003366, 0x000000, 0x00AA00, 0xFF0000, 0x000080, 0x800080, 0x008000, 0x003333};
     for (int i = 0; i <= 18; ++i) Farben[i] = Tabelle[i];
 }
 
@@ -78,8 +78,12 @@ TColor RGBFarbe(std::int32_t Rot, std::int32_t Gruen, std::int32_t Blau) {
     return static_cast<TColor>(Rot + Gruen * 256 + Blau * 65536);
 }
 
-void CapsLockAus() { ui::Application::CapsLockOff(); }
+void CapsLockAus() {
+    ui::Application::CapsLockOff();
+}
 
-int Skaliert(int groesse) { return Zahlen::Rnd(static_cast<long double>(groesse) * Skalierung); }
+int Skaliert(int groesse) {
+    return Zahlen::Rnd(static_cast<long double>(groesse) * Skalierung);
+}
 
 } // namespace GlobalU

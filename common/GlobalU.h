@@ -15,7 +15,9 @@ using ui::TColor;
 // The two programs share this module; where they differ, this switch (set once by each main) decides.
 enum class TProgramm { Gluecksspiele, Verteilungen };
 inline TProgramm Programm = TProgramm::Gluecksspiele;
-inline bool IstVerteilungen() { return Programm == TProgramm::Verteilungen; }
+inline bool IstVerteilungen() {
+    return Programm == TProgramm::Verteilungen;
+}
 // The application title the marquee gives back after a run.
 QString ProgrammTitel();
 
@@ -46,11 +48,11 @@ inline ui::Surface* GrafCanvas = nullptr;
 
 // The colour table; every access checks that the index lies in 0..19.
 class TFarben {
-public:
+  public:
     TColor& operator[](int i) { return werte_.at(Pruefe(i)); }
     TColor operator[](int i) const { return werte_.at(Pruefe(i)); }
 
-private:
+  private:
     static std::size_t Pruefe(int i) {
         if (i < 0 || i > 19) throw std::out_of_range("Farbindex ausserhalb 0..19");
         return static_cast<std::size_t>(i);

@@ -23,53 +23,57 @@ TFensterParameter Zeile(TFenster f, const char* klasse, const QString& titel, in
                         const QString& abbruch, const QString& jpeg, const QString& lauf, int tempo,
                         const QString& wh, QRect whRect, bool whRechts, QRect pRect, const QString& speichern,
                         TMenueArt menue, bool unbeweglich, bool maximieren, bool simAus, bool speichernAus) {
-    return TFensterParameter{f,       klasse,   titel,  hilfe,     text,       abbruch,     jpeg,   lauf,
-                             tempo,   wh,       whRect, whRechts,  pRect,      speichern,   menue,  unbeweglich,
-                             maximieren, 554,   kBevel, kLblOben,  false,      simAus,      speichernAus};
+    return TFensterParameter{f,          klasse, titel,  hilfe,    text,  abbruch,   jpeg,        lauf,
+                             tempo,      wh,     whRect, whRechts, pRect, speichern, menue,       unbeweglich,
+                             maximieren, 554,    kBevel, kLblOben, false, simAus,    speichernAus};
 }
 
 std::array<TFensterParameter, 12> BaueTabelle() {
     const QString sp1 = QStringLiteral("S&peichern");
     const QString sp2 = QStringLiteral("&Speichern");
     std::array<TFensterParameter, 12> t = {
-        Zeile(TFenster::Z1Wuerfel, "TfrmWuerfel", "Würfelsimulation", 101, "Würfelsimulation", "Würfelsimulation",
-              "Würfel", " Würfelsimulation ", 100, kAnzahl + ":", QRect(440, 61, 271, 20), false,
-              QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
-        Zeile(TFenster::Z1Muenzen, "TfrmMuenzen", "Münzensimulation", 102, "Münzensimulation", "Münzensimulation",
-              "Münzen", " Münzensimulation ", 100, kAnzahl, QRect(405, 71, 301, 20), true, QRect(710, 68, 71, 25),
-              sp2, TMenueArt::Kennzahlen, true, true, true, true),
+        Zeile(TFenster::Z1Wuerfel, "TfrmWuerfel", "Würfelsimulation", 101, "Würfelsimulation",
+              "Würfelsimulation", "Würfel", " Würfelsimulation ", 100, kAnzahl + ":", QRect(440, 61, 271, 20),
+              false, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
+        Zeile(TFenster::Z1Muenzen, "TfrmMuenzen", "Münzensimulation", 102, "Münzensimulation",
+              "Münzensimulation", "Münzen", " Münzensimulation ", 100, kAnzahl, QRect(405, 71, 301, 20), true,
+              QRect(710, 68, 71, 25), sp2, TMenueArt::Kennzahlen, true, true, true, true),
         Zeile(TFenster::Z1Gluecksrad, "TfrmGluecksrad", "Glücksradsimulation", 103, "Glücksradsimulation",
-              "Glücksradsimulation", "Glücksrad", " Glücksradsimulation ", 100, kAnzahl, QRect(400, 71, 301, 20),
-              true, QRect(710, 68, 71, 25), sp2, TMenueArt::Kennzahlen, true, true, false, false),
-        Zeile(TFenster::Z1Urne, "TfrmUrne", "Urnensimulation", 104, "Urnensimulation", "Urnensimulation", "Urne",
-              " Urnensimulation ", 100, QString(), QRect(), false, QRect(), sp1, TMenueArt::Zusatzberechnung, true,
-              true, false, true),
+              "Glücksradsimulation", "Glücksrad", " Glücksradsimulation ", 100, kAnzahl,
+              QRect(400, 71, 301, 20), true, QRect(710, 68, 71, 25), sp2, TMenueArt::Kennzahlen, true, true,
+              false, false),
+        Zeile(TFenster::Z1Urne, "TfrmUrne", "Urnensimulation", 104, "Urnensimulation", "Urnensimulation",
+              "Urne", " Urnensimulation ", 100, QString(), QRect(), false, QRect(), sp1,
+              TMenueArt::Zusatzberechnung, true, true, false, true),
         Zeile(TFenster::Z1Roulette, "TfrmRoulette", "Roulettesimulation", 105, "Roulettesimulation",
-              "Roulettesimulation", "Roulette", " Roulettesimulation ", 100, kAnzahl, QRect(410, 61, 296, 20), true,
-              QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
-        Zeile(TFenster::Z1Galtonbrett, "TfrmGaltonbrett", "Galtonbrett-Simulation", 106, "Galtonbrett-Simulation",
-              "Galtonbrett-Simulationen", "Galtonbrett", " Galtonbrett-Simulation ", 10, kAnzahl,
-              QRect(415, 61, 291, 20), true, QRect(710, 58, 71, 25), sp2, TMenueArt::Kennzahlen, false, true, true,
-              true),
+              "Roulettesimulation", "Roulette", " Roulettesimulation ", 100, kAnzahl, QRect(410, 61, 296, 20),
+              true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
+        Zeile(TFenster::Z1Galtonbrett, "TfrmGaltonbrett", "Galtonbrett-Simulation", 106,
+              "Galtonbrett-Simulation", "Galtonbrett-Simulationen", "Galtonbrett", " Galtonbrett-Simulation ",
+              10, kAnzahl, QRect(415, 61, 291, 20), true, QRect(710, 58, 71, 25), sp2, TMenueArt::Kennzahlen,
+              false, true, true, true),
         Zeile(TFenster::Z1Grenzwert, "TfrmGrenzwert", "Gesetz der großen Zahlen", 108,
               "Empirisches Gesetz der großen Zahlen", "Empirisches Gesetz der großen Zahlen", "Große Zahlen",
-              " Gesetz der großen Zahlen ", 100, QString(), QRect(), false, QRect(), sp2, TMenueArt::OhneKennzahlen,
+              " Gesetz der großen Zahlen ", 100, QString(), QRect(), false, QRect(), sp2,
+              TMenueArt::OhneKennzahlen, true, true, true, true),
+        Zeile(TFenster::Z2Gluecksrad, "TfrmGluecksrad", "Glücksrad-Simulationen", 101,
+              "Glücksradsimulationen", "Glücksradsimulationen", "Glücksrad", " Glücksradsimulationen ", 100,
+              kAnzahl, QRect(425, 61, 281, 20), true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen,
               true, true, true, true),
-        Zeile(TFenster::Z2Gluecksrad, "TfrmGluecksrad", "Glücksrad-Simulationen", 101, "Glücksradsimulationen",
-              "Glücksradsimulationen", "Glücksrad", " Glücksradsimulationen ", 100, kAnzahl, QRect(425, 61, 281, 20),
-              true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, true, true),
-        Zeile(TFenster::Z2Galtonbrett, "TfrmGaltonbrett", "Nagelbrett-Simulation", 102, "Nagelbrett-Simulation",
-              "Nagelbrett-Simulation", "Galtonbrett", " Nagelbrett-Simulation ", 10, QStringLiteral("Wiederholungen"),
-              QRect(565, 61, 141, 20), true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, false, false,
-              true),
+        Zeile(TFenster::Z2Galtonbrett, "TfrmGaltonbrett", "Nagelbrett-Simulation", 102,
+              "Nagelbrett-Simulation", "Nagelbrett-Simulation", "Galtonbrett", " Nagelbrett-Simulation ", 10,
+              QStringLiteral("Wiederholungen"), QRect(565, 61, 141, 20), true, QRect(710, 58, 71, 25), sp1,
+              TMenueArt::Kennzahlen, true, false, false, true),
         Zeile(TFenster::Z2Binomial, "TfrmBinomial", "Binomialverteilung", 103, QString(), QString(),
-              "Binomialverteilung", QString(), 0, QString(), QRect(), false, QRect(), sp1, TMenueArt::Verteilung, true,
-              true, false, true),
-        Zeile(TFenster::Z2Normal, "TfrmNormal", "Normalverteilung", 105, QString(), QString(), "Normalverteilung",
-              QString(), 0, QString(), QRect(), false, QRect(), sp1, TMenueArt::Verteilung, true, true, false, true),
-        Zeile(TFenster::Z2BinomialNormal, "TfrmBinomialNormal", "Von der Binomialverteilung zur Normalverteilung",
-              104, QString(), QString(), "Binomial-Normal", QString(), 0, QString(), QRect(), false, QRect(), sp1,
-              TMenueArt::Verteilung, true, false, false, true),
+              "Binomialverteilung", QString(), 0, QString(), QRect(), false, QRect(), sp1,
+              TMenueArt::Verteilung, true, true, false, true),
+        Zeile(TFenster::Z2Normal, "TfrmNormal", "Normalverteilung", 105, QString(), QString(),
+              "Normalverteilung", QString(), 0, QString(), QRect(), false, QRect(), sp1,
+              TMenueArt::Verteilung, true, true, false, true),
+        Zeile(TFenster::Z2BinomialNormal, "TfrmBinomialNormal",
+              "Von der Binomialverteilung zur Normalverteilung", 104, QString(), QString(), "Binomial-Normal",
+              QString(), 0, QString(), QRect(), false, QRect(), sp1, TMenueArt::Verteilung, true, false,
+              false, true),
     };
     auto& grenz = t[static_cast<std::size_t>(TFenster::Z1Grenzwert)];
     grenz.Bevel1Rect = QRect(8, 0, 777, 65);
@@ -83,7 +87,9 @@ std::array<TFensterParameter, 12> BaueTabelle() {
     return t;
 }
 
-bool IstVerteilungsfenster(const TFensterParameter& p) { return p.Menue == TMenueArt::Verteilung; }
+bool IstVerteilungsfenster(const TFensterParameter& p) {
+    return p.Menue == TMenueArt::Verteilung;
+}
 
 } // namespace
 
@@ -97,8 +103,9 @@ TExperimentFenster::TExperimentFenster(TFenster art)
       Bevel1(*this, P.Bevel1Rect.x(), P.Bevel1Rect.y(), P.Bevel1Rect.width(), P.Bevel1Rect.height()),
       LblOben(*this, P.LblObenRect.x(), P.LblObenRect.y(), P.LblObenRect.width(), P.LblObenRect.height()),
       Formular(*this, QStringLiteral("&Formular")), Speichern(Formular, P.SpeichernCaption),
-      Zwischenablage(Speichern, QStringLiteral("&Zwischenablage")), Datei(Speichern, QStringLiteral("&JPG-Datei")),
-      Drucken(Formular, QStringLiteral("&Drucken")), Schliessen(Formular, QStringLiteral("&Schließen")),
+      Zwischenablage(Speichern, QStringLiteral("&Zwischenablage")),
+      Datei(Speichern, QStringLiteral("&JPG-Datei")), Drucken(Formular, QStringLiteral("&Drucken")),
+      Schliessen(Formular, QStringLiteral("&Schließen")),
       Erklaerung(*this, QStringLiteral("&Erklärung (F1)")) {
     SetHelpContext(P.Hilfekontext);
     SetMovable(!P.Unbeweglich);
@@ -132,7 +139,8 @@ TExperimentFenster::TExperimentFenster(TFenster art)
         if (P.Menue == TMenueArt::Kennzahlen)
             Kennzahlen = std::make_unique<ui::MenuItem>(*this, QStringLiteral("&Kennzahlen"), Erklaerung);
         else if (P.Menue == TMenueArt::Zusatzberechnung)
-            Kennzahlen = std::make_unique<ui::MenuItem>(*this, QStringLiteral("&Zusatzberechnung"), Erklaerung);
+            Kennzahlen =
+                std::make_unique<ui::MenuItem>(*this, QStringLiteral("&Zusatzberechnung"), Erklaerung);
         if (Kennzahlen) Kennzahlen->SetEnabled(false);
         Stoppen = std::make_unique<ui::MenuItem>(*this, QStringLiteral("Berechnung anhalten"));
         Stoppen->SetVisible(false);
@@ -201,7 +209,9 @@ void TExperimentFenster::VerteilungAktivieren() {
     FormCanvas = &Canvas();
 }
 
-void TExperimentFenster::FormDeactivate() { ui::Application::QuitHelp(); }
+void TExperimentFenster::FormDeactivate() {
+    ui::Application::QuitHelp();
+}
 
 void TExperimentFenster::StartwerteBeginn() {
     using namespace GlobalU;
@@ -318,7 +328,9 @@ void TExperimentFenster::TimerTick() {
     ui::Application::SetTitle(t);
 }
 
-void TExperimentFenster::ZwischenablageClick() { ui::CopyImageToClipboard(CaptureWindow()); }
+void TExperimentFenster::ZwischenablageClick() {
+    ui::CopyImageToClipboard(CaptureWindow());
+}
 
 void TExperimentFenster::DateiClick() {
     // The picture is taken before the dialog opens, so it never shows the dialog.
@@ -341,9 +353,13 @@ void TExperimentFenster::DruckenClick() {
     if (!ok) ui::ShowError(fehler);
 }
 
-void TExperimentFenster::SchliessenClick() { Close(); }
+void TExperimentFenster::SchliessenClick() {
+    Close();
+}
 
-void TExperimentFenster::ErklaerungClick() { ui::Application::ShowHelp(P.Hilfekontext); }
+void TExperimentFenster::ErklaerungClick() {
+    ui::Application::ShowHelp(P.Hilfekontext);
+}
 
 bool TExperimentFenster::FormCloseQuery() {
     if (laufAktiv_) {

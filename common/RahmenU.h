@@ -43,24 +43,24 @@ struct TFensterParameter {
     const char* Klasse;
     QString Fenstertitel;
     int Hilfekontext;
-    QString Titeltext;         // LblOben in title style (empty for the distribution windows)
-    QString TiteltextAbbruch;  // after an aborted start-values dialog
-    QString JpegName;          // proposed file name of the save dialog
-    QString Lauftitel;         // marquee text at the start of a run (empty: no run)
-    int GeschwindigkeitStart;  // Geschwindigkeit at opening
-    QString lblWHText;         // empty: no count display
+    QString Titeltext;        // LblOben in title style (empty for the distribution windows)
+    QString TiteltextAbbruch; // after an aborted start-values dialog
+    QString JpegName;         // proposed file name of the save dialog
+    QString Lauftitel;        // marquee text at the start of a run (empty: no run)
+    int GeschwindigkeitStart; // Geschwindigkeit at opening
+    QString lblWHText;        // empty: no count display
     QRect lblWHRect;
-    bool lblWHRechts;          // right-aligned
+    bool lblWHRechts; // right-aligned
     QRect pWHRect;
     QString SpeichernCaption;
     TMenueArt Menue;
     bool Unbeweglich;
-    bool Maximieren;           // opens maximised on an 800 × 600 screen
-    int ClientHoehe;           // 554, the binomial window 544
+    bool Maximieren; // opens maximised on an 800 × 600 screen
+    int ClientHoehe; // 554, the binomial window 544
     QRect Bevel1Rect;
     QRect LblObenRect;
-    bool LblObenZentriert;     // law of large numbers: centred both ways
-    bool SimulationImStartwerteAus; // StartwerteClick disables Simulation in step 1
+    bool LblObenZentriert;           // law of large numbers: centred both ways
+    bool SimulationImStartwerteAus;  // StartwerteClick disables Simulation in step 1
     bool SpeichernBeiAktivierungAus; // activation disables Speichern (all but zinkel1's wheel)
 };
 
@@ -68,7 +68,7 @@ const TFensterParameter& Parameter(TFenster f);
 
 // The outer form and the shared pieces of every experiment window.
 class TExperimentFenster : public ui::Form {
-public:
+  public:
     explicit TExperimentFenster(TFenster art);
     ~TExperimentFenster() override;
 
@@ -111,12 +111,12 @@ public:
 
     // The start-values cycle, around the window's own steps:
     //   StartwerteBeginn();  dialog.ShowModal();  StartwerteDialogZu();  ...own preparation...
-    //   repaint;  if (Abgebrochen) StartwerteAbgebrochen(); else StartwerteAngenommen(text) ... 
+    //   repaint;  if (Abgebrochen) StartwerteAbgebrochen(); else StartwerteAngenommen(text) ...
     void StartwerteBeginn();
-    void StartwerteDialogZu();        // hides lblWH and pWH
-    void StartwerteAbgebrochen();     // title style, Simulation off, Drucken/Speichern off
+    void StartwerteDialogZu();    // hides lblWH and pWH
+    void StartwerteAbgebrochen(); // title style, Simulation off, Drucken/Speichern off
     void StartwerteAngenommen(const QString& beschreibung); // steps 7.1–7.4 and 8; the window draws after it
-    void StartwerteDruckenAus();      // step 8 alone
+    void StartwerteDruckenAus();                            // step 8 alone
 
     // Simulation: menu for the run, and back to the state "run ended" afterwards.
     void SimulationBeginn();
@@ -141,13 +141,13 @@ public:
     // Whoever writes the picture: tests replace the file writer to provoke failures.
     bool FormCloseQuery() override;
 
-protected:
+  protected:
     // Hooks for the window: default bodies do nothing.
     virtual void StartwerteClick() {}
     virtual void SimulationClick() {}
     virtual void KennzahlenClick() {}
 
-private:
+  private:
     bool laufAktiv_ = false;
     bool schliessenAngefordert_ = false;
 };

@@ -31,7 +31,8 @@ QString FloatToText(long double value, int decimals, int precision) {
     if (keep < 0) {
         digits.clear();
     } else {
-        const bool roundUp = keep < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5';
+        const bool roundUp =
+            keep < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5';
         digits.resize(static_cast<std::size_t>(keep));
         if (roundUp) {
             int i = keep - 1;
@@ -58,7 +59,8 @@ QString FloatToText(long double value, int decimals, int precision) {
     if (intPart.empty()) intPart = "0";
     for (int i = 0; i < decimals; ++i) {
         const int idx = intDigits + i;
-        fracPart += (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(idx)] : '0';
+        fracPart +=
+            (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(idx)] : '0';
     }
     bool allZero = true;
     for (char c : intPart + fracPart)
@@ -73,6 +75,8 @@ QString FloatToText(long double value, int decimals, int precision) {
     return QString::fromStdString(out);
 }
 
-int Rnd(long double x) { return static_cast<int>(std::nearbyint(x)); }
+int Rnd(long double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
 
 } // namespace Zahlen

@@ -16,10 +16,10 @@
 #include <chrono>
 #include <random>
 
+#include "platform/CapsLock.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
 #include "platform/Surface.h"
-#include "platform/CapsLock.h"
 
 namespace ui::Application {
 
@@ -38,7 +38,7 @@ QElapsedTimer sinceFlush;
 
 // Records ESC presses for the run loops' query, whichever widget has the focus.
 class EscFilter : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
             auto* k = static_cast<QKeyEvent*>(event);
@@ -88,7 +88,9 @@ void SetTitle(const QString& title) {
             if (w->isWindow()) w->setWindowIconText(title);
 }
 
-QString Title() { return appTitle; }
+QString Title() {
+    return appTitle;
+}
 
 void SetHelpFile(const QString& fileName) {
     helpFile = fileName;
@@ -99,11 +101,17 @@ void SetHelpFile(const QString& fileName) {
     HelpViewer::Instance().SetHelpFile(path);
 }
 
-QString HelpFile() { return helpFile; }
+QString HelpFile() {
+    return helpFile;
+}
 
-void ShowHelp(int context) { HelpViewer::Instance().ShowTopic(context); }
+void ShowHelp(int context) {
+    HelpViewer::Instance().ShowTopic(context);
+}
 
-void QuitHelp() { HelpViewer::Instance().Quit(); }
+void QuitHelp() {
+    HelpViewer::Instance().Quit();
+}
 
 void Flush() {
     Surface::FlushAll();
@@ -136,18 +144,26 @@ bool EscapePressed() {
     return was;
 }
 
-void SimulateEscape() { escPressed = true; }
+void SimulateEscape() {
+    escPressed = true;
+}
 
 void Beep() {
     ++beepCount;
     QApplication::beep();
 }
 
-int BeepCount() { return beepCount; }
+int BeepCount() {
+    return beepCount;
+}
 
-bool CapsLockOn() { return detail::CapsLockState(); }
+bool CapsLockOn() {
+    return detail::CapsLockState();
+}
 
-void CapsLockOff() { detail::SwitchCapsLockOff(); }
+void CapsLockOff() {
+    detail::SwitchCapsLockOff();
+}
 
 QSize ScreenSize() {
     if (screenOverride.isValid() && !screenOverride.isEmpty()) return screenOverride;
@@ -155,10 +171,16 @@ QSize ScreenSize() {
     return QSize(1024, 768);
 }
 
-void SetScreenSizeOverride(QSize size) { screenOverride = size; }
+void SetScreenSizeOverride(QSize size) {
+    screenOverride = size;
+}
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 void Randomize() {
     if (fixedSeed != 0) {
@@ -192,7 +214,9 @@ void SetRandomSequence(std::vector<int> values) {
     randomIndex = 0;
 }
 
-void FixRandomSeed(std::uint32_t seed) { fixedSeed = seed; }
+void FixRandomSeed(std::uint32_t seed) {
+    fixedSeed = seed;
+}
 
 void ClearRandomOverrides() {
     randomSequence.clear();

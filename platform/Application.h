@@ -59,7 +59,7 @@ void SetScreenSizeOverride(QSize size);
 
 // The hourglass cursor while an object of this class lives.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;

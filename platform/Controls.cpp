@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QIcon>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,9 +30,10 @@ const char* const kControlProperty = "zinkelControl";
 
 // Group boxes as the forms were designed: the caption sits on the frame line, which runs half a caption
 // high below the box's top, so controls placed at the designed offsets stand inside the frame.
-const QString kGruppenStil = QStringLiteral(
-    "QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
-    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }");
+const QString kGruppenStil =
+    QStringLiteral("QGroupBox { border: 1px solid #a0a0a0; border-radius: 2px; margin-top: 7px; }"
+                   "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; "
+                   "padding: 0 2px; }");
 
 QPalette WithColors(QPalette p, std::optional<TColor> text, std::optional<TColor> back) {
     if (text) {
@@ -48,12 +49,12 @@ QPalette WithColors(QPalette p, std::optional<TColor> text, std::optional<TColor
 }
 
 class PaintBoxWidget : public QWidget {
-public:
+  public:
     PaintBoxWidget(QWidget* parent, PaintBox* box) : QWidget(parent), box_(box) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         box_->PaintNowIfPending();
         QPainter p(this);
@@ -61,40 +62,54 @@ protected:
     }
     void showEvent(QShowEvent*) override { box_->Invalidate(); }
 
-private:
+  private:
     PaintBox* box_;
 };
 
 // Arrow keys move a horizontal bar the way they point; Page keys by the large step.
 class ScrollBarWidget : public QScrollBar {
-public:
+  public:
     explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         switch (e->key()) {
         case Qt::Key_Right:
-        case Qt::Key_Down: setValue(value() + singleStep()); break;
+        case Qt::Key_Down:
+            setValue(value() + singleStep());
+            break;
         case Qt::Key_Left:
-        case Qt::Key_Up: setValue(value() - singleStep()); break;
-        case Qt::Key_PageDown: setValue(value() + pageStep()); break;
-        case Qt::Key_PageUp: setValue(value() - pageStep()); break;
-        case Qt::Key_Home: setValue(minimum()); break;
-        case Qt::Key_End: setValue(maximum()); break;
-        default: QScrollBar::keyPressEvent(e); return;
+        case Qt::Key_Up:
+            setValue(value() - singleStep());
+            break;
+        case Qt::Key_PageDown:
+            setValue(value() + pageStep());
+            break;
+        case Qt::Key_PageUp:
+            setValue(value() - pageStep());
+            break;
+        case Qt::Key_Home:
+            setValue(minimum());
+            break;
+        case Qt::Key_End:
+            setValue(maximum());
+            break;
+        default:
+            QScrollBar::keyPressEvent(e);
+            return;
         }
         e->accept();
     }
 };
 
 class ImageWidget : public QWidget {
-public:
+  public:
     ImageWidget(QWidget* parent, Image* img) : QWidget(parent), img_(img) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
     bool stretch = false;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         const QImage& pic = img_->Picture();
         if (pic.isNull()) return;
@@ -109,15 +124,15 @@ protected:
         if (e->button() == Qt::LeftButton && img_->OnClick) img_->OnClick();
     }
 
-private:
+  private:
     Image* img_;
 };
 
 class EditWidget : public QLineEdit {
-public:
+  public:
     EditWidget(QWidget* parent, Edit* e) : QLineEdit(parent), edit_(e) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override {
         char16_t key = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
@@ -154,7 +169,7 @@ protected:
             });
     }
 
-private:
+  private:
     Edit* edit_;
 };
 
@@ -185,21 +200,45 @@ Control* Control::FromWidget(const QWidget* w) {
     return v.isValid() ? static_cast<Control*>(v.value<void*>()) : nullptr;
 }
 
-void Control::SetBounds(int left, int top, int width, int height) { widget_->setGeometry(left, top, width, height); }
-int Control::Left() const { return widget_->x(); }
-int Control::Top() const { return widget_->y(); }
-int Control::Width() const { return widget_->width(); }
-int Control::Height() const { return widget_->height(); }
+void Control::SetBounds(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+}
+int Control::Left() const {
+    return widget_->x();
+}
+int Control::Top() const {
+    return widget_->y();
+}
+int Control::Width() const {
+    return widget_->width();
+}
+int Control::Height() const {
+    return widget_->height();
+}
 
-void Control::SetVisible(bool v) { widget_->setVisible(v); }
-bool Control::Visible() const { return !widget_->isHidden(); }
-void Control::SetEnabled(bool e) { widget_->setEnabled(e); }
-bool Control::Enabled() const { return widget_->isEnabled(); }
+void Control::SetVisible(bool v) {
+    widget_->setVisible(v);
+}
+bool Control::Visible() const {
+    return !widget_->isHidden();
+}
+void Control::SetEnabled(bool e) {
+    widget_->setEnabled(e);
+}
+bool Control::Enabled() const {
+    return widget_->isEnabled();
+}
 
-void Control::SetName(const QString& name) { widget_->setAccessibleName(name); }
+void Control::SetName(const QString& name) {
+    widget_->setAccessibleName(name);
+}
 
-void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
-bool Control::Focused() const { return widget_->hasFocus() || (widget_->window()->focusWidget() == widget_); }
+void Control::SetFocus() {
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+bool Control::Focused() const {
+    return widget_->hasFocus() || (widget_->window()->focusWidget() == widget_);
+}
 
 void Control::SetFont(const QString& name, int size, bool bold, TColor color) {
     font_.Name = name;
@@ -253,11 +292,14 @@ Label::Label(Parent parent, int left, int top, int width, int height, const QStr
 
 void Label::SetCaption(const QString& c) {
     caption_ = c;
-    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(c) : c);
+    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(c)
+                                                                                          : c);
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
-QString Label::Caption() const { return caption_; }
+QString Label::Caption() const {
+    return caption_;
+}
 
 void Label::SetAlignment(Align a) {
     align_ = a;
@@ -269,25 +311,34 @@ void Label::SetLayout(VAlign v) {
     ApplyAlignment();
 }
 
-void Label::SetWordWrap(bool on) { label_->setWordWrap(on); }
+void Label::SetWordWrap(bool on) {
+    label_->setWordWrap(on);
+}
 
 void Label::SetAutoSize(bool on) {
     autoSize_ = on;
     if (on) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
-void Label::SetTransparent(bool on) { label_->setAutoFillBackground(!on); }
+void Label::SetTransparent(bool on) {
+    label_->setAutoFillBackground(!on);
+}
 
 void Label::ApplyAlignment() {
-    Qt::Alignment a = align_ == Align::Left ? Qt::AlignLeft : align_ == Align::Center ? Qt::AlignHCenter : Qt::AlignRight;
-    a |= valign_ == VAlign::Top ? Qt::AlignTop : valign_ == VAlign::Center ? Qt::AlignVCenter : Qt::AlignBottom;
+    Qt::Alignment a = align_ == Align::Left     ? Qt::AlignLeft
+                      : align_ == Align::Center ? Qt::AlignHCenter
+                                                : Qt::AlignRight;
+    a |= valign_ == VAlign::Top      ? Qt::AlignTop
+         : valign_ == VAlign::Center ? Qt::AlignVCenter
+                                     : Qt::AlignBottom;
     label_->setAlignment(a);
 }
 
 void Label::ApplyFont() {
     Control::ApplyFont();
-    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(caption_)
-                                                                                          : caption_);
+    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0
+                        ? SymbolText(caption_)
+                        : caption_);
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
@@ -312,19 +363,26 @@ void Panel::SetCaption(const QString& c) {
     label_->setAccessibleDescription(c);
 }
 
-QString Panel::Caption() const { return label_->text(); }
+QString Panel::Caption() const {
+    return label_->text();
+}
 
 void Panel::SetAlignment(Align a) {
-    label_->setAlignment((a == Align::Left ? Qt::AlignLeft : a == Align::Center ? Qt::AlignHCenter : Qt::AlignRight) |
+    label_->setAlignment((a == Align::Left     ? Qt::AlignLeft
+                          : a == Align::Center ? Qt::AlignHCenter
+                                               : Qt::AlignRight) |
                          Qt::AlignVCenter);
 }
 
 void Panel::SetBevel(bool raised, bool lowered) {
-    label_->setFrameStyle(raised ? (QFrame::Panel | QFrame::Raised)
-                                 : lowered ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
+    label_->setFrameStyle(raised    ? (QFrame::Panel | QFrame::Raised)
+                          : lowered ? (QFrame::Panel | QFrame::Sunken)
+                                    : QFrame::NoFrame);
 }
 
-void Panel::ApplyFont() { Control::ApplyFont(); }
+void Panel::ApplyFont() {
+    Control::ApplyFont();
+}
 
 // ---------------------------------------------------------------------------------------------
 // GroupBox
@@ -337,9 +395,15 @@ GroupBox::GroupBox(Parent parent, int left, int top, int width, int height, cons
     SetName(caption.trimmed());
 }
 
-void GroupBox::SetCaption(const QString& c) { box_->setTitle(c); }
-QString GroupBox::Caption() const { return box_->title(); }
-void GroupBox::ApplyFont() { Control::ApplyFont(); }
+void GroupBox::SetCaption(const QString& c) {
+    box_->setTitle(c);
+}
+QString GroupBox::Caption() const {
+    return box_->title();
+}
+void GroupBox::ApplyFont() {
+    Control::ApplyFont();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Bevel
@@ -347,7 +411,8 @@ void GroupBox::ApplyFont() { Control::ApplyFont(); }
 Bevel::Bevel(Parent parent, int left, int top, int width, int height, bool raised, Kind k)
     : Control(parent, new QFrame(parent.widget)) {
     auto* f = static_cast<QFrame*>(widget_.data());
-    f->setFrameStyle((k == Kind::Box ? QFrame::Panel : QFrame::Box) | (raised ? QFrame::Raised : QFrame::Sunken));
+    f->setFrameStyle((k == Kind::Box ? QFrame::Panel : QFrame::Box) |
+                     (raised ? QFrame::Raised : QFrame::Sunken));
     f->setAttribute(Qt::WA_TransparentForMouseEvents);
     f->setAccessibleName(QStringLiteral("Rahmen"));
     SetBounds(left, top, width, height);
@@ -443,15 +508,33 @@ ScrollBar::ScrollBar(Parent parent, int left, int top, int width, int height)
     });
 }
 
-void ScrollBar::SetRange(int min, int max) { bar_->setRange(min, max); }
-int ScrollBar::Min() const { return bar_->minimum(); }
-int ScrollBar::Max() const { return bar_->maximum(); }
-void ScrollBar::SetPosition(int p) { bar_->setValue(p); }
-int ScrollBar::Position() const { return bar_->value(); }
-void ScrollBar::SetSmallChange(int s) { bar_->setSingleStep(s); }
-void ScrollBar::SetLargeChange(int l) { bar_->setPageStep(l); }
-int ScrollBar::LargeChange() const { return bar_->pageStep(); }
-int ScrollBar::SmallChange() const { return bar_->singleStep(); }
+void ScrollBar::SetRange(int min, int max) {
+    bar_->setRange(min, max);
+}
+int ScrollBar::Min() const {
+    return bar_->minimum();
+}
+int ScrollBar::Max() const {
+    return bar_->maximum();
+}
+void ScrollBar::SetPosition(int p) {
+    bar_->setValue(p);
+}
+int ScrollBar::Position() const {
+    return bar_->value();
+}
+void ScrollBar::SetSmallChange(int s) {
+    bar_->setSingleStep(s);
+}
+void ScrollBar::SetLargeChange(int l) {
+    bar_->setPageStep(l);
+}
+int ScrollBar::LargeChange() const {
+    return bar_->pageStep();
+}
+int ScrollBar::SmallChange() const {
+    return bar_->singleStep();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Edit
@@ -466,9 +549,15 @@ Edit::Edit(Parent parent, int left, int top, int width, int height, const QStrin
     });
 }
 
-void Edit::SetText(const QString& t) { edit_->setText(t); }
-QString Edit::Text() const { return edit_->text(); }
-void Edit::SelectAll() { edit_->selectAll(); }
+void Edit::SetText(const QString& t) {
+    edit_->setText(t);
+}
+QString Edit::Text() const {
+    return edit_->text();
+}
+void Edit::SelectAll() {
+    edit_->selectAll();
+}
 
 void Edit::Type(const QString& text) {
     for (QChar c : text) {
@@ -550,11 +639,21 @@ void RadioGroup::SetItemIndex(int i) {
     if (OnClick) OnClick();
 }
 
-int RadioGroup::ItemIndex() const { return index_; }
-int RadioGroup::Count() const { return static_cast<int>(buttons_.size()); }
-QString RadioGroup::Item(int i) const { return buttons_.at(i)->text(); }
-void RadioGroup::SetCaption(const QString& c) { box_->setTitle(c); }
-QRadioButton* RadioGroup::Button(int i) const { return buttons_.at(i); }
+int RadioGroup::ItemIndex() const {
+    return index_;
+}
+int RadioGroup::Count() const {
+    return static_cast<int>(buttons_.size());
+}
+QString RadioGroup::Item(int i) const {
+    return buttons_.at(i)->text();
+}
+void RadioGroup::SetCaption(const QString& c) {
+    box_->setTitle(c);
+}
+QRadioButton* RadioGroup::Button(int i) const {
+    return buttons_.at(i);
+}
 
 void RadioGroup::ClickItem(int i) {
     if (!Enabled()) return;
@@ -574,8 +673,12 @@ RadioButton::RadioButton(Parent parent, int left, int top, int width, int height
     });
 }
 
-void RadioButton::SetChecked(bool c) { button_->setChecked(c); }
-bool RadioButton::Checked() const { return button_->isChecked(); }
+void RadioButton::SetChecked(bool c) {
+    button_->setChecked(c);
+}
+bool RadioButton::Checked() const {
+    return button_->isChecked();
+}
 
 void RadioButton::Click() {
     if (!Enabled()) return;
@@ -594,8 +697,12 @@ CheckBox::CheckBox(Parent parent, int left, int top, int width, int height, cons
     });
 }
 
-void CheckBox::SetChecked(bool c) { box_->setChecked(c); }
-bool CheckBox::Checked() const { return box_->isChecked(); }
+void CheckBox::SetChecked(bool c) {
+    box_->setChecked(c);
+}
+bool CheckBox::Checked() const {
+    return box_->isChecked();
+}
 
 void CheckBox::Click() {
     if (!Enabled()) return;
@@ -632,7 +739,8 @@ Button::Button(Parent parent, int left, int top, int width, int height, const QS
         if (text.isEmpty()) text = QStringLiteral("&Hilfe");
         button_->setIcon(QIcon(QStringLiteral(":/art/glyph_hilfe.svg")));
         break;
-    case Kind::Custom: break;
+    case Kind::Custom:
+        break;
     }
     button_->setText(text);
     SetBounds(left, top, width, height);
@@ -640,8 +748,12 @@ Button::Button(Parent parent, int left, int top, int width, int height, const QS
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
 }
 
-void Button::SetCaption(const QString& c) { button_->setText(c); }
-QString Button::Caption() const { return button_->text(); }
+void Button::SetCaption(const QString& c) {
+    button_->setText(c);
+}
+QString Button::Caption() const {
+    return button_->text();
+}
 
 void Button::SetDefault(bool d) {
     default_ = d;

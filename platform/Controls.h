@@ -43,7 +43,7 @@ enum class VAlign { Top, Center, Bottom };
 enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 
 class Control {
-public:
+  public:
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -81,7 +81,7 @@ public:
 
     static Control* FromWidget(const QWidget* w);
 
-protected:
+  protected:
     Control(Parent parent, QWidget* widget);
     virtual void ApplyFont();
 
@@ -92,7 +92,7 @@ protected:
 };
 
 class Label : public Control {
-public:
+  public:
     Label(Parent parent, int left, int top, int width, int height, const QString& caption = {});
     void SetCaption(const QString& c);
     QString Caption() const;
@@ -103,7 +103,7 @@ public:
     void SetAutoSize(bool on);
     void SetTransparent(bool on);
 
-private:
+  private:
     void ApplyAlignment();
     void ApplyFont() override;
     QLabel* label_;
@@ -115,31 +115,31 @@ private:
 
 // A raised panel with a centred caption; it can hold other controls.
 class Panel : public Control {
-public:
+  public:
     Panel(Parent parent, int left, int top, int width, int height, const QString& caption = {});
     void SetCaption(const QString& c);
     QString Caption() const;
     void SetAlignment(Align a);
     void SetBevel(bool raised, bool lowered = false);
 
-private:
+  private:
     void ApplyFont() override;
     QLabel* label_;
 };
 
 class GroupBox : public Control {
-public:
+  public:
     GroupBox(Parent parent, int left, int top, int width, int height, const QString& caption);
     void SetCaption(const QString& c);
     QString Caption() const;
 
-private:
+  private:
     void ApplyFont() override;
     QGroupBox* box_;
 };
 
 class Bevel : public Control {
-public:
+  public:
     enum class Kind { Frame, Box };
     Bevel(Parent parent, int left, int top, int width, int height, bool raised = false, Kind k = Kind::Frame);
 };
@@ -147,7 +147,7 @@ public:
 // A paint box: a surface the size of the control, kept between paints. Repaint() clears it to its
 // colour and runs the paint handler at once; the handler redraws everything from the window's state.
 class PaintBox : public Control {
-public:
+  public:
     PaintBox(Parent parent, int left, int top, int width, int height);
     Surface& Canvas() { return surface_; }
     std::function<void()> OnPaint;
@@ -159,7 +159,7 @@ public:
     bool PaintPending() const { return dirty_; }
     void PaintNowIfPending();
 
-private:
+  private:
     Surface surface_;
     TColor color_ = clBtnFace;
     bool dirty_ = true;
@@ -168,7 +168,7 @@ private:
 
 // A picture: artwork from an SVG resource or a QImage, drawn transparent.
 class Image : public Control {
-public:
+  public:
     Image(Parent parent, int left, int top, int width, int height);
     void LoadSvg(const QString& resourcePath);
     void SetPicture(const QImage& img);
@@ -177,7 +177,7 @@ public:
     void SetStretch(bool on);
     std::function<void()> OnClick;
 
-private:
+  private:
     QImage picture_;
 };
 
@@ -185,7 +185,7 @@ private:
 QImage RenderSvg(const QString& resourcePath, int width, int height);
 
 class ScrollBar : public Control {
-public:
+  public:
     ScrollBar(Parent parent, int left, int top, int width, int height);
     void SetRange(int min, int max);
     int Min() const;
@@ -199,7 +199,7 @@ public:
     int SmallChange() const;
     std::function<void()> OnChange;
 
-private:
+  private:
     QScrollBar* bar_;
 };
 
@@ -207,7 +207,7 @@ private:
 // the key to 0 to discard it. OnEnter fires when the focus moves to the field inside its form, not
 // when its window is reactivated.
 class Edit : public Control {
-public:
+  public:
     Edit(Parent parent, int left, int top, int width, int height, const QString& text = {});
     void SetText(const QString& t);
     QString Text() const;
@@ -218,12 +218,12 @@ public:
     void Type(const QString& text);
     void SelectAll();
 
-private:
+  private:
     QLineEdit* edit_;
 };
 
 class RadioGroup : public Control {
-public:
+  public:
     RadioGroup(Parent parent, int left, int top, int width, int height, const QString& caption,
                const QStringList& items, int columns = 1);
     // Changing the index by code fires OnClick; setting the same index does not.
@@ -237,7 +237,7 @@ public:
     void ClickItem(int i);
     QRadioButton* Button(int i) const;
 
-private:
+  private:
     void ApplyFont() override;
     void LayoutItems();
     QGroupBox* box_;
@@ -247,31 +247,31 @@ private:
 };
 
 class RadioButton : public Control {
-public:
+  public:
     RadioButton(Parent parent, int left, int top, int width, int height, const QString& caption = {});
     void SetChecked(bool c);
     bool Checked() const;
     std::function<void()> OnClick;
     void Click();
 
-private:
+  private:
     QRadioButton* button_;
 };
 
 class CheckBox : public Control {
-public:
+  public:
     CheckBox(Parent parent, int left, int top, int width, int height, const QString& caption);
     void SetChecked(bool c);
     bool Checked() const;
     std::function<void()> OnClick;
     void Click();
 
-private:
+  private:
     QCheckBox* box_;
 };
 
 class Button : public Control {
-public:
+  public:
     enum class Kind { Custom, OK, Abort, Cancel, Help };
     Button(Parent parent, int left, int top, int width, int height, const QString& caption,
            Kind kind = Kind::Custom);
@@ -287,14 +287,14 @@ public:
     // mrNone closes a modal form.
     void Click();
 
-private:
+  private:
     QPushButton* button_;
     int modalResult_ = mrNone;
     bool default_ = false;
 };
 
 class Timer {
-public:
+  public:
     Timer();
     ~Timer();
     Timer(const Timer&) = delete;
@@ -304,7 +304,7 @@ public:
     int Interval() const { return interval_; }
     std::function<void()> OnTimer;
 
-private:
+  private:
     std::unique_ptr<QTimer> timer_;
     int interval_ = 0;
 };

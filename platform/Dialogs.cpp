@@ -32,9 +32,15 @@ void ShowError(const QString& text) {
     box.exec();
 }
 
-void SetMessageHook(std::function<void(const QString&, const QString&)> hook) { messageHook = std::move(hook); }
-const QStringList& RecordedMessages() { return recorded; }
-void ClearMessages() { recorded.clear(); }
+void SetMessageHook(std::function<void(const QString&, const QString&)> hook) {
+    messageHook = std::move(hook);
+}
+const QStringList& RecordedMessages() {
+    return recorded;
+}
+void ClearMessages() {
+    recorded.clear();
+}
 
 bool SavePictureDialog::Execute(Form* owner) {
     if (saveHook) {
@@ -46,8 +52,10 @@ bool SavePictureDialog::Execute(Form* owner) {
     const int bar = Filter.indexOf(QLatin1Char('|'));
     const QString qtFilter = bar < 0 ? Filter : Filter.left(bar);
     QString start = FileName;
-    if (!InitialDir.isEmpty() && QDir::isRelativePath(start)) start = QDir(InitialDir).filePath(start);
-    else if (QDir::isRelativePath(start)) start = QDir::current().filePath(start);
+    if (!InitialDir.isEmpty() && QDir::isRelativePath(start))
+        start = QDir(InitialDir).filePath(start);
+    else if (QDir::isRelativePath(start))
+        start = QDir::current().filePath(start);
     QFileDialog dlg(owner ? owner->Window() : nullptr, Title, start, qtFilter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -81,12 +89,16 @@ bool PrintDialog::Execute(Form* owner) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) { printHook = std::move(hook); }
+void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) {
+    printHook = std::move(hook);
+}
 
 bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
     QPainter p;
     if (!p.begin(&printer)) {
-        if (error) *error = QStringLiteral("Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker eingerichtet ist.");
+        if (error)
+            *error = QStringLiteral(
+                "Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker eingerichtet ist.");
         return false;
     }
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
@@ -99,6 +111,8 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
     return true;
 }
 
-void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
+void CopyImageToClipboard(const QImage& image) {
+    QApplication::clipboard()->setImage(image);
+}
 
 } // namespace ui

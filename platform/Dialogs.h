@@ -23,7 +23,7 @@ void ClearMessages();
 
 // A save dialog for pictures. It proposes FileName and afterwards keeps the name chosen last.
 class SavePictureDialog {
-public:
+  public:
     QString FileName;
     QString Filter; // "JPEG-Grafikdatei (*.jpg)|*.jpg" form: description|pattern
     QString InitialDir;
@@ -35,7 +35,7 @@ public:
 
 // The print dialog; Execute returns whether the user confirmed. The printer it chose stays with it.
 class PrintDialog {
-public:
+  public:
     PrintDialog();
     ~PrintDialog();
     bool Execute(Form* owner);
@@ -43,7 +43,7 @@ public:
     // Tests: confirm (true) or cancel (false) without showing anything; the printer prints to this PDF.
     static void SetHook(std::function<bool(QPrinter&)> hook);
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
 };
 

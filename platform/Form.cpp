@@ -6,12 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <deque>
 #include <QEventLoop>
 #include <QGroupBox>
-#include <QLabel>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <deque>
 
 #include "platform/Application.h"
 #include "platform/HelpViewer.h"
@@ -47,8 +47,10 @@ bool IstEingabe(QEvent::Type t) {
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
     case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu: return true;
-    default: return false;
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -59,12 +61,12 @@ std::deque<std::function<void(Form&)>>& ModalActions() {
 
 // The client area paints the form's own surface; the child controls lie on top of it.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(QWidget* parent, Surface& s) : QWidget(parent), surface_(s) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawImage(0, 0, surface_.Image());
@@ -83,13 +85,13 @@ protected:
                              surface_.Pixel(0, 0));
     }
 
-private:
+  private:
     Surface& surface_;
 };
 
 // Key handling of every form: help on F1, the form's key preview, the default button on Enter.
 class KeyFilter : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
         if (IstEingabe(event->type()) && !ModalStack().empty()) {
@@ -120,7 +122,7 @@ void InstallKeyFilter() {
 } // namespace
 
 class FormWindow : public QWidget {
-public:
+  public:
     explicit FormWindow(Form* f) : QWidget(nullptr), form(f) {
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);
@@ -129,7 +131,7 @@ public:
     Form* form;
     bool closingByCode = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         if (closingByCode) {
             e->accept();
@@ -140,7 +142,8 @@ protected:
     }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
-        if (!form->movable_ && !form->placing_ && !form->maximized_ && isVisible() && pos() != form->placedAt_) {
+        if (!form->movable_ && !form->placing_ && !form->maximized_ && isVisible() &&
+            pos() != form->placedAt_) {
             const QPoint back = form->placedAt_;
             QTimer::singleShot(0, this, [this, back] {
                 form->placing_ = true;
@@ -197,7 +200,9 @@ void MenuItem::SetCaption(const QString& c) {
     if (menu_) menu_->setTitle(c);
 }
 
-QString MenuItem::Caption() const { return action_->text(); }
+QString MenuItem::Caption() const {
+    return action_->text();
+}
 
 void MenuItem::SetVisible(bool v) {
     visible_ = v;
@@ -243,8 +248,12 @@ Form::~Form() {
     delete window_;
 }
 
-QWidget* Form::Window() const { return window_; }
-QWidget* Form::Client() const { return client_; }
+QWidget* Form::Window() const {
+    return window_;
+}
+QWidget* Form::Client() const {
+    return client_;
+}
 
 Form* Form::FromWindow(const QWidget* w) {
     if (!w) return nullptr;
@@ -252,8 +261,12 @@ Form* Form::FromWindow(const QWidget* w) {
     return fw ? fw->form : nullptr;
 }
 
-void Form::SetCaption(const QString& c) { window_->setWindowTitle(c); }
-QString Form::Caption() const { return window_->windowTitle(); }
+void Form::SetCaption(const QString& c) {
+    window_->setWindowTitle(c);
+}
+QString Form::Caption() const {
+    return window_->windowTitle();
+}
 
 void Form::SetClientSize(int w, int h) {
     clientWidth_ = w;
@@ -262,8 +275,12 @@ void Form::SetClientSize(int w, int h) {
     LayoutWindow();
 }
 
-int Form::ClientWidth() const { return client_->width(); }
-int Form::ClientHeight() const { return client_->height(); }
+int Form::ClientWidth() const {
+    return client_->width();
+}
+int Form::ClientHeight() const {
+    return client_->height();
+}
 
 void Form::SetColor(TColor c) {
     color_ = c;
@@ -357,7 +374,8 @@ void Form::NameControls() {
         // Labels, buttons and group boxes are read by their own text; a panel's text is its value,
         // given as its description, and it is named after the label beside it.
         const bool panel = dynamic_cast<Panel*>(c) != nullptr;
-        if (!panel && (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
+        if (!panel &&
+            (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
             continue;
         QString best;
         int bestDistance = 1 << 30;
@@ -367,7 +385,8 @@ void Form::NameControls() {
             if (!l || l == w || l->text().trimmed().isEmpty()) continue;
             const QRect lg = l->geometry();
             int d = -1;
-            if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 && lg.right() <= g.left() + 4)
+            if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 &&
+                lg.right() <= g.left() + 4)
                 d = g.left() - lg.right(); // on the same line, to the left
             else if (lg.bottom() <= g.top() + 4 && lg.right() >= g.left() && lg.left() <= g.right())
                 d = 1000 + g.top() - lg.bottom(); // above it
@@ -401,7 +420,9 @@ void Form::Hide() {
     window_->hide();
 }
 
-bool Form::Showing() const { return showing_; }
+bool Form::Showing() const {
+    return showing_;
+}
 
 int Form::ShowModal() {
     modalResult_ = mrNone;
@@ -432,9 +453,13 @@ bool Form::IsBlocked() const {
     return !stack.empty() && stack.back() != this;
 }
 
-void Form::OnNextShowModal(std::function<void(Form&)> action) { ModalActions().push_back(std::move(action)); }
+void Form::OnNextShowModal(std::function<void(Form&)> action) {
+    ModalActions().push_back(std::move(action));
+}
 
-int Form::PendingModalActions() { return static_cast<int>(ModalActions().size()); }
+int Form::PendingModalActions() {
+    return static_cast<int>(ModalActions().size());
+}
 
 void Form::CloseRequestedByUser() {
     if (!showing_ || IsBlocked()) return;
@@ -503,8 +528,8 @@ bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
     }
     if (key == 13) {
         auto* asButton = qobject_cast<QAbstractButton*>(receiver);
-        if (defaultButton_ && (!asButton || receiver == defaultButton_->Widget()) && defaultButton_->Visible() &&
-            defaultButton_->Enabled()) {
+        if (defaultButton_ && (!asButton || receiver == defaultButton_->Widget()) &&
+            defaultButton_->Visible() && defaultButton_->Enabled()) {
             defaultButton_->Click();
             return true;
         }
@@ -525,8 +550,12 @@ QImage LogischesBild(QWidget* w) {
 }
 } // namespace
 
-QImage Form::CaptureWindow() const { return LogischesBild(window_); }
+QImage Form::CaptureWindow() const {
+    return LogischesBild(window_);
+}
 
-QImage Form::CaptureClient() const { return LogischesBild(client_); }
+QImage Form::CaptureClient() const {
+    return LogischesBild(client_);
+}
 
 } // namespace ui

@@ -23,7 +23,7 @@ class FormWindow;
 
 // An item of a form's main menu. Top-level items without a sub-menu act on click.
 class MenuItem {
-public:
+  public:
     MenuItem(Form& form, const QString& caption);
     // A top-level item placed before another one (the windows add their own items before "Erklärung").
     MenuItem(Form& form, const QString& caption, MenuItem& before);
@@ -45,7 +45,7 @@ public:
     bool Click();
     QAction* Action() const { return action_; }
 
-private:
+  private:
     QMenu* SubMenu();
     Form* form_;
     MenuItem* parent_;
@@ -58,7 +58,7 @@ private:
 // A top-level window with a fixed client area under an optional main menu. The client area's
 // coordinates start below the menu and it has a surface of its own under its child controls.
 class Form {
-public:
+  public:
     Form(int clientWidth, int clientHeight, const QString& caption);
     virtual ~Form();
     Form(const Form&) = delete;
@@ -144,7 +144,7 @@ public:
     // that a screen reader can say what a field, a bar or a picture is.
     void NameControls();
 
-private:
+  private:
     friend class FormWindow;
     void LayoutWindow();
     void CloseRequestedByUser();

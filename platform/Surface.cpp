@@ -1,7 +1,7 @@
 #include "platform/Surface.h"
 
-#include <QGuiApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
 #include <QWidget>
@@ -34,7 +34,9 @@ QStringList FamiliesFor(const QString& name) {
 
 } // namespace
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 QFont MakeQFont(const FontState& f) {
     QFont q;
@@ -77,7 +79,9 @@ int Surface::DefaultRatio() {
     return 1;
 }
 
-void Surface::SetDefaultRatio(int ratio) { defaultRatio = ratio; }
+void Surface::SetDefaultRatio(int ratio) {
+    defaultRatio = ratio;
+}
 
 Surface::Surface() : Surface(1, 1) {}
 
@@ -148,7 +152,9 @@ void Surface::FlushAll() {
     ++flushCount;
 }
 
-int Surface::FlushCount() { return flushCount; }
+int Surface::FlushCount() {
+    return flushCount;
+}
 
 void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
     l *= d_;
@@ -254,13 +260,15 @@ const QFont& Surface::CurrentQFont() {
 
 QSize Surface::TextExtent(const QString& s) {
     CurrentQFont();
-    const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    const QString shown =
+        Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
     return QSize(cachedMetrics_->horizontalAdvance(shown), cellHeight_);
 }
 
 void Surface::TextOut(int x, int y, const QString& s) {
     const QFont& f = CurrentQFont();
-    const QString shown = Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    const QString shown =
+        Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
     const int w = cachedMetrics_->horizontalAdvance(shown);
     const int h = cellHeight_;
     const bool opaque = brushStyle_ == BrushStyle::Solid;
@@ -379,7 +387,8 @@ void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& sourc
 }
 
 void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
-    QImage src = srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
+    QImage src =
+        srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
     // Both rectangles are logical; each picture maps them to its own device pixels.
     const int sd = std::max(1, static_cast<int>(std::lround(srcImage.devicePixelRatio())));
     QRect s(source.left() * sd, source.top() * sd, source.width() * sd, source.height() * sd);
@@ -391,10 +400,26 @@ void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& s
     // Clip once: the part of the destination that lies in this picture and reads inside the source.
     int x0 = dst.left(), y0 = dst.top(), sx0 = s.left(), sy0 = s.top();
     int w = dst.width(), h = dst.height();
-    if (x0 < 0) { sx0 -= x0; w += x0; x0 = 0; }
-    if (y0 < 0) { sy0 -= y0; h += y0; y0 = 0; }
-    if (sx0 < 0) { x0 -= sx0; w += sx0; sx0 = 0; }
-    if (sy0 < 0) { y0 -= sy0; h += sy0; sy0 = 0; }
+    if (x0 < 0) {
+        sx0 -= x0;
+        w += x0;
+        x0 = 0;
+    }
+    if (y0 < 0) {
+        sy0 -= y0;
+        h += y0;
+        y0 = 0;
+    }
+    if (sx0 < 0) {
+        x0 -= sx0;
+        w += sx0;
+        sx0 = 0;
+    }
+    if (sy0 < 0) {
+        y0 -= sy0;
+        h += sy0;
+        sy0 = 0;
+    }
     w = std::min({w, image_.width() - x0, src.width() - sx0});
     h = std::min({h, image_.height() - y0, src.height() - sy0});
     if (w <= 0 || h <= 0) return;
@@ -435,8 +460,12 @@ void Surface::SetPixel(int x, int y, TColor c) {
     Drawn();
 }
 
-void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }
-bool Surface::JournalEnabled() { return journalEnabled; }
+void Surface::SetJournalEnabled(bool on) {
+    journalEnabled = on;
+}
+bool Surface::JournalEnabled() {
+    return journalEnabled;
+}
 
 std::optional<TextRecord> Surface::FindText(const QString& text) const {
     for (auto it = journal_.rbegin(); it != journal_.rend(); ++it)

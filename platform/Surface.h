@@ -27,7 +27,7 @@ struct TextRecord {
     int Y = 0;
     QString Text;
     QString FontName;
-    int FontSize = 0;  // points; 0 when the font was given by pixel height
+    int FontSize = 0;   // points; 0 when the font was given by pixel height
     int FontHeight = 0; // pixels of character height the font was drawn with
     bool Bold = false;
     TColor Color = clBlack;
@@ -60,7 +60,7 @@ QString SymbolText(const QString& s);
 // Geometry is exact: fills exclude their right and bottom edges, a line does not paint its end
 // point, primitives are not antialiased. Text is antialiased.
 class Surface {
-public:
+  public:
     Surface();
     // ratio: device pixels per logical pixel (0: the screen's). Coordinates are always logical; on a
     // screen of ratio 2 the picture holds twice the pixels each way, so lines and text stay crisp.
@@ -120,8 +120,10 @@ public:
     void Polygon(const std::vector<QPoint>& points);
     // Fills every 4-connected pixel of colour `c` reachable from (x, y) with the brush colour.
     void FloodFill(int x, int y, TColor c);
-    void CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode = CopyMode::SrcCopy);
-    void CopyRect(const QRect& dest, const QImage& src, const QRect& source, CopyMode mode = CopyMode::SrcCopy);
+    void CopyRect(const QRect& dest, const Surface& src, const QRect& source,
+                  CopyMode mode = CopyMode::SrcCopy);
+    void CopyRect(const QRect& dest, const QImage& src, const QRect& source,
+                  CopyMode mode = CopyMode::SrcCopy);
     void DrawImage(int x, int y, const QImage& img); // alpha-blended, for artwork
     TColor Pixel(int x, int y) const;
     void SetPixel(int x, int y, TColor c);
@@ -142,7 +144,7 @@ public:
     static void FlushAll();
     static int FlushCount();
 
-private:
+  private:
     void Drawn();
     void HLine(int x0, int x1, int y, std::uint32_t px);
     void FillPixels(int l, int t, int r, int b, std::uint32_t px);

@@ -6,7 +6,8 @@
 // Every test binary brings up one QApplication without a display; the surface, the forms and the
 // message hooks of the platform layer need it.
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ui::Application::InitForTests();
     ::testing::InitGoogleTest(&argc, argv);

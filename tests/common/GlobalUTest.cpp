@@ -15,10 +15,10 @@ struct ProgrammWahl {
 };
 
 TEST(Skalenschritt, TableAndItsEdges) {
-    const std::pair<int, int> faelle[] = {{0, 1},      {10, 1},      {11, 2},     {20, 2},     {21, 3},
-                                          {55, 6},     {100, 10},    {101, 20},   {200, 20},   {201, 30},
-                                          {1000, 100}, {1001, 200},  {2000, 200}, {2001, 300}, {9001, 1000},
-                                          {10000, 1000}};
+    const std::pair<int, int> faelle[] = {{0, 1},      {10, 1},     {11, 2},      {20, 2},
+                                          {21, 3},     {55, 6},     {100, 10},    {101, 20},
+                                          {200, 20},   {201, 30},   {1000, 100},  {1001, 200},
+                                          {2000, 200}, {2001, 300}, {9001, 1000}, {10000, 1000}};
     for (auto [wert, schritt] : faelle) EXPECT_EQ(Skalenschritt(wert), schritt) << wert;
 }
 

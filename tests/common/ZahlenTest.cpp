@@ -11,15 +11,19 @@ TEST(Zahlentext, FixedNotationWithDecimalCommaAndSevenSignificantDigits) {
         const char* text;
     };
     const Fall faelle[] = {
-        {24.609375L, 2, "24,61"},     {0.5L, 2, "0,50"},          {100.0L, 2, "100,00"},
-        {16.666666L, 2, "16,67"},     {0.005L, 2, "0,01"},        {0.004999L, 2, "0,00"},
-        {-0.0001L, 2, "0,00"},        {-2.25L, 1, "-2,3"},        {3.1622777L, 3, "3,162"},
-        {250.0L, 0, "250"},           {0.8133L, 4, "0,8133"},     {99.996L, 2, "100,00"}, {0.125L, 2, "0,13"},
-        {1234567.89L, 2, "1234568,00"}, {11.18034L, 4, "11,1803"}, {0.0L, 3, "0,000"},
+        {24.609375L, 2, "24,61"},  {0.5L, 2, "0,50"},
+        {100.0L, 2, "100,00"},     {16.666666L, 2, "16,67"},
+        {0.005L, 2, "0,01"},       {0.004999L, 2, "0,00"},
+        {-0.0001L, 2, "0,00"},     {-2.25L, 1, "-2,3"},
+        {3.1622777L, 3, "3,162"},  {250.0L, 0, "250"},
+        {0.8133L, 4, "0,8133"},    {99.996L, 2, "100,00"},
+        {0.125L, 2, "0,13"},       {1234567.89L, 2, "1234568,00"},
+        {11.18034L, 4, "11,1803"}, {0.0L, 3, "0,000"},
         {20.0L, 2, "20,00"},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(Zahlen::FloatToText(f.wert, f.stellen), QString::fromUtf8(f.text)) << static_cast<double>(f.wert);
+        EXPECT_EQ(Zahlen::FloatToText(f.wert, f.stellen), QString::fromUtf8(f.text))
+            << static_cast<double>(f.wert);
 }
 
 TEST(Runden, HalvesGoToEven) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/Formulare.h"
 #include "gluecksspiele/Zinkel1.h"
 #include "platform/HelpFile.h"
+#include "support/Formulare.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ TEST(Programm1, EveryHelpContextHasItsTopic) {
     const auto kontexte = TestSupport::AlleHilfekontexte();
     EXPECT_GE(kontexte.size(), 9u) << "the start window, seven experiments and the key figures";
     QString fehler;
-    const auto datei = ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel1.hlp")), &fehler);
+    const auto datei =
+        ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel1.hlp")), &fehler);
     ASSERT_TRUE(datei) << fehler.toStdString();
     for (int k : kontexte) {
         const ui::HelpTopic* t = datei->Topic(k);

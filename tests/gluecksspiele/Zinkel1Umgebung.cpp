@@ -6,10 +6,11 @@ namespace {
 
 // Windows a test created through the program's start-up are freed while the QApplication exists.
 class Zinkel1Umgebung : public ::testing::Environment {
-public:
+  public:
     void TearDown() override { Zinkel1::FreigebenFormulare(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const umgebung = ::testing::AddGlobalTestEnvironment(new Zinkel1Umgebung);
+[[maybe_unused]] ::testing::Environment* const umgebung =
+    ::testing::AddGlobalTestEnvironment(new Zinkel1Umgebung);
 
 } // namespace

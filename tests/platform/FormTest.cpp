@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using namespace ui;
 namespace {
 
 class Dialog : public Form {
-public:
+  public:
     Dialog()
         : Form(300, 200, QStringLiteral("Test")), Feld(*this, 10, 10, 80, 21, QStringLiteral("100")),
           Zweites(*this, 10, 40, 80, 21), Ok(*this, 10, 100, 80, 25, QString(), Button::Kind::OK),
@@ -81,7 +81,7 @@ TEST(Modal, KeyFilterAndEnterMovingToTheNextControl) {
 }
 
 class Hauptfenster : public Form {
-public:
+  public:
     Hauptfenster() : Form(200, 100, QStringLiteral("Haupt")), Eintrag(*this, QStringLiteral("&Eintrag")) {
         Eintrag.OnClick = [this] { ++menue; };
     }
@@ -112,8 +112,8 @@ TEST(Modal, OtherFormsTakeNoInputMeanwhileKeepTheirLookAndTheCloseBoxGivesCancel
     });
     EXPECT_EQ(d.ShowModal(), mrCancel);
     EXPECT_FALSE(haupt.IsBlocked());
-    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton, Qt::NoButton,
-                    Qt::NoModifier);
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50), Qt::LeftButton,
+                    Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(haupt.Client(), &los);
     EXPECT_EQ(haupt.klicks, 1);
     haupt.Hide();
@@ -204,10 +204,11 @@ TEST(Escape, PressedSinceTheLastQuery) {
 namespace {
 
 class Vorschau : public ui::Form {
-public:
+  public:
     Vorschau()
         : Form(300, 200, QStringLiteral("Vorschau")), Balken(*this, 10, 10, 200, 21),
-          Ok(*this, 10, 100, 80, 25, QString(), Button::Kind::OK), Zweiter(*this, 100, 100, 80, 25, QStringLiteral("X")) {
+          Ok(*this, 10, 100, 80, 25, QString(), Button::Kind::OK),
+          Zweiter(*this, 100, 100, 80, 25, QStringLiteral("X")) {
         SetKeyPreview(true);
         Ok.SetDefault(true);
         SetActiveControl(&Zweiter);

@@ -61,7 +61,8 @@ TEST_F(Flaeche, WidePenCoversItsWidthStartingHalfBefore) {
         for (int d = f.erste - 1; d <= f.letzte + 1; ++d) {
             const bool innen = d >= f.erste && d <= f.letzte;
             EXPECT_EQ(t.Pixel(12, d) == clBlack, innen) << "waagrecht, Breite " << f.breite << ", y " << d;
-            EXPECT_EQ(t.Pixel(d + 20, 15) == clBlack, innen) << "senkrecht, Breite " << f.breite << ", x " << d + 20;
+            EXPECT_EQ(t.Pixel(d + 20, 15) == clBlack, innen)
+                << "senkrecht, Breite " << f.breite << ", x " << d + 20;
         }
         EXPECT_NE(t.Pixel(20, 10), clBlack) << "end point";
     }

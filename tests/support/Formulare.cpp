@@ -17,7 +17,8 @@ std::set<int> AlleHilfekontexte() {
         if (!f) continue;
         if (f->HelpContext()) kontexte.insert(f->HelpContext());
         for (QWidget* k : w->findChildren<QWidget*>())
-            if (ui::Control* c = ui::Control::FromWidget(k); c && c->HelpContext()) kontexte.insert(c->HelpContext());
+            if (ui::Control* c = ui::Control::FromWidget(k); c && c->HelpContext())
+                kontexte.insert(c->HelpContext());
     }
     return kontexte;
 }
@@ -32,11 +33,14 @@ QStringList NamenloseSteuerelemente() {
             ui::Control* c = ui::Control::FromWidget(k);
             if (!c) continue;
             // A label without text has nothing to say.
-            if (!dynamic_cast<ui::Panel*>(c) && qobject_cast<QLabel*>(k) && qobject_cast<QLabel*>(k)->text().isEmpty())
+            if (!dynamic_cast<ui::Panel*>(c) && qobject_cast<QLabel*>(k) &&
+                qobject_cast<QLabel*>(k)->text().isEmpty())
                 continue;
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k);
             const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
-            if (name.isEmpty()) namenlos << f->Caption() + QStringLiteral(": ") + QString::fromUtf8(k->metaObject()->className());
+            if (name.isEmpty())
+                namenlos << f->Caption() + QStringLiteral(": ") +
+                                QString::fromUtf8(k->metaObject()->className());
         }
     }
     return namenlos;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/HelpFile.h"
 #include "support/Formulare.h"
 #include "verteilungen/Zinkel2.h"
-#include "platform/HelpFile.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ TEST(Programm2, EveryHelpContextHasItsTopic) {
     const auto kontexte = TestSupport::AlleHilfekontexte();
     EXPECT_GE(kontexte.size(), 8u) << "the start window, five windows and the key figures";
     QString fehler;
-    const auto datei = ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel2.hlp")), &fehler);
+    const auto datei =
+        ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel2.hlp")), &fehler);
     ASSERT_TRUE(datei) << fehler.toStdString();
     for (int k : kontexte) {
         const ui::HelpTopic* t = datei->Topic(k);
