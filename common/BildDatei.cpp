@@ -11,6 +11,4 @@ QString JpegDateiname(const QString& gewaehlterPfad) {
     return ordner + name + QStringLiteral(".jpg");
 }
 
-QString JpegFilter() {
-    return QStringLiteral("JPEG-Grafikdatei (*.jpg)");
-}
+QString JpegFilter() { return QStringLiteral("JPEG-Grafikdatei (*.jpg)"); }

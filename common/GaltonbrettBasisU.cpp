@@ -23,24 +23,12 @@ float BinomialWkt(int n, int k, float p) {
     return static_cast<float>(w);
 }
 
-int Abstand() {
-    return Zahlen::Rnd(static_cast<long double>(StiftRadius) * StiftFaktor);
-}
-int TabelleLinks(int n) {
-    return BrettX - (n + 3) * Abstand();
-}
-int TabelleOben(int n) {
-    return BrettY + n * Abstand();
-}
-int FachMitte(int n, int k) {
-    return BrettX - n * Abstand() + 2 * Abstand() * k;
-}
-int StiftX(int l, int m) {
-    return BrettX - (l - 1) * Abstand() + 2 * Abstand() * (m - 1);
-}
-int StiftY(int l) {
-    return BrettY + (l - 1) * Abstand();
-}
+int Abstand() { return Zahlen::Rnd(static_cast<long double>(StiftRadius) * StiftFaktor); }
+int TabelleLinks(int n) { return BrettX - (n + 3) * Abstand(); }
+int TabelleOben(int n) { return BrettY + n * Abstand(); }
+int FachMitte(int n, int k) { return BrettX - n * Abstand() + 2 * Abstand() * k; }
+int StiftX(int l, int m) { return BrettX - (l - 1) * Abstand() + 2 * Abstand() * (m - 1); }
+int StiftY(int l) { return BrettY + (l - 1) * Abstand(); }
 
 QStringList Stiftreihen() {
     return {QStringLiteral("1 Stiftreihe"),   QStringLiteral("2 Stiftreihen"),
@@ -116,9 +104,7 @@ void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe) {
 
 namespace {
 
-QString Prozent(long double anteil) {
-    return Zahlen::FloatToText(anteil * 100, 2) + QStringLiteral("%");
-}
+QString Prozent(long double anteil) { return Zahlen::FloatToText(anteil * 100, 2) + QStringLiteral("%"); }
 
 } // namespace
 

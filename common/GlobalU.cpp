@@ -78,12 +78,8 @@ TColor RGBFarbe(std::int32_t Rot, std::int32_t Gruen, std::int32_t Blau) {
     return static_cast<TColor>(Rot + Gruen * 256 + Blau * 65536);
 }
 
-void CapsLockAus() {
-    ui::Application::CapsLockOff();
-}
+void CapsLockAus() { ui::Application::CapsLockOff(); }
 
-int Skaliert(int groesse) {
-    return Zahlen::Rnd(static_cast<long double>(groesse) * Skalierung);
-}
+int Skaliert(int groesse) { return Zahlen::Rnd(static_cast<long double>(groesse) * Skalierung); }
 
 } // namespace GlobalU

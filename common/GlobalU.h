@@ -15,9 +15,7 @@ using ui::TColor;
 // The two programs share this module; where they differ, this switch (set once by each main) decides.
 enum class TProgramm { Gluecksspiele, Verteilungen };
 inline TProgramm Programm = TProgramm::Gluecksspiele;
-inline bool IstVerteilungen() {
-    return Programm == TProgramm::Verteilungen;
-}
+inline bool IstVerteilungen() { return Programm == TProgramm::Verteilungen; }
 // The application title the marquee gives back after a run.
 QString ProgrammTitel();
 

@@ -40,17 +40,11 @@ const TZeile kZeilen[6] = {
     {QStringLiteral("Standardabweichung ( \u03C3 )"), 214, 224, 137, 34},
 };
 
-bool Z2() {
-    return GlobalU::IstVerteilungen();
-}
+bool Z2() { return GlobalU::IstVerteilungen(); }
 
-ui::TColor Farbe(int zeile) {
-    return zeile < 3 ? ui::clNavy : ui::clMaroon;
-}
+ui::TColor Farbe(int zeile) { return zeile < 3 ? ui::clNavy : ui::clMaroon; }
 
-long double NichtNegativ(float varianz) {
-    return varianz < 0 ? 0.0L : static_cast<long double>(varianz);
-}
+long double NichtNegativ(float varianz) { return varianz < 0 ? 0.0L : static_cast<long double>(varianz); }
 
 } // namespace
 
@@ -125,9 +119,7 @@ void TfrmKennzahlenDlg::FormActivate() {
     LblW3Erg.SetCaption(KennzahlenDlgU::WurzelText(Varianz));
 }
 
-void TfrmKennzahlenDlg::FormDeactivate() {
-    ui::Application::QuitHelp();
-}
+void TfrmKennzahlenDlg::FormDeactivate() { ui::Application::QuitHelp(); }
 
 void TfrmKennzahlenDlg::FormKeyPress(char16_t& key) {
     if (key != 13) return;
@@ -145,12 +137,8 @@ void Zeige() {
     if (frmKennzahlenDlg) frmKennzahlenDlg->ShowModal();
 }
 
-QString VarianzText(float varianz) {
-    return Zahlen::FloatToText(NichtNegativ(varianz), 2);
-}
+QString VarianzText(float varianz) { return Zahlen::FloatToText(NichtNegativ(varianz), 2); }
 
-QString WurzelText(float varianz) {
-    return Zahlen::FloatToText(std::sqrt(NichtNegativ(varianz)), 2);
-}
+QString WurzelText(float varianz) { return Zahlen::FloatToText(std::sqrt(NichtNegativ(varianz)), 2); }
 
 } // namespace KennzahlenDlgU

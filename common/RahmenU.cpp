@@ -87,9 +87,7 @@ std::array<TFensterParameter, 12> BaueTabelle() {
     return t;
 }
 
-bool IstVerteilungsfenster(const TFensterParameter& p) {
-    return p.Menue == TMenueArt::Verteilung;
-}
+bool IstVerteilungsfenster(const TFensterParameter& p) { return p.Menue == TMenueArt::Verteilung; }
 
 } // namespace
 
@@ -209,9 +207,7 @@ void TExperimentFenster::VerteilungAktivieren() {
     FormCanvas = &Canvas();
 }
 
-void TExperimentFenster::FormDeactivate() {
-    ui::Application::QuitHelp();
-}
+void TExperimentFenster::FormDeactivate() { ui::Application::QuitHelp(); }
 
 void TExperimentFenster::StartwerteBeginn() {
     using namespace GlobalU;
@@ -328,9 +324,7 @@ void TExperimentFenster::TimerTick() {
     ui::Application::SetTitle(t);
 }
 
-void TExperimentFenster::ZwischenablageClick() {
-    ui::CopyImageToClipboard(CaptureWindow());
-}
+void TExperimentFenster::ZwischenablageClick() { ui::CopyImageToClipboard(CaptureWindow()); }
 
 void TExperimentFenster::DateiClick() {
     // The picture is taken before the dialog opens, so it never shows the dialog.
@@ -353,13 +347,9 @@ void TExperimentFenster::DruckenClick() {
     if (!ok) ui::ShowError(fehler);
 }
 
-void TExperimentFenster::SchliessenClick() {
-    Close();
-}
+void TExperimentFenster::SchliessenClick() { Close(); }
 
-void TExperimentFenster::ErklaerungClick() {
-    ui::Application::ShowHelp(P.Hilfekontext);
-}
+void TExperimentFenster::ErklaerungClick() { ui::Application::ShowHelp(P.Hilfekontext); }
 
 bool TExperimentFenster::FormCloseQuery() {
     if (laufAktiv_) {

@@ -58,10 +58,6 @@ void TStartFenster::Oeffne(ui::Form* fenster) {
     Show();
 }
 
-void TStartFenster::BeendenClick() {
-    Close();
-}
+void TStartFenster::BeendenClick() { Close(); }
 
-void TStartFenster::ErklaerungClick() {
-    ui::Application::ShowHelp(kHilfe);
-}
+void TStartFenster::ErklaerungClick() { ui::Application::ShowHelp(kHilfe); }

@@ -57,15 +57,9 @@ TDialogParameter Zeile(TDialog d, const char* klasse, int breite, int hoehe, QRe
                             !anzahl.isEmpty()};
 }
 
-QRect Bereich(int left, int top, int width = 271) {
-    return QRect(left, top, width, kLabelHoehe);
-}
-QRect Beschriftung(int left, int top, int width) {
-    return QRect(left, top, width, kLabelHoehe);
-}
-QRect Balken(int left, int top, int width) {
-    return QRect(left, top, width, kBalkenHoehe);
-}
+QRect Bereich(int left, int top, int width = 271) { return QRect(left, top, width, kLabelHoehe); }
+QRect Beschriftung(int left, int top, int width) { return QRect(left, top, width, kLabelHoehe); }
+QRect Balken(int left, int top, int width) { return QRect(left, top, width, kBalkenHoehe); }
 
 std::array<TDialogParameter, 9> BaueTabelle() {
     std::array<TDialogParameter, 9> t = {
@@ -115,9 +109,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
     return t;
 }
 
-void Setze(ui::Control& c, const QRect& r) {
-    c.SetBounds(r.x(), r.y(), r.width(), r.height());
-}
+void Setze(ui::Control& c, const QRect& r) { c.SetBounds(r.x(), r.y(), r.width(), r.height()); }
 
 void Fett(ui::Control& c) {
     const ui::FontState& f = c.Font();
@@ -256,13 +248,9 @@ bool TStartwerteDlg::FehlerPruefung() {
     return false;
 }
 
-void TStartwerteDlg::btnOkClick() {
-    FehlerPruefung();
-}
+void TStartwerteDlg::btnOkClick() { FehlerPruefung(); }
 
-void TStartwerteDlg::btnAbbruchClick() {
-    GlobalU::Abgebrochen = true;
-}
+void TStartwerteDlg::btnAbbruchClick() { GlobalU::Abgebrochen = true; }
 
 void TStartwerteDlg::ScrFaktorChange() {
     GlobalU::Geschwindigkeit = ScrFaktor.Position();

@@ -75,8 +75,6 @@ QString FloatToText(long double value, int decimals, int precision) {
     return QString::fromStdString(out);
 }
 
-int Rnd(long double x) {
-    return static_cast<int>(std::nearbyint(x));
-}
+int Rnd(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
 } // namespace Zahlen

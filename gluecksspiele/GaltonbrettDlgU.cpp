@@ -16,9 +16,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     imgNagel.LoadSvg(QStringLiteral(":/art/galton_dlg.svg"));
 }
 
-void TfrmGaltonbrettDlg::grpEbenenClick() {
-    GaltonbrettDlgU::Ebenen = grpEbenen.ItemIndex() + 1;
-}
+void TfrmGaltonbrettDlg::grpEbenenClick() { GaltonbrettDlgU::Ebenen = grpEbenen.ItemIndex() + 1; }
 
 void TfrmGaltonbrettDlg::FormActivate() {
     TStartwerteDlg::FormActivate();

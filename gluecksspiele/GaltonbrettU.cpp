@@ -19,9 +19,7 @@ TfrmGaltonbrett::TfrmGaltonbrett()
                           {QRect(5, 61, 151, 20), QRect(160, 58, 71, 25), QPoint(233, 60), QPoint(250, 60)}) {
 }
 
-TBrettWerte TfrmGaltonbrett::BrettWerte() const {
-    return {GaltonbrettDlgU::Ebenen, 0.5f, false};
-}
+TBrettWerte TfrmGaltonbrett::BrettWerte() const { return {GaltonbrettDlgU::Ebenen, 0.5f, false}; }
 
 void TfrmGaltonbrett::StartwerteClick() {
     StartwerteBeginn();
@@ -32,9 +30,7 @@ void TfrmGaltonbrett::StartwerteClick() {
     BrettZeileZeigen();
 }
 
-void TfrmGaltonbrett::SimulationClick() {
-    BrettSimulation(true);
-}
+void TfrmGaltonbrett::SimulationClick() { BrettSimulation(true); }
 
 void TfrmGaltonbrett::Berechnen() {
     // Left or right with probability 1/2 at every pin.

@@ -21,9 +21,7 @@ inline TFachAnzahl FachAnzahl{};
 inline ui::Surface* BrettCanvas = nullptr;
 
 // C(n, k), accumulated in single precision as i / (i − k) for i = k + 1 … n and truncated.
-inline int Binomialkoeffizient(int n, int k) {
-    return Koeffizient(n, k);
-}
+inline int Binomialkoeffizient(int n, int k) { return Koeffizient(n, k); }
 
 // The headline text for n rows and the given number of balls.
 QString Beschreibung(int n, int anzahl);

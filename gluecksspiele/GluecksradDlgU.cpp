@@ -17,9 +17,7 @@ constexpr int kPanelOben[4] = {10, 90, 170, 250};
 constexpr int kBalkenOben[3] = {40, 120, 200};
 constexpr int kPanelLinks = 10, kPanelBreite = 301, kPanelHoehe = 21;
 
-long double Bogen(long double grad) {
-    return grad * std::numbers::pi_v<long double> / 180;
-}
+long double Bogen(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }
 
 } // namespace
 
@@ -167,13 +165,9 @@ void TfrmGluecksradDlg::FormActivate() {
     if (EdtAnzahl) EdtAnzahl->SetFocus();
 }
 
-void TfrmGluecksradDlg::FormPaint() {
-    VorschauZeichnen();
-}
+void TfrmGluecksradDlg::FormPaint() { VorschauZeichnen(); }
 
-void TfrmGluecksradDlg::VorschauZeichnen() {
-    PntVorschau.Repaint();
-}
+void TfrmGluecksradDlg::VorschauZeichnen() { PntVorschau.Repaint(); }
 
 void TfrmGluecksradDlg::PnlDSetzen() {
     const int n = Sektoren();
@@ -228,15 +222,9 @@ void TfrmGluecksradDlg::WinkelGeaendert(ui::ScrollBar& scr, int& winkel, ui::Pan
     VorschauZeichnen();
 }
 
-void TfrmGluecksradDlg::ScrAChange() {
-    WinkelGeaendert(ScrA, WinkelA, PnlA, 1);
-}
-void TfrmGluecksradDlg::ScrBChange() {
-    WinkelGeaendert(ScrB, WinkelB, PnlB, 2);
-}
-void TfrmGluecksradDlg::ScrCChange() {
-    WinkelGeaendert(ScrC, WinkelC, PnlC, 3);
-}
+void TfrmGluecksradDlg::ScrAChange() { WinkelGeaendert(ScrA, WinkelA, PnlA, 1); }
+void TfrmGluecksradDlg::ScrBChange() { WinkelGeaendert(ScrB, WinkelB, PnlB, 2); }
+void TfrmGluecksradDlg::ScrCChange() { WinkelGeaendert(ScrC, WinkelC, PnlC, 3); }
 
 void TfrmGluecksradDlg::btnAbbruchClick() {
     TStartwerteDlg::btnAbbruchClick();
@@ -244,6 +232,4 @@ void TfrmGluecksradDlg::btnAbbruchClick() {
     GrpSektoren.SetItemIndex(0);
 }
 
-void TfrmGluecksradDlg::FormClick() {
-    btnOkClick();
-}
+void TfrmGluecksradDlg::FormClick() { btnOkClick(); }

@@ -30,9 +30,7 @@ constexpr int kVorschauStrahl = kVorschauRadius + 70;
 // The paint box the preview is drawn on sits inside the bevel bevGrafik (340, 16) 140 × 140.
 constexpr int kVorschauLinks = 342, kVorschauOben = 18, kVorschauBreite = 136, kVorschauHoehe = 136;
 
-inline int Sektoren() {
-    return SektorWahl + 1;
-}
+inline int Sektoren() { return SektorWahl + 1; }
 // Angle of sector i (1..n) of a wheel with n sectors: the last one always has WinkelD.
 int Sektorwinkel(int i, int n);
 ui::TColor Sektorfarbe(int i);

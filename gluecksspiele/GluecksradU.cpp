@@ -43,25 +43,17 @@ std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH) {
     return Zahlen::Rnd(static_cast<long double>(anzahlWH) * pmax / 100 + 0.5L);
 }
 
-std::int32_t SkalaMaximum(std::int32_t erwartet) {
-    return SaeulenU::SkalaMaximum(erwartet);
-}
+std::int32_t SkalaMaximum(std::int32_t erwartet) { return SaeulenU::SkalaMaximum(erwartet); }
 
-std::int32_t SaeulenbreiteFuer(int n) {
-    return 400 / (2 * n);
-}
+std::int32_t SaeulenbreiteFuer(int n) { return 400 / (2 * n); }
 
-int BalkenLinks(int w, int j) {
-    return SaeulenU::BalkenLinks(w, j - 1);
-}
+int BalkenLinks(int w, int j) { return SaeulenU::BalkenLinks(w, j - 1); }
 
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
     return SaeulenU::BalkenOben(anzahl, skalenmaximum);
 }
 
-int BeschriftungX(int w, int j) {
-    return SaeulenU::BeschriftungX(w, j - 1);
-}
+int BeschriftungX(int w, int j) { return SaeulenU::BeschriftungX(w, j - 1); }
 
 QString Beschreibung(int n, std::int32_t anzahlWH) {
     const QString sektoren = n == 2   ? QStringLiteral("1 oder 2")
@@ -73,9 +65,7 @@ QString Beschreibung(int n, std::int32_t anzahlWH) {
            QString::number(anzahlWH) + QStringLiteral(" mal durch.");
 }
 
-QString WinkelText(int sektor, int winkel) {
-    return QStringLiteral("S%1: %2°").arg(sektor).arg(winkel);
-}
+QString WinkelText(int sektor, int winkel) { return QStringLiteral("S%1: %2°").arg(sektor).arg(winkel); }
 
 void KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
     SaeulenU::KennzahlenBerechnen(1, n, SektorAnzahl, SektorProzent, anzahlWH);

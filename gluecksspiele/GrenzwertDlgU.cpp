@@ -32,9 +32,7 @@ const QStringList kExperimente = {
     QStringLiteral("Drehen eines Glücksrades"),
 };
 
-void Fett(ui::Label& l) {
-    l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
-}
+void Fett(ui::Label& l) { l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack); }
 
 } // namespace
 
@@ -100,9 +98,7 @@ void TfrmGrenzwertDlg::scrAnzahlChange() {
     AnzahlVersuche = n;
 }
 
-void TfrmGrenzwertDlg::btnOkClick() {
-    GrenzwertDlgU::AnzahlVersuche = scrAnzahl.Position();
-}
+void TfrmGrenzwertDlg::btnOkClick() { GrenzwertDlgU::AnzahlVersuche = scrAnzahl.Position(); }
 
 void TfrmGrenzwertDlg::FormActivate() {
     using namespace GrenzwertDlgU;

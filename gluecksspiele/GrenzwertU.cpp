@@ -37,18 +37,14 @@ const std::array<TExperiment, 3> kExperimente = {{
 const QString kSchluss =
     QStringLiteral(" nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.");
 
-int Groesse() {
-    return GlobalU::Skaliert(GlobalU::SchriftMittel);
-}
+int Groesse() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
 
 // Table texts: bold Arial at the table size, centred on (x, y), on a white box where values change.
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, const QString& t) {
     GlobalU::TextZentriert(s, kasten, x, y, farbe, ui::clWhite, Groesse(), true, GlobalU::Schriftart, t);
 }
 
-ui::TColor Farbe(int art, int k) {
-    return Kurvenfarben.at(static_cast<std::size_t>(Farbindex(art, k)));
-}
+ui::TColor Farbe(int art, int k) { return Kurvenfarben.at(static_cast<std::size_t>(Farbindex(art, k))); }
 
 QString Prozent(std::int32_t anzahl, std::int32_t n) {
     const long double p = n > 0 ? static_cast<long double>(anzahl) / n * 100 : 0.0L;
@@ -75,9 +71,7 @@ const TExperiment& Experiment(int art) {
     return kExperimente[static_cast<std::size_t>(art)];
 }
 
-int Farbindex(int art, int k) {
-    return k + Experiment(art).Farbversatz;
-}
+int Farbindex(int art, int k) { return k + Experiment(art).Farbversatz; }
 
 int Sektor(int winkel) {
     if (winkel <= 119) return 0;
@@ -127,9 +121,7 @@ int PunktY(int art, std::int32_t h, std::int32_t q) {
     return kAchseY - Zahlen::Rnd(static_cast<long double>(h) * Experiment(art).Skala / q);
 }
 
-std::int32_t Zehntel(std::int32_t n) {
-    return std::max(1, Zahlen::Rnd(static_cast<long double>(n) / 10));
-}
+std::int32_t Zehntel(std::int32_t n) { return std::max(1, Zahlen::Rnd(static_cast<long double>(n) / 10)); }
 
 void SerieLeeren() {
     Haeufigkeit.fill(0);

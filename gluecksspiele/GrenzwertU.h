@@ -25,9 +25,7 @@ constexpr int kSpaltenRechts = 11; // "Anzahl" and ten tenths
 constexpr int kSpalteAusgangX = 35;
 constexpr int kWertAnzahlX = 105;
 constexpr int kWertProzentX = 175;
-constexpr int ZeileMitte(int zeile) {
-    return kZeilenhoehe * zeile + 10;
-}
+constexpr int ZeileMitte(int zeile) { return kZeilenhoehe * zeile + 10; }
 
 // Chart on PntGraf (780 × 270): y axis at x = 40 from 10 to 250, x axis at y = 250 to 770.
 constexpr int kGrafBreite = 780;

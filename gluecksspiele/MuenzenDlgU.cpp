@@ -24,6 +24,4 @@ TfrmMuenzenDlg::TfrmMuenzenDlg()
     imgMuenzen.SetName(QStringLiteral("Wappen und Zahl einer Münze"));
 }
 
-void TfrmMuenzenDlg::GrpMuenzenClick() {
-    MuenzenDlgU::AnzahlWuerfe = GrpMuenzen.ItemIndex() + 1;
-}
+void TfrmMuenzenDlg::GrpMuenzenClick() { MuenzenDlgU::AnzahlWuerfe = GrpMuenzen.ItemIndex() + 1; }

@@ -36,25 +36,17 @@ std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH) {
                        std::pow(halb, static_cast<long double>((n + 1) / 2)) * anzahlWH);
 }
 
-std::int32_t SkalaMaximum(std::int32_t erwartet) {
-    return SaeulenU::SkalaMaximum(erwartet);
-}
+std::int32_t SkalaMaximum(std::int32_t erwartet) { return SaeulenU::SkalaMaximum(erwartet); }
 
-std::int32_t SaeulenbreiteFuer(int n) {
-    return static_cast<std::int32_t>(std::trunc(400.0 / (2 * n + 2)));
-}
+std::int32_t SaeulenbreiteFuer(int n) { return static_cast<std::int32_t>(std::trunc(400.0 / (2 * n + 2))); }
 
-int BalkenLinks(int u, int k) {
-    return SaeulenU::BalkenLinks(u, k);
-}
+int BalkenLinks(int u, int k) { return SaeulenU::BalkenLinks(u, k); }
 
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
     return SaeulenU::BalkenOben(anzahl, skalenmaximum);
 }
 
-int BeschriftungX(int u, int k) {
-    return SaeulenU::BeschriftungX(u, k);
-}
+int BeschriftungX(int u, int k) { return SaeulenU::BeschriftungX(u, k); }
 
 QString Beschreibung(int n, std::int32_t anzahlWH) {
     return QStringLiteral("Ein Münze wird ") + QString::number(n) +

@@ -39,12 +39,8 @@ int BalkenLinks(int u, int k);
 int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
 int BeschriftungX(int u, int k);
 // Row of the table for k heads, and the sum row.
-constexpr int Zeile(int k) {
-    return k + 1;
-}
-constexpr int Summenzeile(int n) {
-    return n + 2;
-}
+constexpr int Zeile(int k) { return k + 1; }
+constexpr int Summenzeile(int n) { return n + 2; }
 
 QString Beschreibung(int n, std::int32_t anzahlWH);
 // Mean and empirical variance of the counts, expectation and variance of the probabilities, into

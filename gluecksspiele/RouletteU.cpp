@@ -51,12 +51,8 @@ constexpr int kZahlStatUnten = 480;
 
 constexpr int kWertVersatz = 40; // percentage box right of the count box
 
-int Chancenschrift() {
-    return GlobalU::Skaliert(GlobalU::SchriftMittel + 2);
-}
-int Prozentschrift() {
-    return GlobalU::Skaliert(GlobalU::SchriftKleinst);
-}
+int Chancenschrift() { return GlobalU::Skaliert(GlobalU::SchriftMittel + 2); }
+int Prozentschrift() { return GlobalU::Skaliert(GlobalU::SchriftKleinst); }
 
 QString Prozent(int anzahl, int von, int stellen) {
     const long double p = von > 0 ? static_cast<long double>(anzahl) / von * 100 : 0;
@@ -97,9 +93,7 @@ bool IstRot(int z) {
     return false;
 }
 
-bool IstSchwarz(int z) {
-    return z >= 1 && z <= 36 && !IstRot(z);
-}
+bool IstSchwarz(int z) { return z >= 1 && z <= 36 && !IstRot(z); }
 
 void ZaehlerLoeschen() {
     for (int* z :

@@ -9,9 +9,7 @@ namespace SaeulenU {
 
 namespace {
 
-int Stellen(std::int32_t zahl) {
-    return static_cast<int>(QString::number(zahl).size());
-}
+int Stellen(std::int32_t zahl) { return static_cast<int>(QString::number(zahl).size()); }
 
 } // namespace
 
@@ -39,9 +37,7 @@ std::int32_t SkalaMaximum(std::int32_t erwartet) {
     return kSkalenschritte * GlobalU::Skalenschritt(MitKopfraum(erwartet));
 }
 
-QString Prozent(long double wert) {
-    return Zahlen::FloatToText(wert, 2) + QStringLiteral("%");
-}
+QString Prozent(long double wert) { return Zahlen::FloatToText(wert, 2) + QStringLiteral("%"); }
 
 QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH) {
     if (anzahlWH <= 0) return Prozent(0);

@@ -17,9 +17,7 @@ constexpr int kSpaltenbreite = 70;
 constexpr int kZeilenhoehe = 21;
 constexpr int kTabBreite = kSpalten * kSpaltenbreite;
 constexpr int kSpalte[kSpalten] = {35, 105, 175, 245}; // centres of the four columns
-constexpr int ZeilenMitte(int zeile) {
-    return kZeilenhoehe * zeile + 10;
-}
+constexpr int ZeilenMitte(int zeile) { return kZeilenhoehe * zeile + 10; }
 
 // Chart: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels of scale in ten steps.
 constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenstrich = 2;
@@ -31,12 +29,8 @@ constexpr int kBalkenStart = 55;    // left end of the first bar slot
 constexpr int kBeschriftungY = 423; // centre line of the labels under the x axis
 
 // Left edge and label centre of the bar in slot j (0 for the first outcome) for bars of this width.
-constexpr int BalkenLinks(int breite, int j) {
-    return kBalkenStart + breite / 2 + 2 * breite * j;
-}
-constexpr int BeschriftungX(int breite, int j) {
-    return kBalkenStart + 2 * (breite / 2) + 2 * breite * j;
-}
+constexpr int BalkenLinks(int breite, int j) { return kBalkenStart + breite / 2 + 2 * breite * j; }
+constexpr int BeschriftungX(int breite, int j) { return kBalkenStart + 2 * (breite / 2) + 2 * breite * j; }
 // Pixel height of a bar of this count; 0 while there is no scale.
 int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
 // Top edge of that bar.

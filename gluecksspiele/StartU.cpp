@@ -28,24 +28,10 @@ TfrmStart::TfrmStart()
     Grenzwert.OnClick = [this] { GrenzwertClick(); };
 }
 
-void TfrmStart::WuerfelClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Wuerfel));
-}
-void TfrmStart::MuenzenClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Muenzen));
-}
-void TfrmStart::GluecksradClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Gluecksrad));
-}
-void TfrmStart::UrneClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Urne));
-}
-void TfrmStart::RouletteClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Roulette));
-}
-void TfrmStart::GaltonbrettClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Galtonbrett));
-}
-void TfrmStart::GrenzwertClick() {
-    Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Grenzwert));
-}
+void TfrmStart::WuerfelClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Wuerfel)); }
+void TfrmStart::MuenzenClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Muenzen)); }
+void TfrmStart::GluecksradClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Gluecksrad)); }
+void TfrmStart::UrneClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Urne)); }
+void TfrmStart::RouletteClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Roulette)); }
+void TfrmStart::GaltonbrettClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Galtonbrett)); }
+void TfrmStart::GrenzwertClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Grenzwert)); }

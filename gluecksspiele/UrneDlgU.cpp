@@ -44,9 +44,7 @@ void BalkenEinrichten(ui::ScrollBar& s) {
     s.SetLargeChange(10);
 }
 
-void Fett(ui::Label& l) {
-    l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
-}
+void Fett(ui::Label& l) { l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack); }
 
 } // namespace
 
@@ -124,9 +122,7 @@ void TfrmUrneDlg::GrpFarbenClick() {
     BildWahl();
 }
 
-void TfrmUrneDlg::GrpZuruecklegenClick() {
-    UrneDlgU::MitZuruecklegen = GrpZuruecklegen.ItemIndex() == 0;
-}
+void TfrmUrneDlg::GrpZuruecklegenClick() { UrneDlgU::MitZuruecklegen = GrpZuruecklegen.ItemIndex() == 0; }
 
 void TfrmUrneDlg::ScrRotChange() {
     LblRAnz.SetCaption(QString::number(ScrRot.Position()));

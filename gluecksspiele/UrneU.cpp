@@ -68,13 +68,9 @@ float Anteil(int anzahl, int von) {
     return static_cast<float>(anzahl) / static_cast<float>(von) * 100.0f;
 }
 
-QString Prozent(float p) {
-    return Zahlen::FloatToText(p, 2) + QLatin1Char('%');
-}
+QString Prozent(float p) { return Zahlen::FloatToText(p, 2) + QLatin1Char('%'); }
 
-int MitteX(int links, int spalte, int breite) {
-    return links + spalte * breite + breite / 2;
-}
+int MitteX(int links, int spalte, int breite) { return links + spalte * breite + breite / 2; }
 
 } // namespace
 
@@ -120,9 +116,7 @@ float ProzentBerechnet(const QString& wort) {
     return ProzentBerechnet(wort, AnzahlRot, AnzahlSchwarz, AnzahlBlau, AnzahlFarben, MitZuruecklegen);
 }
 
-int BuchstabenZahl(const QString& wort, QChar buchstabe) {
-    return static_cast<int>(wort.count(buchstabe));
-}
+int BuchstabenZahl(const QString& wort, QChar buchstabe) { return static_cast<int>(wort.count(buchstabe)); }
 
 QStringList ZusatzTexteBilden(int ziehungen, int farben) {
     static const QStringList kArten{QStringLiteral("Genau "), QStringLiteral("Mindestens "),
@@ -312,9 +306,7 @@ namespace {
 void GruppenLabel(ui::Label& l, TColor farbe) {
     l.SetFontPixels(GlobalU::Schriftart, kGruppenSchrift, true, farbe);
 }
-void Gruppe(ui::GroupBox& g) {
-    g.SetFontPixels(GlobalU::Schriftart, kGruppenSchrift, true, ui::clBlack);
-}
+void Gruppe(ui::GroupBox& g) { g.SetFontPixels(GlobalU::Schriftart, kGruppenSchrift, true, ui::clBlack); }
 } // namespace
 
 TfrmUrne::TfrmUrne()

@@ -23,9 +23,7 @@ const std::array<TExperiment, 4> kExperimente = {{
 
 } // namespace
 
-const TExperiment& Experiment(int e) {
-    return kExperimente.at(static_cast<std::size_t>(e - 1));
-}
+const TExperiment& Experiment(int e) { return kExperimente.at(static_cast<std::size_t>(e - 1)); }
 
 int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum) {
     return SaeulenU::BalkenHoehe(anzahl, skalenmaximum);
@@ -106,9 +104,7 @@ std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH) {
     return Zahlen::Rnd(static_cast<long double>(anzahlWH) / 6);
 }
 
-std::int32_t MitKopfraum(std::int32_t m) {
-    return SaeulenU::MitKopfraum(m);
-}
+std::int32_t MitKopfraum(std::int32_t m) { return SaeulenU::MitKopfraum(m); }
 
 std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH) {
     return SaeulenU::SkalaMaximum(ErwarteteHoechstzahl(e, anzahlWH));
@@ -141,9 +137,7 @@ QString Beschreibung(int e, std::int32_t anzahlWH) {
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
 }
 
-QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) {
-    return SaeulenU::Anteil(anzahl, anzahlWH);
-}
+QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) { return SaeulenU::Anteil(anzahl, anzahlWH); }
 
 TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
     // Every figure is kept as a 32-bit float after each step, the arithmetic itself is extended.
@@ -194,9 +188,7 @@ void TabelleRahmen(ui::Surface& tab, int e) {
     SaeulenU::TabelleSumme(tab, x.Summenzeile());
 }
 
-void TabellenGitter(ui::Surface& tab, int e) {
-    SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen);
-}
+void TabellenGitter(ui::Surface& tab, int e) { SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen); }
 
 void GrafikRahmen(ui::Surface& graf, int e) {
     using namespace GlobalU;

@@ -54,9 +54,7 @@ constexpr int kSpalteAugen = SaeulenU::kSpalte[0];
 constexpr int kSpalteAnzahl = SaeulenU::kSpalte[1];
 constexpr int kSpalteSimuliert = SaeulenU::kSpalte[2];
 constexpr int kSpalteBerechnet = SaeulenU::kSpalte[3];
-constexpr int ZeileY(int zeile) {
-    return SaeulenU::ZeilenMitte(zeile);
-}
+constexpr int ZeileY(int zeile) { return SaeulenU::ZeilenMitte(zeile); }
 
 // Chart on PntGraf: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels for the scale.
 using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
@@ -66,12 +64,8 @@ constexpr int kSkalenstufen = SaeulenU::kSkalenschritte;
 constexpr int kSaeulenBasis = SaeulenU::kBalkenStart; // x of the first bar slot
 
 // Left edge and label centre of bar j (0 for the experiment's first outcome).
-constexpr int SaeuleLinks(int breite, int j) {
-    return SaeulenU::BalkenLinks(breite, j);
-}
-constexpr int SaeuleMitte(int breite, int j) {
-    return SaeulenU::BeschriftungX(breite, j);
-}
+constexpr int SaeuleLinks(int breite, int j) { return SaeulenU::BalkenLinks(breite, j); }
+constexpr int SaeuleMitte(int breite, int j) { return SaeulenU::BeschriftungX(breite, j); }
 // Pixel height of a bar of this count.
 int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
 

@@ -52,9 +52,7 @@ void ErzeugeFormulare() {
     f.Erzeuge(GrenzwertU::frmGrenzwert);
 }
 
-void FreigebenFormulare() {
-    Formulare().Freigeben();
-}
+void FreigebenFormulare() { Formulare().Freigeben(); }
 
 ui::Form* Fenster(Experiment e) {
     switch (e) {

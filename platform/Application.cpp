@@ -88,9 +88,7 @@ void SetTitle(const QString& title) {
             if (w->isWindow()) w->setWindowIconText(title);
 }
 
-QString Title() {
-    return appTitle;
-}
+QString Title() { return appTitle; }
 
 void SetHelpFile(const QString& fileName) {
     helpFile = fileName;
@@ -101,17 +99,11 @@ void SetHelpFile(const QString& fileName) {
     HelpViewer::Instance().SetHelpFile(path);
 }
 
-QString HelpFile() {
-    return helpFile;
-}
+QString HelpFile() { return helpFile; }
 
-void ShowHelp(int context) {
-    HelpViewer::Instance().ShowTopic(context);
-}
+void ShowHelp(int context) { HelpViewer::Instance().ShowTopic(context); }
 
-void QuitHelp() {
-    HelpViewer::Instance().Quit();
-}
+void QuitHelp() { HelpViewer::Instance().Quit(); }
 
 void Flush() {
     Surface::FlushAll();
@@ -144,26 +136,18 @@ bool EscapePressed() {
     return was;
 }
 
-void SimulateEscape() {
-    escPressed = true;
-}
+void SimulateEscape() { escPressed = true; }
 
 void Beep() {
     ++beepCount;
     QApplication::beep();
 }
 
-int BeepCount() {
-    return beepCount;
-}
+int BeepCount() { return beepCount; }
 
-bool CapsLockOn() {
-    return detail::CapsLockState();
-}
+bool CapsLockOn() { return detail::CapsLockState(); }
 
-void CapsLockOff() {
-    detail::SwitchCapsLockOff();
-}
+void CapsLockOff() { detail::SwitchCapsLockOff(); }
 
 QSize ScreenSize() {
     if (screenOverride.isValid() && !screenOverride.isEmpty()) return screenOverride;
@@ -171,16 +155,10 @@ QSize ScreenSize() {
     return QSize(1024, 768);
 }
 
-void SetScreenSizeOverride(QSize size) {
-    screenOverride = size;
-}
+void SetScreenSizeOverride(QSize size) { screenOverride = size; }
 
-WaitCursor::WaitCursor() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-WaitCursor::~WaitCursor() {
-    QApplication::restoreOverrideCursor();
-}
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void Randomize() {
     if (fixedSeed != 0) {
@@ -214,9 +192,7 @@ void SetRandomSequence(std::vector<int> values) {
     randomIndex = 0;
 }
 
-void FixRandomSeed(std::uint32_t seed) {
-    fixedSeed = seed;
-}
+void FixRandomSeed(std::uint32_t seed) { fixedSeed = seed; }
 
 void ClearRandomOverrides() {
     randomSequence.clear();

@@ -25,15 +25,9 @@ constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clBtnFace = 0xF0F0F0;
 constexpr TColor clWindowText = 0x000000;
 
-constexpr int RedOf(TColor c) {
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(TColor c) {
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(TColor c) {
-    return static_cast<int>((c >> 16) & 0xFF);
-}
+constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFF); }
+constexpr int GreenOf(TColor c) { return static_cast<int>((c >> 8) & 0xFF); }
+constexpr int BlueOf(TColor c) { return static_cast<int>((c >> 16) & 0xFF); }
 
 // The pixel value of a colour in a QImage of Format_RGB32 / ARGB32.
 constexpr std::uint32_t ToRgb32(TColor c) {
@@ -43,9 +37,7 @@ constexpr std::uint32_t ToRgb32(TColor c) {
 constexpr TColor FromRgb32(std::uint32_t p) {
     return ((p >> 16) & 0xFF) | (((p >> 8) & 0xFF) << 8) | ((p & 0xFF) << 16);
 }
-inline QColor ToQColor(TColor c) {
-    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
-}
+inline QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline TColor FromQColor(const QColor& q) {
     return static_cast<TColor>(q.red()) | (static_cast<TColor>(q.green()) << 8) |
            (static_cast<TColor>(q.blue()) << 16);

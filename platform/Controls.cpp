@@ -203,42 +203,20 @@ Control* Control::FromWidget(const QWidget* w) {
 void Control::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
 }
-int Control::Left() const {
-    return widget_->x();
-}
-int Control::Top() const {
-    return widget_->y();
-}
-int Control::Width() const {
-    return widget_->width();
-}
-int Control::Height() const {
-    return widget_->height();
-}
+int Control::Left() const { return widget_->x(); }
+int Control::Top() const { return widget_->y(); }
+int Control::Width() const { return widget_->width(); }
+int Control::Height() const { return widget_->height(); }
 
-void Control::SetVisible(bool v) {
-    widget_->setVisible(v);
-}
-bool Control::Visible() const {
-    return !widget_->isHidden();
-}
-void Control::SetEnabled(bool e) {
-    widget_->setEnabled(e);
-}
-bool Control::Enabled() const {
-    return widget_->isEnabled();
-}
+void Control::SetVisible(bool v) { widget_->setVisible(v); }
+bool Control::Visible() const { return !widget_->isHidden(); }
+void Control::SetEnabled(bool e) { widget_->setEnabled(e); }
+bool Control::Enabled() const { return widget_->isEnabled(); }
 
-void Control::SetName(const QString& name) {
-    widget_->setAccessibleName(name);
-}
+void Control::SetName(const QString& name) { widget_->setAccessibleName(name); }
 
-void Control::SetFocus() {
-    widget_->setFocus(Qt::OtherFocusReason);
-}
-bool Control::Focused() const {
-    return widget_->hasFocus() || (widget_->window()->focusWidget() == widget_);
-}
+void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+bool Control::Focused() const { return widget_->hasFocus() || (widget_->window()->focusWidget() == widget_); }
 
 void Control::SetFont(const QString& name, int size, bool bold, TColor color) {
     font_.Name = name;
@@ -297,9 +275,7 @@ void Label::SetCaption(const QString& c) {
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
-QString Label::Caption() const {
-    return caption_;
-}
+QString Label::Caption() const { return caption_; }
 
 void Label::SetAlignment(Align a) {
     align_ = a;
@@ -311,18 +287,14 @@ void Label::SetLayout(VAlign v) {
     ApplyAlignment();
 }
 
-void Label::SetWordWrap(bool on) {
-    label_->setWordWrap(on);
-}
+void Label::SetWordWrap(bool on) { label_->setWordWrap(on); }
 
 void Label::SetAutoSize(bool on) {
     autoSize_ = on;
     if (on) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
-void Label::SetTransparent(bool on) {
-    label_->setAutoFillBackground(!on);
-}
+void Label::SetTransparent(bool on) { label_->setAutoFillBackground(!on); }
 
 void Label::ApplyAlignment() {
     Qt::Alignment a = align_ == Align::Left     ? Qt::AlignLeft
@@ -363,9 +335,7 @@ void Panel::SetCaption(const QString& c) {
     label_->setAccessibleDescription(c);
 }
 
-QString Panel::Caption() const {
-    return label_->text();
-}
+QString Panel::Caption() const { return label_->text(); }
 
 void Panel::SetAlignment(Align a) {
     label_->setAlignment((a == Align::Left     ? Qt::AlignLeft
@@ -380,9 +350,7 @@ void Panel::SetBevel(bool raised, bool lowered) {
                                     : QFrame::NoFrame);
 }
 
-void Panel::ApplyFont() {
-    Control::ApplyFont();
-}
+void Panel::ApplyFont() { Control::ApplyFont(); }
 
 // ---------------------------------------------------------------------------------------------
 // GroupBox
@@ -395,15 +363,9 @@ GroupBox::GroupBox(Parent parent, int left, int top, int width, int height, cons
     SetName(caption.trimmed());
 }
 
-void GroupBox::SetCaption(const QString& c) {
-    box_->setTitle(c);
-}
-QString GroupBox::Caption() const {
-    return box_->title();
-}
-void GroupBox::ApplyFont() {
-    Control::ApplyFont();
-}
+void GroupBox::SetCaption(const QString& c) { box_->setTitle(c); }
+QString GroupBox::Caption() const { return box_->title(); }
+void GroupBox::ApplyFont() { Control::ApplyFont(); }
 
 // ---------------------------------------------------------------------------------------------
 // Bevel
@@ -508,33 +470,15 @@ ScrollBar::ScrollBar(Parent parent, int left, int top, int width, int height)
     });
 }
 
-void ScrollBar::SetRange(int min, int max) {
-    bar_->setRange(min, max);
-}
-int ScrollBar::Min() const {
-    return bar_->minimum();
-}
-int ScrollBar::Max() const {
-    return bar_->maximum();
-}
-void ScrollBar::SetPosition(int p) {
-    bar_->setValue(p);
-}
-int ScrollBar::Position() const {
-    return bar_->value();
-}
-void ScrollBar::SetSmallChange(int s) {
-    bar_->setSingleStep(s);
-}
-void ScrollBar::SetLargeChange(int l) {
-    bar_->setPageStep(l);
-}
-int ScrollBar::LargeChange() const {
-    return bar_->pageStep();
-}
-int ScrollBar::SmallChange() const {
-    return bar_->singleStep();
-}
+void ScrollBar::SetRange(int min, int max) { bar_->setRange(min, max); }
+int ScrollBar::Min() const { return bar_->minimum(); }
+int ScrollBar::Max() const { return bar_->maximum(); }
+void ScrollBar::SetPosition(int p) { bar_->setValue(p); }
+int ScrollBar::Position() const { return bar_->value(); }
+void ScrollBar::SetSmallChange(int s) { bar_->setSingleStep(s); }
+void ScrollBar::SetLargeChange(int l) { bar_->setPageStep(l); }
+int ScrollBar::LargeChange() const { return bar_->pageStep(); }
+int ScrollBar::SmallChange() const { return bar_->singleStep(); }
 
 // ---------------------------------------------------------------------------------------------
 // Edit
@@ -549,15 +493,9 @@ Edit::Edit(Parent parent, int left, int top, int width, int height, const QStrin
     });
 }
 
-void Edit::SetText(const QString& t) {
-    edit_->setText(t);
-}
-QString Edit::Text() const {
-    return edit_->text();
-}
-void Edit::SelectAll() {
-    edit_->selectAll();
-}
+void Edit::SetText(const QString& t) { edit_->setText(t); }
+QString Edit::Text() const { return edit_->text(); }
+void Edit::SelectAll() { edit_->selectAll(); }
 
 void Edit::Type(const QString& text) {
     for (QChar c : text) {
@@ -639,21 +577,11 @@ void RadioGroup::SetItemIndex(int i) {
     if (OnClick) OnClick();
 }
 
-int RadioGroup::ItemIndex() const {
-    return index_;
-}
-int RadioGroup::Count() const {
-    return static_cast<int>(buttons_.size());
-}
-QString RadioGroup::Item(int i) const {
-    return buttons_.at(i)->text();
-}
-void RadioGroup::SetCaption(const QString& c) {
-    box_->setTitle(c);
-}
-QRadioButton* RadioGroup::Button(int i) const {
-    return buttons_.at(i);
-}
+int RadioGroup::ItemIndex() const { return index_; }
+int RadioGroup::Count() const { return static_cast<int>(buttons_.size()); }
+QString RadioGroup::Item(int i) const { return buttons_.at(i)->text(); }
+void RadioGroup::SetCaption(const QString& c) { box_->setTitle(c); }
+QRadioButton* RadioGroup::Button(int i) const { return buttons_.at(i); }
 
 void RadioGroup::ClickItem(int i) {
     if (!Enabled()) return;
@@ -673,12 +601,8 @@ RadioButton::RadioButton(Parent parent, int left, int top, int width, int height
     });
 }
 
-void RadioButton::SetChecked(bool c) {
-    button_->setChecked(c);
-}
-bool RadioButton::Checked() const {
-    return button_->isChecked();
-}
+void RadioButton::SetChecked(bool c) { button_->setChecked(c); }
+bool RadioButton::Checked() const { return button_->isChecked(); }
 
 void RadioButton::Click() {
     if (!Enabled()) return;
@@ -697,12 +621,8 @@ CheckBox::CheckBox(Parent parent, int left, int top, int width, int height, cons
     });
 }
 
-void CheckBox::SetChecked(bool c) {
-    box_->setChecked(c);
-}
-bool CheckBox::Checked() const {
-    return box_->isChecked();
-}
+void CheckBox::SetChecked(bool c) { box_->setChecked(c); }
+bool CheckBox::Checked() const { return box_->isChecked(); }
 
 void CheckBox::Click() {
     if (!Enabled()) return;
@@ -748,12 +668,8 @@ Button::Button(Parent parent, int left, int top, int width, int height, const QS
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { Click(); });
 }
 
-void Button::SetCaption(const QString& c) {
-    button_->setText(c);
-}
-QString Button::Caption() const {
-    return button_->text();
-}
+void Button::SetCaption(const QString& c) { button_->setText(c); }
+QString Button::Caption() const { return button_->text(); }
 
 void Button::SetDefault(bool d) {
     default_ = d;

@@ -35,12 +35,8 @@ void ShowError(const QString& text) {
 void SetMessageHook(std::function<void(const QString&, const QString&)> hook) {
     messageHook = std::move(hook);
 }
-const QStringList& RecordedMessages() {
-    return recorded;
-}
-void ClearMessages() {
-    recorded.clear();
-}
+const QStringList& RecordedMessages() { return recorded; }
+void ClearMessages() { recorded.clear(); }
 
 bool SavePictureDialog::Execute(Form* owner) {
     if (saveHook) {
@@ -89,9 +85,7 @@ bool PrintDialog::Execute(Form* owner) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) {
-    printHook = std::move(hook);
-}
+void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) { printHook = std::move(hook); }
 
 bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
     QPainter p;
@@ -111,8 +105,6 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
     return true;
 }
 
-void CopyImageToClipboard(const QImage& image) {
-    QApplication::clipboard()->setImage(image);
-}
+void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 
 } // namespace ui

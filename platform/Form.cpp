@@ -200,9 +200,7 @@ void MenuItem::SetCaption(const QString& c) {
     if (menu_) menu_->setTitle(c);
 }
 
-QString MenuItem::Caption() const {
-    return action_->text();
-}
+QString MenuItem::Caption() const { return action_->text(); }
 
 void MenuItem::SetVisible(bool v) {
     visible_ = v;
@@ -248,12 +246,8 @@ Form::~Form() {
     delete window_;
 }
 
-QWidget* Form::Window() const {
-    return window_;
-}
-QWidget* Form::Client() const {
-    return client_;
-}
+QWidget* Form::Window() const { return window_; }
+QWidget* Form::Client() const { return client_; }
 
 Form* Form::FromWindow(const QWidget* w) {
     if (!w) return nullptr;
@@ -261,12 +255,8 @@ Form* Form::FromWindow(const QWidget* w) {
     return fw ? fw->form : nullptr;
 }
 
-void Form::SetCaption(const QString& c) {
-    window_->setWindowTitle(c);
-}
-QString Form::Caption() const {
-    return window_->windowTitle();
-}
+void Form::SetCaption(const QString& c) { window_->setWindowTitle(c); }
+QString Form::Caption() const { return window_->windowTitle(); }
 
 void Form::SetClientSize(int w, int h) {
     clientWidth_ = w;
@@ -275,12 +265,8 @@ void Form::SetClientSize(int w, int h) {
     LayoutWindow();
 }
 
-int Form::ClientWidth() const {
-    return client_->width();
-}
-int Form::ClientHeight() const {
-    return client_->height();
-}
+int Form::ClientWidth() const { return client_->width(); }
+int Form::ClientHeight() const { return client_->height(); }
 
 void Form::SetColor(TColor c) {
     color_ = c;
@@ -420,9 +406,7 @@ void Form::Hide() {
     window_->hide();
 }
 
-bool Form::Showing() const {
-    return showing_;
-}
+bool Form::Showing() const { return showing_; }
 
 int Form::ShowModal() {
     modalResult_ = mrNone;
@@ -453,13 +437,9 @@ bool Form::IsBlocked() const {
     return !stack.empty() && stack.back() != this;
 }
 
-void Form::OnNextShowModal(std::function<void(Form&)> action) {
-    ModalActions().push_back(std::move(action));
-}
+void Form::OnNextShowModal(std::function<void(Form&)> action) { ModalActions().push_back(std::move(action)); }
 
-int Form::PendingModalActions() {
-    return static_cast<int>(ModalActions().size());
-}
+int Form::PendingModalActions() { return static_cast<int>(ModalActions().size()); }
 
 void Form::CloseRequestedByUser() {
     if (!showing_ || IsBlocked()) return;
@@ -550,12 +530,8 @@ QImage LogischesBild(QWidget* w) {
 }
 } // namespace
 
-QImage Form::CaptureWindow() const {
-    return LogischesBild(window_);
-}
+QImage Form::CaptureWindow() const { return LogischesBild(window_); }
 
-QImage Form::CaptureClient() const {
-    return LogischesBild(client_);
-}
+QImage Form::CaptureClient() const { return LogischesBild(client_); }
 
 } // namespace ui

@@ -101,9 +101,7 @@ void HelpViewer::SetHelpFile(const QString& path) {
     loadedPath_.clear();
 }
 
-QString HelpViewer::HelpFileName() const {
-    return path_;
-}
+QString HelpViewer::HelpFileName() const { return path_; }
 
 void HelpViewer::DestroyWindow() {
     HelpViewer& v = Instance();
@@ -196,25 +194,15 @@ void HelpViewer::Quit() {
     message_.clear();
 }
 
-bool HelpViewer::IsShown() const {
-    return window_ && window_->isVisible();
-}
+bool HelpViewer::IsShown() const { return window_ && window_->isVisible(); }
 
-int HelpViewer::CurrentTopic() const {
-    return IsShown() ? current_ : -1;
-}
+int HelpViewer::CurrentTopic() const { return IsShown() ? current_ : -1; }
 
-QString HelpViewer::LastMessage() const {
-    return IsShown() ? message_ : QString();
-}
+QString HelpViewer::LastMessage() const { return IsShown() ? message_ : QString(); }
 
-QWidget* HelpViewer::Window() const {
-    return window_.data();
-}
+QWidget* HelpViewer::Window() const { return window_.data(); }
 
-QString HelpViewer::Caption() const {
-    return window_ ? window_->windowTitle() : QString();
-}
+QString HelpViewer::Caption() const { return window_ ? window_->windowTitle() : QString(); }
 
 QString HelpViewer::ShownText() const {
     if (!window_) return QString();

@@ -34,9 +34,7 @@ QStringList FamiliesFor(const QString& name) {
 
 } // namespace
 
-int PointsToPixels(int points) {
-    return (points * 96 + 36) / 72;
-}
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
 
 QFont MakeQFont(const FontState& f) {
     QFont q;
@@ -79,9 +77,7 @@ int Surface::DefaultRatio() {
     return 1;
 }
 
-void Surface::SetDefaultRatio(int ratio) {
-    defaultRatio = ratio;
-}
+void Surface::SetDefaultRatio(int ratio) { defaultRatio = ratio; }
 
 Surface::Surface() : Surface(1, 1) {}
 
@@ -152,9 +148,7 @@ void Surface::FlushAll() {
     ++flushCount;
 }
 
-int Surface::FlushCount() {
-    return flushCount;
-}
+int Surface::FlushCount() { return flushCount; }
 
 void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
     l *= d_;
@@ -460,12 +454,8 @@ void Surface::SetPixel(int x, int y, TColor c) {
     Drawn();
 }
 
-void Surface::SetJournalEnabled(bool on) {
-    journalEnabled = on;
-}
-bool Surface::JournalEnabled() {
-    return journalEnabled;
-}
+void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }
+bool Surface::JournalEnabled() { return journalEnabled; }
 
 std::optional<TextRecord> Surface::FindText(const QString& text) const {
     for (auto it = journal_.rbegin(); it != journal_.rend(); ++it)

@@ -147,9 +147,7 @@ void TfrmBinomialDlg::FormDeactivate() {
     if (ModalResult() != ui::mrOk) Markierung = false;
 }
 
-bool TfrmBinomialDlg::GrenzenGewaehlt() const {
-    return R1.Checked() || R2.Checked() || R3.Checked();
-}
+bool TfrmBinomialDlg::GrenzenGewaehlt() const { return R1.Checked() || R2.Checked() || R3.Checked(); }
 
 void TfrmBinomialDlg::CheckTest() {
     const bool grenzen = GrenzenGewaehlt();
@@ -227,6 +225,4 @@ void TfrmBinomialDlg::btnOkClick() {
     Markierung = true;
 }
 
-void TfrmBinomialDlg::btnAbbrechenClick() {
-    Markierung = false;
-}
+void TfrmBinomialDlg::btnAbbrechenClick() { Markierung = false; }

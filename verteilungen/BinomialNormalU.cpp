@@ -36,12 +36,8 @@ constexpr int ZZahlY = 359; // class numbers with μ and σ fixed
 constexpr int ZMarkeUnten = 375;
 constexpr int ZSkalaY = 400;
 
-int Klein() {
-    return GlobalU::Skaliert(GlobalU::SchriftKlein);
-}
-int Mittel() {
-    return GlobalU::Skaliert(GlobalU::SchriftMittel);
-}
+int Klein() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
+int Mittel() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
 
 void Text(ui::Surface& s, int x, int y, ui::TColor farbe, int groesse, const QString& schrift,
           const QString& t, bool kasten = false) {
@@ -57,9 +53,7 @@ void Balken(ui::Surface& s, int links, int rechts, int hoehe, int grundlinie, ui
     s.FillRect(links, grundlinie - hoehe, rechts, grundlinie);
 }
 
-float P(int k) {
-    return k >= 0 && k <= 100 ? Verteilung[static_cast<std::size_t>(k)] : 0.0f;
-}
+float P(int k) { return k >= 0 && k <= 100 ? Verteilung[static_cast<std::size_t>(k)] : 0.0f; }
 
 // A mark line under the axis in the dotted 1-pixel pen.
 void Marke(ui::Surface& s, int x, int oben, int unten, ui::TColor farbe) {
@@ -109,15 +103,11 @@ class Kurvenstift {
 };
 
 // 1200 pixels per unit of density over the k-axis, 24·8/0,16.
-int KDichte(long double dichte) {
-    return Zahlen::Rnd(dichte * 24 * 8 / 0.16L);
-}
+int KDichte(long double dichte) { return Zahlen::Rnd(dichte * 24 * 8 / 0.16L); }
 
 } // namespace
 
-const TAnsichtMasse& Masse(int ansicht) {
-    return kMasse.at(static_cast<std::size_t>(ansicht));
-}
+const TAnsichtMasse& Masse(int ansicht) { return kMasse.at(static_cast<std::size_t>(ansicht)); }
 
 void VerteilungBerechnen(int n, float p) {
     Verteilung.fill(0.0f);
@@ -462,9 +452,7 @@ void TfrmBinomialNormal::GrpDarstellungClick() {
     PntB.Repaint();
 }
 
-void TfrmBinomialNormal::PntBPaint() {
-    ZeichneAnsicht(PntB.Canvas(), GrpDarstellung.ItemIndex());
-}
+void TfrmBinomialNormal::PntBPaint() { ZeichneAnsicht(PntB.Canvas(), GrpDarstellung.ItemIndex()); }
 
 void TfrmBinomialNormal::VerteilungskurveClick() {
     KurveZeichnen = !KurveZeichnen;

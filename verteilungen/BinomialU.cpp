@@ -20,9 +20,7 @@ const QString kBeschreibung =
 const QString kKurveZeichnen = QStringLiteral("&Verteilungskurve zeichnen");
 const QString kKurveLoeschen = QStringLiteral("&Verteilungskurve löschen");
 
-int TextGroesse() {
-    return GlobalU::Skaliert(GlobalU::SchriftKlein);
-}
+int TextGroesse() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
 
 void Text(ui::Surface& c, int x, int y, ui::TColor farbe, const QString& face, const QString& text,
           bool kasten = false) {
@@ -64,9 +62,7 @@ float NormalDichte(int n, float p, float x) {
     return static_cast<float>(static_cast<long double>(c) * e);
 }
 
-float Erwartung(int n, float p) {
-    return static_cast<float>(static_cast<long double>(n) * p);
-}
+float Erwartung(int n, float p) { return static_cast<float>(static_cast<long double>(n) * p); }
 
 float Streuung(int n, float p) {
     const float my = Erwartung(n, p);

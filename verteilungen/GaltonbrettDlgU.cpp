@@ -45,9 +45,7 @@ void TfrmGaltonbrettDlg::ScrPChange() {
                     Zahlen::FloatToText(static_cast<long double>(ScrP.Position()) / 100, 2));
 }
 
-void TfrmGaltonbrettDlg::ChkPascalClick() {
-    GaltonbrettDlgU::KoeffizientenZeigen = ChkPascal.Checked();
-}
+void TfrmGaltonbrettDlg::ChkPascalClick() { GaltonbrettDlgU::KoeffizientenZeigen = ChkPascal.Checked(); }
 
 void TfrmGaltonbrettDlg::btnOkClick() {
     TStartwerteDlg::btnOkClick();

@@ -7,9 +7,7 @@
 
 namespace GaltonbrettU {
 
-int Prozentschwelle(float p) {
-    return Zahlen::Rnd(static_cast<long double>(p) * 100);
-}
+int Prozentschwelle(float p) { return Zahlen::Rnd(static_cast<long double>(p) * 100); }
 
 QString Beschreibung(int n, float p, int anzahl) {
     return GaltonbrettBasisU::Beschreibung(
@@ -23,9 +21,7 @@ using namespace GaltonbrettU;
 
 namespace {
 
-void ZeileSchrift(ui::Control& c, ui::TColor farbe) {
-    c.SetFont(GlobalU::Schriftart, 11, true, farbe);
-}
+void ZeileSchrift(ui::Control& c, ui::TColor farbe) { c.SetFont(GlobalU::Schriftart, 11, true, farbe); }
 
 } // namespace
 
@@ -65,9 +61,7 @@ void TfrmGaltonbrett::StartwerteClick() {
     BrettZeileZeigen();
 }
 
-void TfrmGaltonbrett::SimulationClick() {
-    BrettSimulation(false);
-}
+void TfrmGaltonbrett::SimulationClick() { BrettSimulation(false); }
 
 void TfrmGaltonbrett::Berechnen() {
     // Right when Random(100) falls below the whole percentage q, taken once before the trials.

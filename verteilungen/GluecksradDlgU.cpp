@@ -19,9 +19,7 @@ constexpr int kNabe = 4;
 constexpr int kSchwanz = 20;
 constexpr int kZeigerbreite = 4;
 
-long double Bogen(long double grad) {
-    return grad * std::numbers::pi_v<long double> / 180;
-}
+long double Bogen(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }
 
 // A point at this angle and distance from the centre: mathematical orientation (up is 90°).
 QPoint Mathematisch(int x, int y, long double grad, int laenge) {
@@ -79,9 +77,7 @@ QString SektorText(int sektor, int winkel) {
            QString::number(winkel) + QStringLiteral(" Grad");
 }
 
-QString WktText(int winkelA) {
-    return Zahlen::FloatToText(static_cast<long double>(winkelA) / 360, 3);
-}
+QString WktText(int winkelA) { return Zahlen::FloatToText(static_cast<long double>(winkelA) / 360, 3); }
 
 } // namespace GluecksradDlgU
 
@@ -92,9 +88,7 @@ namespace {
 
 const QString kDialogschrift = QStringLiteral("MS Sans Serif");
 
-void Fett(ui::Control& c, ui::TColor farbe = ui::clBlack) {
-    c.SetFont(kDialogschrift, 8, true, farbe);
-}
+void Fett(ui::Control& c, ui::TColor farbe = ui::clBlack) { c.SetFont(kDialogschrift, 8, true, farbe); }
 
 } // namespace
 
@@ -202,9 +196,7 @@ void TfrmGluecksradDlg::ScrDrehungChange() {
     RegelPruefen();
 }
 
-void TfrmGluecksradDlg::ChkVerteilungClick() {
-    GluecksradDlgU::VerteilungZeigen = ChkVerteilung.Checked();
-}
+void TfrmGluecksradDlg::ChkVerteilungClick() { GluecksradDlgU::VerteilungZeigen = ChkVerteilung.Checked(); }
 
 void TfrmGluecksradDlg::RegelPruefen() {
     using namespace GluecksradDlgU;

@@ -14,9 +14,7 @@ namespace GluecksradU {
 
 namespace {
 
-int Groesse() {
-    return GlobalU::Skaliert(GlobalU::SchriftKleinst);
-}
+int Groesse() { return GlobalU::Skaliert(GlobalU::SchriftKleinst); }
 
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
           const QString& t) {
@@ -40,13 +38,9 @@ void Wert(ui::Surface& s, int x, int y, ui::TColor farbe, const QString& t) {
     Text(s, true, x, y, farbe, ui::clWhite, t);
 }
 
-int Stellen(std::int32_t n) {
-    return static_cast<int>(QString::number(n).size());
-}
+int Stellen(std::int32_t n) { return static_cast<int>(QString::number(n).size()); }
 
-std::size_t Index(int k) {
-    return static_cast<std::size_t>(k);
-}
+std::size_t Index(int k) { return static_cast<std::size_t>(k); }
 
 } // namespace
 

@@ -21,9 +21,7 @@ constexpr int kSpalten = 4;
 constexpr int kSpaltenbreite = 70;
 constexpr int kZeilenhoehe = 20;
 constexpr int kSpalteK = 35, kSpalteAnzahl = 105, kSpalteRelativ = 175, kSpalteP = 245;
-constexpr int ZeileMitte(int zeile) {
-    return kZeilenhoehe * zeile + 10;
-}
+constexpr int ZeileMitte(int zeile) { return kZeilenhoehe * zeile + 10; }
 // The run writes its values from this origin: one pixel below the centres of the frame's rows.
 constexpr int kWerteLinks = 0;
 constexpr int kWerteOben = 21;
@@ -67,16 +65,10 @@ std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
 long double MitKopfraum(std::int32_t e);
 std::int32_t SkalenmaximumFuer(int n, std::int32_t anzahlWH);
 
-constexpr int BalkenbreiteFuer(int n) {
-    return 400 / (2 * n + 2);
-}
+constexpr int BalkenbreiteFuer(int n) { return 400 / (2 * n + 2); }
 // Left edge of bar k and centre of its class number.
-constexpr int BalkenLinks(int w, int k) {
-    return kBalkenBasis + w / 2 + 2 * w * k;
-}
-constexpr int KlassenMitte(int w, int k) {
-    return kBalkenBasis + w / 2 + w / 2 + 2 * w * k;
-}
+constexpr int BalkenLinks(int w, int k) { return kBalkenBasis + w / 2 + 2 * w * k; }
+constexpr int KlassenMitte(int w, int k) { return kBalkenBasis + w / 2 + w / 2 + 2 * w * k; }
 int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
 
 // One trial: n spins, the hits among them.

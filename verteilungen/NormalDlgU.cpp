@@ -22,9 +22,7 @@ const QString kArial = QStringLiteral("Arial");
 constexpr ui::TColor kZFarbe = ui::clMaroon;
 
 // Texts of the σ-bounds and of μ in the display panel.
-QString Zwei(long double x) {
-    return Zahlen::FloatToText(x, 2);
-}
+QString Zwei(long double x) { return Zahlen::FloatToText(x, 2); }
 
 } // namespace
 
@@ -54,9 +52,7 @@ float ZWert(std::int32_t grenze, float my, float sigma) {
     return static_cast<float>((static_cast<long double>(grenze) - my) / sigma);
 }
 
-QString ZText(float z) {
-    return Zahlen::FloatToText(z, 2, 5);
-}
+QString ZText(float z) { return Zahlen::FloatToText(z, 2, 5); }
 
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
     const long double m = my;
@@ -248,9 +244,7 @@ void TfrmNormalDlg::RClick(int i) {
 }
 
 namespace {
-bool Durchlassen(char16_t key) {
-    return key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9');
-}
+bool Durchlassen(char16_t key) { return key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9'); }
 
 void Verschlucken(char16_t& key) {
     key = 0;
@@ -336,6 +330,4 @@ void TfrmNormalDlg::BitBtnOkClick() {
     Markierung = true;
 }
 
-void TfrmNormalDlg::BitBtnAbbrechenClick() {
-    Markierung = false;
-}
+void TfrmNormalDlg::BitBtnAbbrechenClick() { Markierung = false; }

@@ -21,12 +21,8 @@ const QString kSymbol = QStringLiteral("Symbol");
 const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
 const QRect kBild(0, 0, BildBreite, BildHoehe);
 
-int Klein() {
-    return GlobalU::Skaliert(GlobalU::SchriftKlein);
-}
-int Mittel() {
-    return GlobalU::Skaliert(GlobalU::SchriftMittel);
-}
+int Klein() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
+int Mittel() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
 
 void Text(ui::Surface& s, int x, int y, ui::TColor farbe, int groesse, const QString& schrift,
           const QString& t) {
@@ -68,9 +64,7 @@ float Tabellenwert(float z) {
     return i <= 300 ? PhiTabelle[static_cast<std::size_t>(i)] : 1.0f;
 }
 
-int XVon(float z) {
-    return Zahlen::Rnd(100.0L * z) + NullX;
-}
+int XVon(float z) { return Zahlen::Rnd(100.0L * z) + NullX; }
 
 } // namespace
 
@@ -97,9 +91,7 @@ float PhiRechts(float z) {
     return z >= 0 ? 1.0f - v : v;
 }
 
-float Erwartung(std::int32_t n, float p) {
-    return static_cast<float>(n * static_cast<long double>(p));
-}
+float Erwartung(std::int32_t n, float p) { return static_cast<float>(n * static_cast<long double>(p)); }
 
 float Streuung(std::int32_t n, float p) {
     const float my = Erwartung(n, p);

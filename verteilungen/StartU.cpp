@@ -24,18 +24,8 @@ TfrmStart::TfrmStart()
     Normal.OnClick = [this] { NormalClick(); };
 }
 
-void TfrmStart::GluecksradClick() {
-    Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Gluecksrad));
-}
-void TfrmStart::NagelbrettClick() {
-    Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Galtonbrett));
-}
-void TfrmStart::BinomialClick() {
-    Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Binomial));
-}
-void TfrmStart::UebergangClick() {
-    Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::BinomialNormal));
-}
-void TfrmStart::NormalClick() {
-    Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Normal));
-}
+void TfrmStart::GluecksradClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Gluecksrad)); }
+void TfrmStart::NagelbrettClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Galtonbrett)); }
+void TfrmStart::BinomialClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Binomial)); }
+void TfrmStart::UebergangClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::BinomialNormal)); }
+void TfrmStart::NormalClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Normal)); }

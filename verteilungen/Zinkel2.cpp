@@ -44,9 +44,7 @@ void ErzeugeFormulare() {
     f.Erzeuge(BinomialDlgU::frmBinomialDlg);
 }
 
-void FreigebenFormulare() {
-    Formulare().Freigeben();
-}
+void FreigebenFormulare() { Formulare().Freigeben(); }
 
 ui::Form* Fenster(Fensterart f) {
     switch (f) {

@@ -24,9 +24,7 @@ using GluecksradDlgU::WinkelC;
 using GluecksradDlgU::WinkelD;
 
 // Failure messages show texts as texts.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

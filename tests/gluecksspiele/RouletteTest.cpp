@@ -17,12 +17,8 @@ using namespace RouletteU;
 
 namespace {
 
-int MitteX(const ui::TextRecord& r) {
-    return r.X + r.Width / 2;
-}
-int MitteY(const ui::TextRecord& r) {
-    return r.Y + r.Height / 2;
-}
+int MitteX(const ui::TextRecord& r) { return r.X + r.Width / 2; }
+int MitteY(const ui::TextRecord& r) { return r.Y + r.Height / 2; }
 
 class RouletteTest : public ::testing::Test {
   protected:

@@ -26,22 +26,12 @@ struct TUrne {
     int Anzahl = 100;
 };
 
-int MitteX(const ui::TextRecord& r) {
-    return r.X + r.Width / 2;
-}
-int MitteY(const ui::TextRecord& r) {
-    return r.Y + r.Height / 2;
-}
+int MitteX(const ui::TextRecord& r) { return r.X + r.Width / 2; }
+int MitteY(const ui::TextRecord& r) { return r.Y + r.Height / 2; }
 
-bool IstRotlich(ui::TColor c) {
-    return ui::RedOf(c) > 150 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110;
-}
-bool IstDunkel(ui::TColor c) {
-    return ui::RedOf(c) < 110 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110;
-}
-bool IstBlaulich(ui::TColor c) {
-    return ui::BlueOf(c) > 150 && ui::RedOf(c) < 110;
-}
+bool IstRotlich(ui::TColor c) { return ui::RedOf(c) > 150 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110; }
+bool IstDunkel(ui::TColor c) { return ui::RedOf(c) < 110 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110; }
+bool IstBlaulich(ui::TColor c) { return ui::BlueOf(c) > 150 && ui::RedOf(c) < 110; }
 
 class UrneTest : public ::testing::Test {
   protected:

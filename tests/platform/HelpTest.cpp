@@ -17,9 +17,7 @@ using ui::HelpViewer;
 
 namespace {
 
-QString PlainOf(const QString& html) {
-    return QTextDocumentFragment::fromHtml(html).toPlainText();
-}
+QString PlainOf(const QString& html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
 
 std::optional<HelpFile> ParseOrFail(const QString& text) {
     QString error;

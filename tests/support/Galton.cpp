@@ -26,12 +26,8 @@ bool IstKugelrot(ui::TColor c) {
     return ui::RedOf(c) == 255 && ui::GreenOf(c) == ui::BlueOf(c) && ui::GreenOf(c) < 255;
 }
 
-int MitteX(const ui::TextRecord& r) {
-    return r.X + r.Width / 2;
-}
-int MitteY(const ui::TextRecord& r) {
-    return r.Y + r.Height / 2;
-}
+int MitteX(const ui::TextRecord& r) { return r.X + r.Width / 2; }
+int MitteY(const ui::TextRecord& r) { return r.Y + r.Height / 2; }
 
 std::optional<ui::TextRecord> TextBei(const ui::Surface& s, int x, int y, ui::TColor farbe) {
     const auto& j = s.Journal();

@@ -24,9 +24,7 @@ const QString kObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten B
 const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 
 // Centre column of bar k, a few pixels above the k-axis.
-int BalkenX(int k) {
-    return BalkenMitte + Teilung * k;
-}
+int BalkenX(int k) { return BalkenMitte + Teilung * k; }
 constexpr int BalkenY = Grundlinie - 5;
 
 bool Markiert(ui::Surface& s, int k) {

@@ -17,9 +17,7 @@
 using namespace NormalU;
 
 // Failure messages show texts as texts.
-static void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -29,9 +27,7 @@ const QString kObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten B
 constexpr ui::TColor kSchattiert = 0x66CCFF;
 
 // Φ(x) computed here in double, independently of the window's table.
-double Phi(double x) {
-    return 0.5 * (1.0 + std::erf(x / std::sqrt(2.0)));
-}
+double Phi(double x) { return 0.5 * (1.0 + std::erf(x / std::sqrt(2.0))); }
 
 TEST(PhiTabelle, EveryValueIsPhiRoundedToFourDecimals) {
     for (int i = 0; i <= 300; ++i) {
@@ -197,9 +193,7 @@ struct TFall {
     int von, bis; // shaded columns: von < x < bis; von > bis: nothing shaded
 };
 
-void PrintTo(const TFall& f, std::ostream* os) {
-    *os << f.name;
-}
+void PrintTo(const TFall& f, std::ostream* os) { *os << f.name; }
 
 class NormalFaelle : public NormalTest, public ::testing::WithParamInterface<TFall> {};
 
@@ -294,9 +288,7 @@ struct TFehler {
     bool untenFokus;
 };
 
-void PrintTo(const TFehler& f, std::ostream* os) {
-    *os << f.name;
-}
+void PrintTo(const TFehler& f, std::ostream* os) { *os << f.name; }
 
 class NormalDlgFehler : public NormalTest, public ::testing::WithParamInterface<TFehler> {};
 
