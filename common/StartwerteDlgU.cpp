@@ -173,6 +173,9 @@ TStartwerteDlg::TStartwerteDlg(TDialog art)
             ui::Button::Kind::OK),
       btnAbbruch(*this, P.AbbruchRect.x(), P.AbbruchRect.y(), P.AbbruchRect.width(), P.AbbruchRect.height(),
                  QStringLiteral("Abbrechen"), ui::Button::Kind::Abort) {
+    // F1 in a start-values dialog explains the window it belongs to.
+    static constexpr int kHilfe[] = {101, 102, 103, 104, 105, 106, 108, 101, 102};
+    SetHelpContext(kHilfe[static_cast<int>(art)]);
     SetKeyPreview(P.Tastenvorschau);
 
     Setze(lblSchnell, P.SchnellRect);

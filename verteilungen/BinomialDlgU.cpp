@@ -93,6 +93,8 @@ TfrmBinomialDlg::TfrmBinomialDlg()
       r_{&R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8}, i_{&I1, &I2, &I3, &I4, &I5, &I6, &I7, &I8} {
     SetKeyPreview(true);
     Fett(GrpWahr);
+    // F1 in the dialog explains the binomial window it belongs to.
+    SetHelpContext(103);
     for (int i = 1; i <= 8; ++i) {
         I(i).LoadSvg(QStringLiteral(":/art/formel%1.svg").arg(i));
         I(i).SetName(Formeln[static_cast<std::size_t>(i - 1)]);

@@ -111,6 +111,8 @@ TfrmNormalDlg::TfrmNormalDlg()
       BitBtnAbbrechen(*this, 394, 250, 120, 31, QString(), ui::Button::Kind::Cancel),
       r_{&R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8}, i_{&I1, &I2, &I3, &I4, &I5, &I6, &I7, &I8} {
     SetKeyPreview(true);
+    // F1 in the dialog explains the normal window it belongs to.
+    SetHelpContext(105);
     const auto fett = [](ui::Control& c, ui::TColor farbe = ui::clBlack) {
         c.SetFontPixels(QStringLiteral("MS Sans Serif"), 11, true, farbe);
     };
