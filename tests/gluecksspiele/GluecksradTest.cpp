@@ -1,13 +1,9 @@
-#include <QMetaObject>
-#include <QObject>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <numbers>
-#include <ostream>
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
@@ -15,7 +11,7 @@
 #include "gluecksspiele/GluecksradU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "support/Fenster.h"
+#include "support/Lauf.h"
 
 using namespace GluecksradU;
 using GluecksradDlgU::WinkelA;
@@ -23,21 +19,13 @@ using GluecksradDlgU::WinkelB;
 using GluecksradDlgU::WinkelC;
 using GluecksradDlgU::WinkelD;
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
+
+using TestSupport::BeiVersuch;
+using TestSupport::TextAn;
 
 const QString kWinkelsumme = QStringLiteral("Die Winkelsumme ist größer als 360 Grad.");
 const QString kBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
-
-// The last text drawn centred on (x, y), as TextZentriert places it.
-QString TextAn(const ui::Surface& s, int x, int y) {
-    const auto& j = s.Journal();
-    for (auto it = j.rbegin(); it != j.rend(); ++it)
-        if (it->X == x - it->Width / 2 && it->Y == y - it->Height / 2) return it->Text;
-    return QStringLiteral("<nichts>");
-}
 
 // The pixel at `radius` from (x, y) in the direction `grad` (counter-clockwise from pointing right).
 ui::TColor PixelBei(const ui::Surface& s, int x, int y, double radius, double grad) {
@@ -46,83 +34,19 @@ ui::TColor PixelBei(const ui::Surface& s, int x, int y, double radius, double gr
                    y - static_cast<int>(std::lround(radius * std::sin(b))));
 }
 
-// Runs `tun` once, from the run loop's message processing, as soon as trial `versuch` is done.
-class BeiVersuch {
-  public:
-    BeiVersuch(int versuch, std::function<void()> tun) : versuch_(versuch), tun_(std::move(tun)) { Planen(); }
-
-  private:
-    void Planen() {
-        QMetaObject::invokeMethod(
-            &ziel_,
-            [this] {
-                if (GlobalU::AktVersuch >= versuch_)
-                    tun_();
-                else
-                    Planen();
-            },
-            Qt::QueuedConnection);
-    }
-    // Calls still queued for it are dropped when the object goes.
-    QObject ziel_;
-    int versuch_;
-    std::function<void()> tun_;
-};
-
-class GluecksradFenster : public ::testing::Test {
+class GluecksradFenster
+    : public TestSupport::TFensterTest<TfrmGluecksradDlg, TfrmGluecksrad, GluecksradDlgU::frmGluecksradDlg,
+                                       GluecksradU::frmGluecksrad> {
   protected:
-    void SetUp() override {
-        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-        altDlg_ = GluecksradDlgU::frmGluecksradDlg;
-        altFrm_ = GluecksradU::frmGluecksrad;
-        altKz_ = KennzahlenDlgU::frmKennzahlenDlg;
-        dlg = std::make_unique<TfrmGluecksradDlg>();
-        kz = std::make_unique<TfrmKennzahlenDlg>();
-        frm = std::make_unique<TfrmGluecksrad>();
-        GluecksradDlgU::frmGluecksradDlg = dlg.get();
-        KennzahlenDlgU::frmKennzahlenDlg = kz.get();
-        GluecksradU::frmGluecksrad = frm.get();
-        ui::ClearMessages();
-        ui::Application::FixRandomSeed(4711);
-        frm->Show();
-    }
+    void VorDemOeffnen() override { ui::Application::FixRandomSeed(4711); }
 
-    void TearDown() override {
-        frm->Hide();
-        ui::Application::ClearRandomOverrides();
-        GluecksradDlgU::frmGluecksradDlg = altDlg_;
-        GluecksradU::frmGluecksrad = altFrm_;
-        KennzahlenDlgU::frmKennzahlenDlg = altKz_;
-    }
-
-    // Start values as a user sets them: `einstellen` acts on the open dialog, then the count, speed 0,
-    // and OK or the abort button.
     void Startwerte(std::function<void(TfrmGluecksradDlg&)> einstellen, const QString& anzahl = "100",
                     bool abbrechen = false) {
-        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
-            auto& d = static_cast<TfrmGluecksradDlg&>(f);
-            if (einstellen) einstellen(d);
-            d.EdtAnzahl->SetText(anzahl);
-            d.ScrFaktor.SetPosition(0);
-            (abbrechen ? d.btnAbbruch : d.btnOk).Click();
-        });
-        ASSERT_TRUE(frm->Startwerte->Click());
+        TFensterTest::Startwerte(std::move(einstellen), anzahl, abbrechen);
     }
     static std::function<void(TfrmGluecksradDlg&)> Sektoren(int n) {
         return [n](TfrmGluecksradDlg& d) { d.GrpSektoren.ClickItem(n - 2); };
     }
-
-    ui::Surface& Tab() { return frm->PntTab.Canvas(); }
-    ui::Surface& Graf() { return frm->PntGraf.Canvas(); }
-
-    std::unique_ptr<TfrmGluecksradDlg> dlg;
-    std::unique_ptr<TfrmKennzahlenDlg> kz;
-    std::unique_ptr<TfrmGluecksrad> frm;
-
-  private:
-    TfrmGluecksradDlg* altDlg_ = nullptr;
-    TfrmGluecksrad* altFrm_ = nullptr;
-    TfrmKennzahlenDlg* altKz_ = nullptr;
 };
 
 TEST(GluecksradRechnung, JederWinkelFaelltInSeinenSektor) {
@@ -300,12 +224,7 @@ TEST_F(GluecksradFenster, LangerLaufTrifftDieSektorenNachIhrenWinkeln) {
     EXPECT_NEAR(GlobalU::EmpVarianz, GlobalU::Varianz, 0.1);
 
     // Covered and uncovered, the window draws the same again.
-    const QImage tab = Tab().Image().copy();
-    const QImage graf = Graf().Image().copy();
-    frm->PntTab.Repaint();
-    frm->PntGraf.Repaint();
-    EXPECT_EQ(Tab().Image(), tab);
-    EXPECT_EQ(Graf().Image(), graf);
+    ZeichnetGleichWieder();
 }
 
 TEST_F(GluecksradFenster, VorschauMitZeiger) {

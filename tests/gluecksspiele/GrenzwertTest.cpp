@@ -6,28 +6,14 @@
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "gluecksspiele/GrenzwertU.h"
 #include "platform/Application.h"
-#include "support/Fenster.h"
+#include "support/Lauf.h"
 
 namespace {
 
 using namespace GrenzwertU;
 
-// Whether the journal holds `text` centred at (x, y) in colour `farbe`.
-bool TextBei(const ui::Surface& s, const QString& text, int x, int y, ui::TColor farbe) {
-    for (const ui::TextRecord& r : s.FindAll(text))
-        if (r.X + r.Width / 2 == x && r.Y + r.Height / 2 == y && r.Color == farbe) return true;
-    return false;
-}
-
-// How many pixels of this colour lie in the rectangle.
-int Pixelzahl(const ui::Surface& s, ui::TColor farbe, int l = 0, int t = 0, int r = -1, int b = -1) {
-    if (r < 0) r = s.Width();
-    if (b < 0) b = s.Height();
-    int n = 0;
-    for (int y = t; y < b; ++y)
-        for (int x = l; x < r; ++x) n += s.Pixel(x, y) == farbe;
-    return n;
-}
+using TestSupport::Pixelzahl;
+using TestSupport::TextBei;
 
 class GrenzwertTest : public ::testing::Test {
   protected:

@@ -1,11 +1,6 @@
-#include <QMetaObject>
-#include <QObject>
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <optional>
-#include <ostream>
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
@@ -14,22 +9,14 @@
 #include "gluecksspiele/MuenzenU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "support/Fenster.h"
+#include "support/Lauf.h"
 
 using namespace MuenzenU;
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
 
-// The last text drawn centred on (x, y), as TextZentriert places it.
-QString TextAn(const ui::Surface& s, int x, int y) {
-    const auto& j = s.Journal();
-    for (auto it = j.rbegin(); it != j.rend(); ++it)
-        if (it->X == x - it->Width / 2 && it->Y == y - it->Height / 2) return it->Text;
-    return QStringLiteral("<nichts>");
-}
+using TestSupport::BeiVersuch;
+using TestSupport::TextAn;
 
 // Whether any pixel of the rectangle (right and bottom exclusive) differs from `farbe`.
 bool Beschrieben(const ui::Surface& s, int l, int t, int r, int b, ui::TColor farbe) {
@@ -39,83 +26,21 @@ bool Beschrieben(const ui::Surface& s, int l, int t, int r, int b, ui::TColor fa
     return false;
 }
 
-// Runs `tun` once, from the run loop's message processing, as soon as trial `versuch` is done.
-class BeiVersuch {
-  public:
-    BeiVersuch(int versuch, std::function<void()> tun) : versuch_(versuch), tun_(std::move(tun)) { Planen(); }
-
-  private:
-    void Planen() {
-        QMetaObject::invokeMethod(
-            &ziel_,
-            [this] {
-                if (GlobalU::AktVersuch >= versuch_)
-                    tun_();
-                else
-                    Planen();
-            },
-            Qt::QueuedConnection);
-    }
-    // Calls still queued for it are dropped when the object goes.
-    QObject ziel_;
-    int versuch_;
-    std::function<void()> tun_;
-};
-
-class MuenzenFenster : public ::testing::Test {
+class MuenzenFenster : public TestSupport::TFensterTest<TfrmMuenzenDlg, TfrmMuenzen,
+                                                        MuenzenDlgU::frmMuenzenDlg, MuenzenU::frmMuenzen> {
   protected:
-    void SetUp() override {
-        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-        altDlg_ = MuenzenDlgU::frmMuenzenDlg;
-        altFrm_ = MuenzenU::frmMuenzen;
-        altKz_ = KennzahlenDlgU::frmKennzahlenDlg;
-        dlg = std::make_unique<TfrmMuenzenDlg>();
-        kz = std::make_unique<TfrmKennzahlenDlg>();
-        frm = std::make_unique<TfrmMuenzen>();
-        MuenzenDlgU::frmMuenzenDlg = dlg.get();
-        KennzahlenDlgU::frmKennzahlenDlg = kz.get();
-        MuenzenU::frmMuenzen = frm.get();
-        MuenzenDlgU::AnzahlWuerfe = 1;
-        ui::ClearMessages();
-        frm->Show();
-    }
-
-    void TearDown() override {
-        frm->Hide();
-        ui::Application::ClearRandomOverrides();
-        MuenzenDlgU::frmMuenzenDlg = altDlg_;
-        MuenzenU::frmMuenzen = altFrm_;
-        KennzahlenDlgU::frmKennzahlenDlg = altKz_;
-    }
+    void VorDemOeffnen() override { MuenzenDlgU::AnzahlWuerfe = 1; }
 
     // Start values as a user sets them: n tosses, the count, speed 0, then OK or the abort button.
     void Startwerte(int n, const QString& anzahl, bool abbrechen = false) {
-        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
-            auto& d = static_cast<TfrmMuenzenDlg&>(f);
-            d.GrpMuenzen.ClickItem(n - 1);
-            d.EdtAnzahl->SetText(anzahl);
-            d.ScrFaktor.SetPosition(0);
-            (abbrechen ? d.btnAbbruch : d.btnOk).Click();
-        });
-        ASSERT_TRUE(frm->Startwerte->Click());
+        TFensterTest::Startwerte([n](TfrmMuenzenDlg& d) { d.GrpMuenzen.ClickItem(n - 1); }, anzahl,
+                                 abbrechen);
     }
 
     void Lauf() {
         frm->PntTab.Canvas().ClearJournal();
         ASSERT_TRUE(frm->Simulation->Click());
     }
-
-    ui::Surface& Tab() { return frm->PntTab.Canvas(); }
-    ui::Surface& Graf() { return frm->PntGraf.Canvas(); }
-
-    std::unique_ptr<TfrmMuenzenDlg> dlg;
-    std::unique_ptr<TfrmKennzahlenDlg> kz;
-    std::unique_ptr<TfrmMuenzen> frm;
-
-  private:
-    TfrmMuenzenDlg* altDlg_ = nullptr;
-    TfrmMuenzen* altFrm_ = nullptr;
-    TfrmKennzahlenDlg* altKz_ = nullptr;
 };
 
 TEST(MuenzenRechnung, BinomialroutinenDiesesFensters) {
@@ -219,12 +144,7 @@ TEST_F(MuenzenFenster, EinWurfHundertVersuche) {
         EXPECT_NE(Graf().Pixel(links + 50, oben - 1), farbe) << k;
     }
     // Uncovered, the window draws the same again from its counts.
-    const QImage tab = Tab().Image().copy();
-    const QImage graf = Graf().Image().copy();
-    frm->PntTab.Repaint();
-    frm->PntGraf.Repaint();
-    EXPECT_EQ(Tab().Image(), tab);
-    EXPECT_EQ(Graf().Image(), graf);
+    ZeichnetGleichWieder();
 }
 
 TEST_F(MuenzenFenster, ZweiterLaufZeigtNurSeineZaehlungen) {

@@ -1,7 +1,6 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <memory>
 #include <optional>
 #include <set>
 
@@ -11,56 +10,26 @@
 #include "gluecksspiele/RouletteU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "support/Fenster.h"
+#include "support/Galton.h"
+#include "support/Lauf.h"
 
 using namespace RouletteU;
 
 namespace {
 
-int MitteX(const ui::TextRecord& r) { return r.X + r.Width / 2; }
-int MitteY(const ui::TextRecord& r) { return r.Y + r.Height / 2; }
-
-class RouletteTest : public ::testing::Test {
+// The window lives for the test suite and is open during each test, like a board window.
+class RouletteTest
+    : public TestSupport::TGaltonbrettTest<TfrmRouletteDlg, TfrmRoulette, RouletteDlgU::frmRouletteDlg,
+                                           RouletteU::frmRoulette, GlobalU::TProgramm::Gluecksspiele> {
   protected:
-    static void SetUpTestSuite() {
-        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-        if (!KennzahlenDlgU::frmKennzahlenDlg) {
-            kennzahlen_ = std::make_unique<TfrmKennzahlenDlg>();
-            KennzahlenDlgU::frmKennzahlenDlg = kennzahlen_.get();
-        }
-        dlg_ = std::make_unique<TfrmRouletteDlg>();
-        frm_ = std::make_unique<TfrmRoulette>();
-    }
-    static void TearDownTestSuite() {
-        frm_.reset();
-        dlg_.reset();
-        if (kennzahlen_) {
-            KennzahlenDlgU::frmKennzahlenDlg = nullptr;
-            kennzahlen_.reset();
-        }
-    }
-    void SetUp() override {
-        RouletteDlgU::frmRouletteDlg = dlg_.get();
-        RouletteU::frmRoulette = frm_.get();
-        ui::ClearMessages();
-        frm().Show();
-    }
-    void TearDown() override {
-        frm().Close();
-        ui::Application::ClearRandomOverrides();
-    }
-
-    TfrmRoulette& frm() { return *frm_; }
     ui::Surface& Tisch() { return frm().Canvas(); }
 
     void Startwerte(int anzahl) {
-        TestSupport::BeimNaechstenDialog([anzahl](ui::Form& f) {
-            auto& d = static_cast<TfrmRouletteDlg&>(f);
+        TestSupport::StartwerteDialog<TfrmRouletteDlg>(frm(), [anzahl](TfrmRouletteDlg& d) {
             d.EdtAnzahl->SetText(QString::number(anzahl));
             d.ScrFaktor.SetPosition(0);
             d.btnOk.Click();
         });
-        ASSERT_TRUE(frm().Startwerte->Click());
     }
     void Simulation() {
         Tisch().ClearJournal();
@@ -68,25 +37,10 @@ class RouletteTest : public ::testing::Test {
     }
 
     std::optional<ui::TextRecord> TextBei(int x, int y, ui::TColor farbe) {
-        const auto& j = Tisch().Journal();
-        for (auto it = j.rbegin(); it != j.rend(); ++it)
-            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
-                return *it;
-        return std::nullopt;
+        return TestSupport::TextBei(Tisch(), x, y, farbe);
     }
-    QString TextAn(int x, int y, ui::TColor farbe) {
-        const auto r = TextBei(x, y, farbe);
-        return r ? r->Text : QStringLiteral("<nichts>");
-    }
-
-    static std::unique_ptr<TfrmKennzahlenDlg> kennzahlen_;
-    static std::unique_ptr<TfrmRouletteDlg> dlg_;
-    static std::unique_ptr<TfrmRoulette> frm_;
+    QString TextAn(int x, int y, ui::TColor farbe) { return TestSupport::TextAn(Tisch(), x, y, farbe); }
 };
-
-std::unique_ptr<TfrmKennzahlenDlg> RouletteTest::kennzahlen_;
-std::unique_ptr<TfrmRouletteDlg> RouletteTest::dlg_;
-std::unique_ptr<TfrmRoulette> RouletteTest::frm_;
 
 // The twelve counters by name, with the places their counts are written.
 struct TZaehler {

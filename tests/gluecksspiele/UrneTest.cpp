@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
+#include "support/Galton.h"
 
 using namespace UrneU;
 
@@ -26,8 +27,8 @@ struct TUrne {
     int Anzahl = 100;
 };
 
-int MitteX(const ui::TextRecord& r) { return r.X + r.Width / 2; }
-int MitteY(const ui::TextRecord& r) { return r.Y + r.Height / 2; }
+using TestSupport::TextAn;
+using TestSupport::TextBei;
 
 bool IstRotlich(ui::TColor c) { return ui::RedOf(c) > 150 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110; }
 bool IstDunkel(ui::TColor c) { return ui::RedOf(c) < 110 && ui::GreenOf(c) < 110 && ui::BlueOf(c) < 110; }
@@ -88,17 +89,6 @@ class UrneTest : public ::testing::Test {
         frm().Show();
     }
 
-    static std::optional<ui::TextRecord> TextBei(const ui::Surface& s, int x, int y, ui::TColor farbe) {
-        const auto& j = s.Journal();
-        for (auto it = j.rbegin(); it != j.rend(); ++it)
-            if (it->Color == farbe && std::abs(MitteX(*it) - x) <= 1 && std::abs(MitteY(*it) - y) <= 1)
-                return *it;
-        return std::nullopt;
-    }
-    static QString TextAn(const ui::Surface& s, int x, int y, ui::TColor farbe) {
-        const auto r = TextBei(s, x, y, farbe);
-        return r ? r->Text : QStringLiteral("<nichts>");
-    }
     // Centre line of outcome row r (the sum row is AnzahlErgebnisse + 1), as the run writes it.
     static int Zeile(int r) { return 1 + Zeilenhoehe * r + Zeilenhoehe / 2; }
 

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <numeric>
 #include <ostream>
 #include <set>
@@ -19,54 +18,19 @@
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "support/Fenster.h"
+#include "support/Lauf.h"
 
 using namespace WuerfelU;
 
-// Failure messages show texts as texts.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace {
+
+using TestSupport::JedeRunde;
+using TestSupport::TextAn;
+using TestSupport::TextBei;
 
 const QString kAnhalten = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
 const QString kFortsetzen = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
 const QString kMarquee = QStringLiteral(" Würfelsimulation ");
-
-// Runs `schritt` once each time the run loop processes its messages (once per trial, and per round
-// of the pause loop), until it returns true.
-class JedeRunde {
-  public:
-    explicit JedeRunde(std::function<bool()> schritt) : schritt_(std::move(schritt)) { Planen(); }
-    int Runden() const { return runden_; }
-
-  private:
-    void Planen() {
-        QMetaObject::invokeMethod(
-            &ziel_,
-            [this] {
-                ++runden_;
-                if (!schritt_()) Planen();
-            },
-            Qt::QueuedConnection);
-    }
-    // Calls still queued for it are dropped when the object goes.
-    QObject ziel_;
-    std::function<bool()> schritt_;
-    int runden_ = 0;
-};
-
-// The last text drawn centred on (x, y), as TextZentriert places it.
-std::optional<ui::TextRecord> TextBei(const ui::Surface& s, int x, int y) {
-    const auto& j = s.Journal();
-    for (auto it = j.rbegin(); it != j.rend(); ++it)
-        if (it->X == x - it->Width / 2 && it->Y == y - it->Height / 2) return *it;
-    return std::nullopt;
-}
-
-QString TextAn(const ui::Surface& s, int x, int y) {
-    const auto r = TextBei(s, x, y);
-    return r ? r->Text : QStringLiteral("<nichts>");
-}
 
 double AlsZahl(QString prozent) {
     prozent.remove(QLatin1Char('%')).replace(QLatin1Char(','), QLatin1Char('.'));
@@ -116,70 +80,31 @@ std::vector<int> Verteilt() {
     return v;
 }
 
-class WuerfelFenster : public ::testing::Test {
+class WuerfelFenster : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerfel,
+                                                        WuerfelDlgU::frmWuerfelDlg, WuerfelU::frmWuerfel> {
   protected:
-    void SetUp() override {
-        GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-        altDlg_ = WuerfelDlgU::frmWuerfelDlg;
-        altFrm_ = WuerfelU::frmWuerfel;
-        altKz_ = KennzahlenDlgU::frmKennzahlenDlg;
-        dlg = std::make_unique<TfrmWuerfelDlg>();
-        kz = std::make_unique<TfrmKennzahlenDlg>();
-        frm = std::make_unique<TfrmWuerfel>();
-        WuerfelDlgU::frmWuerfelDlg = dlg.get();
-        KennzahlenDlgU::frmKennzahlenDlg = kz.get();
-        WuerfelU::frmWuerfel = frm.get();
-        ui::ClearMessages();
-        ui::Application::FixRandomSeed(4711);
-        frm->Show();
-    }
+    void VorDemOeffnen() override { ui::Application::FixRandomSeed(4711); }
 
     void TearDown() override {
-        frm->Hide();
-        ui::Application::ClearRandomOverrides();
         ui::SavePictureDialog::SetHook(nullptr);
-        WuerfelDlgU::frmWuerfelDlg = altDlg_;
-        WuerfelU::frmWuerfel = altFrm_;
-        KennzahlenDlgU::frmKennzahlenDlg = altKz_;
-        frm.reset();
-        kz.reset();
-        dlg.reset();
+        TFensterTest::TearDown();
     }
 
     // Start values through the dialog as a user gives them; speed 0 unless told.
     void Startwerte(int experiment, int anzahl, int tempo = 0) {
-        TestSupport::BeimNaechstenDialog([=](ui::Form& f) {
-            auto& d = dynamic_cast<TfrmWuerfelDlg&>(f);
-            d.GrpWuerfel.ClickItem(experiment - 1);
-            d.EdtAnzahl->SetText(QString::number(anzahl));
-            d.ScrFaktor.SetPosition(tempo);
-            d.btnOk.Click();
-        });
-        ASSERT_TRUE(frm->Startwerte->Click());
+        TFensterTest::Startwerte([experiment](TfrmWuerfelDlg& d) { d.GrpWuerfel.ClickItem(experiment - 1); },
+                                 QString::number(anzahl), false, tempo);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(GlobalU::StartwerteGesetzt);
         ASSERT_EQ(GlobalU::AnzahlWH, anzahl);
         ASSERT_EQ(WuerfelDlgU::WuerfelAuswahl, experiment);
     }
 
     void Abbrechen() {
-        TestSupport::BeimNaechstenDialog(
-            [](ui::Form& f) { dynamic_cast<TfrmWuerfelDlg&>(f).btnAbbruch.Click(); });
-        ASSERT_TRUE(frm->Startwerte->Click());
+        TestSupport::StartwerteDialog<TfrmWuerfelDlg>(*frm, [](TfrmWuerfelDlg& d) { d.btnAbbruch.Click(); });
     }
 
     void Simulieren() { ASSERT_TRUE(frm->Simulation->Click()); }
-
-    ui::Surface& Tab() { return frm->PntTab.Canvas(); }
-    ui::Surface& Graf() { return frm->PntGraf.Canvas(); }
-
-    std::unique_ptr<TfrmWuerfelDlg> dlg;
-    std::unique_ptr<TfrmKennzahlenDlg> kz;
-    std::unique_ptr<TfrmWuerfel> frm;
-
-  private:
-    TfrmWuerfelDlg* altDlg_ = nullptr;
-    TfrmWuerfel* altFrm_ = nullptr;
-    TfrmKennzahlenDlg* altKz_ = nullptr;
 };
 
 } // namespace
