@@ -1,23 +1,11 @@
 #include "verteilungen/BinomialDlgU.h"
 
-#include <QRegularExpression>
 #include <cmath>
-#include <limits>
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
 
 namespace BinomialDlgU {
-
-namespace {
-
-const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
-const QString kUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
-const QString kObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
-
-} // namespace
 
 // What a screen reader says for each formula picture.
 const std::array<QString, 8> Formeln = {
@@ -54,14 +42,8 @@ TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
 }
 
 std::optional<std::int32_t> Grenze(const QString& text) {
-    static const QRegularExpression ganzeZahl(QStringLiteral("^[+-]?[0-9]+$"));
-    const QString t = text.trimmed();
-    if (!ganzeZahl.match(t).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(v);
+    // Blanks around a pasted number do not count.
+    return WahrscheinlichkeitDlgU::Grenze32(text.trimmed());
 }
 
 } // namespace BinomialDlgU
@@ -75,13 +57,7 @@ void Fett(ui::Control& c, int pixel = 11) {
 } // namespace
 
 TfrmBinomialDlg::TfrmBinomialDlg()
-    : ui::Form(499, 290, QStringLiteral("Berechnung von Wahrscheinlichkeiten")),
-      GrpWahr(*this, 10, 20, 221, 261, QStringLiteral(" Wahrscheinlichkeiten ")), R1(GrpWahr, 10, 20, 21, 21),
-      R2(GrpWahr, 10, 50, 21, 21), R3(GrpWahr, 10, 80, 21, 21), R4(GrpWahr, 10, 110, 21, 21),
-      R5(GrpWahr, 10, 140, 21, 21), R6(GrpWahr, 10, 170, 21, 21), R7(GrpWahr, 10, 200, 21, 21),
-      R8(GrpWahr, 10, 230, 21, 21), I1(GrpWahr, 30, 23, 61, 16), I2(GrpWahr, 30, 53, 61, 16),
-      I3(GrpWahr, 30, 83, 98, 17), I4(GrpWahr, 30, 113, 87, 16), I5(GrpWahr, 30, 143, 86, 16),
-      I6(GrpWahr, 30, 173, 141, 16), I7(GrpWahr, 30, 203, 179, 16), I8(GrpWahr, 30, 233, 179, 16),
+    : TWahrscheinlichkeitDlg(499, 103, Markierung, Ereignisart),
       PnlN(*this, 250, 20, 241, 31, QStringLiteral("Anzahl: N = 0")), PnlGrenzen(*this, 250, 60, 241, 61),
       LblU(PnlGrenzen, 10, 8, 103, 13, QStringLiteral("Untere Grenze")), EdtU(PnlGrenzen, 10, 30, 103, 21),
       LblO(PnlGrenzen, 128, 8, 103, 13, QStringLiteral("Obere Grenze")), EdtO(PnlGrenzen, 128, 30, 103, 21),
@@ -89,20 +65,11 @@ TfrmBinomialDlg::TfrmBinomialDlg()
       LblM(PnlMS, 33, 7, 71, 14, QStringLiteral("0")), LblSTxt(PnlMS, 135, 6, 25, 14),
       LblS(PnlMS, 160, 7, 71, 14, QStringLiteral("0")), PnlP(*this, 250, 170, 241, 41, QStringLiteral("P(")),
       btnOk(*this, 250, 250, 115, 31, QStringLiteral("OK"), ui::Button::Kind::OK),
-      btnAbbrechen(*this, 376, 250, 115, 31, QString(), ui::Button::Kind::Cancel),
-      r_{&R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8}, i_{&I1, &I2, &I3, &I4, &I5, &I6, &I7, &I8} {
-    SetKeyPreview(true);
-    Fett(GrpWahr);
-    // F1 in the dialog explains the binomial window it belongs to.
-    SetHelpContext(103);
+      btnAbbrechen(*this, 376, 250, 115, 31, QString(), ui::Button::Kind::Cancel) {
     for (int i = 1; i <= 8; ++i) {
-        I(i).LoadSvg(QStringLiteral(":/art/formel%1.svg").arg(i));
         I(i).SetName(Formeln[static_cast<std::size_t>(i - 1)]);
         R(i).SetName(Formeln[static_cast<std::size_t>(i - 1)]);
-        R(i).OnClick = [this, i] { RClick(i); };
-        I(i).OnClick = [this, i] { R(i).Click(); };
     }
-    R1.SetChecked(true);
 
     Fett(PnlN);
     Fett(LblU);
@@ -144,13 +111,6 @@ void TfrmBinomialDlg::FormActivate() {
     if (!R1.Checked()) R1Click();
 }
 
-void TfrmBinomialDlg::FormDeactivate() {
-    // The close box leaves the dialog as "Abbrechen" does: nothing new is marked.
-    if (ModalResult() != ui::mrOk) Markierung = false;
-}
-
-bool TfrmBinomialDlg::GrenzenGewaehlt() const { return R1.Checked() || R2.Checked() || R3.Checked(); }
-
 void TfrmBinomialDlg::CheckTest() {
     const bool grenzen = GrenzenGewaehlt();
     PnlN.SetVisible(grenzen);
@@ -162,9 +122,7 @@ void TfrmBinomialDlg::CheckTest() {
 }
 
 void TfrmBinomialDlg::RClick(int i) {
-    for (int k = 1; k <= 8; ++k) R(k).SetChecked(k == i);
-    CheckTest();
-    Ereignisart = static_cast<std::uint8_t>(i);
+    Auswaehlen(i);
     if (i <= 3) {
         EdtU.SetFocus();
         return;
@@ -176,16 +134,10 @@ void TfrmBinomialDlg::RClick(int i) {
     PnlP.SetCaption(e.Anzeige);
 }
 
-void TfrmBinomialDlg::EdtKeyPress(char16_t& key) {
-    if (key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9')) return;
-    key = 0;
-    GlobalU::CapsLockAus();
-    ui::Application::Beep();
-}
+void TfrmBinomialDlg::EdtKeyPress(char16_t& key) { Zifferntaste(key); }
 
 void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
-    if (key == 13) {
-        SelectNext();
+    if (Weiter(key)) {
         key = 0;
     } else if (key == 27) {
         // ESC is the cancel button's key.
@@ -194,29 +146,18 @@ void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
     }
 }
 
-void TfrmBinomialDlg::Fehler(ui::Edit& feld, const QString& meldung) {
-    ui::ShowError(meldung);
-    feld.SetFocus();
-    SetModalResult(ui::mrNone);
-}
+std::optional<std::int32_t> TfrmBinomialDlg::GrenzeAus(const QString& text) const { return Grenze(text); }
 
 void TfrmBinomialDlg::btnOkClick() {
     if (GrenzenGewaehlt()) {
-        if (EdtU.Text().isEmpty()) return Fehler(EdtU, kLeer);
-        const std::optional<std::int32_t> u = Grenze(EdtU.Text());
-        if (!u || *u < 0 || *u > AnzahlN) return Fehler(EdtU, kUntere);
-        QString text;
-        if (R1.Checked())
-            text = QStringLiteral("P( H <= %1 )").arg(*u);
-        else if (R2.Checked())
-            text = QStringLiteral("P( H >= %1 )").arg(*u);
-        else
-            text = QStringLiteral("P( %1 <= H <= ").arg(*u);
+        const std::optional<std::int32_t> u =
+            GrenzeLesen(EdtU, 0, AnzahlN, WahrscheinlichkeitDlgU::MeldungUntere);
+        if (!u) return;
+        QString text = GrenzenText(*u);
         std::optional<std::int32_t> o;
         if (R3.Checked()) {
-            if (EdtO.Text().isEmpty()) return Fehler(EdtO, kLeer);
-            o = Grenze(EdtO.Text());
-            if (!o || *o < *u || *o > AnzahlN) return Fehler(EdtO, kObere);
+            o = GrenzeLesen(EdtO, *u, AnzahlN, WahrscheinlichkeitDlgU::MeldungObere);
+            if (!o) return;
             text += QStringLiteral("%1 )").arg(*o);
         }
         // The shared state changes only with a complete, valid event.

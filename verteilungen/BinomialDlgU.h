@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 // The event the binomial window marks: written by the probability dialog, read by the window.
 namespace BinomialDlgU {
@@ -39,13 +39,10 @@ extern const std::array<QString, 8> Formeln;
 } // namespace BinomialDlgU
 
 // "Berechnung von Wahrscheinlichkeiten": the kind of event and its bounds for the binomial window.
-class TfrmBinomialDlg : public ui::Form {
+class TfrmBinomialDlg : public TWahrscheinlichkeitDlg {
   public:
     TfrmBinomialDlg();
 
-    ui::GroupBox GrpWahr;
-    ui::RadioButton R1, R2, R3, R4, R5, R6, R7, R8;
-    ui::Image I1, I2, I3, I4, I5, I6, I7, I8;
     ui::Panel PnlN;
     ui::Panel PnlGrenzen;
     ui::Label LblU;
@@ -62,33 +59,15 @@ class TfrmBinomialDlg : public ui::Form {
     ui::Button btnAbbrechen;
 
     void FormActivate() override;
-    void FormDeactivate() override;
-    void R1Click() { RClick(1); }
-    void R2Click() { RClick(2); }
-    void R3Click() { RClick(3); }
-    void R4Click() { RClick(4); }
-    void R5Click() { RClick(5); }
-    void R6Click() { RClick(6); }
-    void R7Click() { RClick(7); }
-    void R8Click() { RClick(8); }
-    // Shows the panels that belong to the selected button.
-    void CheckTest();
+    void CheckTest() override;
     void EdtKeyPress(char16_t& key);
     void FormKeyPress(char16_t& key) override;
     void btnOkClick();
     void btnAbbrechenClick();
 
-    // The radio button of kind i (1..8) and its formula picture.
-    ui::RadioButton& R(int i) { return *r_.at(static_cast<std::size_t>(i - 1)); }
-    ui::Image& I(int i) { return *i_.at(static_cast<std::size_t>(i - 1)); }
-
   private:
-    void RClick(int i);
-    bool GrenzenGewaehlt() const; // R1, R2 or R3: the bounds come from the fields
-    void Fehler(ui::Edit& feld, const QString& meldung);
-
-    std::array<ui::RadioButton*, 8> r_;
-    std::array<ui::Image*, 8> i_;
+    void RClick(int i) override;
+    std::optional<std::int32_t> GrenzeAus(const QString& text) const override;
 };
 
 namespace BinomialDlgU {

@@ -334,41 +334,44 @@ void ZeichneAnsicht(ui::Surface& s, int ansicht) {
 
 using namespace BinomialNormalU;
 
+namespace {
+// The panels of n, p, μ and σ.
+const VerteilungsfensterU::TReglerMasse kRegler = {
+    .PnlAnzahl = {10, 80, 175, 31},
+    .LblNTxt = {10, 8, 14, 17},
+    .ScrN = {30, 5, 100, 21},
+    .LblN = {140, 8, 30, 17},
+    .PnlWahr = {206, 80, 175, 31},
+    .LblPTxt = {10, 8, 14, 17},
+    .ScrP = {30, 5, 100, 21},
+    .LblP = {140, 8, 33, 17},
+    .PnlMy = {406, 80, 80, 31},
+    .LblMTxt = {8, 7, 22, 17},
+    .LblM = {30, 8, 48, 17},
+    .PnlSigma = {507, 80, 80, 31},
+    .LblSTxt = {8, 7, 22, 17},
+    .LblS = {30, 8, 48, 17},
+    .N = QStringLiteral("50"),
+    .MTxt = QStringLiteral("m :"),
+    .STxt = QStringLiteral("s :"),
+};
+} // namespace
+
 TfrmBinomialNormal::TfrmBinomialNormal()
-    : RahmenU::TExperimentFenster(RahmenU::TFenster::Z2BinomialNormal), PnlAnzahl(*this, 10, 80, 175, 31),
-      LblNTxt(PnlAnzahl, 10, 8, 14, 17, QStringLiteral("n")), ScrN(PnlAnzahl, 30, 5, 100, 21),
-      LblN(PnlAnzahl, 140, 8, 30, 17, QStringLiteral("50")), PnlWahr(*this, 206, 80, 175, 31),
-      LblPTxt(PnlWahr, 10, 8, 14, 17, QStringLiteral("p")), ScrP(PnlWahr, 30, 5, 100, 21),
-      LblP(PnlWahr, 140, 8, 33, 17, QStringLiteral("0,50")), PnlMy(*this, 406, 80, 80, 31),
-      LblMTxt(PnlMy, 8, 7, 22, 17, QStringLiteral("m :")), LblM(PnlMy, 30, 8, 48, 17),
-      PnlSigma(*this, 507, 80, 80, 31), LblSTxt(PnlSigma, 8, 7, 22, 17, QStringLiteral("s :")),
-      LblS(PnlSigma, 30, 8, 48, 17), GrpDarstellung(*this, 608, 55, 177, 76, QStringLiteral(" Verteilung "),
-                                                    {QStringLiteral("Normal"), QStringLiteral("My fixiert"),
-                                                     QStringLiteral("My und Sigma fixiert")}),
+    : TVerteilungsfenster(RahmenU::TFenster::Z2BinomialNormal, kRegler),
+      GrpDarstellung(
+          *this, 608, 55, 177, 76, QStringLiteral(" Verteilung "),
+          {QStringLiteral("Normal"), QStringLiteral("My fixiert"), QStringLiteral("My und Sigma fixiert")}),
       PntB(*this, 5, 140, BildBreite, 413),
       Verteilungskurve(*this, QStringLiteral("&Verteilungskurve zeichnen"), Erklaerung),
       BildNormal(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtK).Hoehe)),
       BildMyFixiert(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtMy).Hoehe)),
       BildMySigmaFixiert(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtZ).Hoehe)) {
-    for (ui::Label* l : {&LblNTxt, &LblN, &LblPTxt, &LblP})
-        l->SetFontPixels(kDialogSchrift, 13, true, ui::clBlack);
-    LblMTxt.SetFontPixels(kSymbol, 13, true, ui::clNavy);
-    LblM.SetFontPixels(kDialogSchrift, 13, true, ui::clNavy);
-    LblSTxt.SetFontPixels(kSymbol, 13, true, ui::clGreen);
-    LblS.SetFontPixels(kDialogSchrift, 13, true, ui::clGreen);
+    StandardSchriften();
     GrpDarstellung.SetFontPixels(kDialogSchrift, 11, true, ui::clBlack);
     GrpDarstellung.SetItemIndex(0);
 
-    ScrN.SetRange(30, 100);
-    ScrN.SetPosition(50);
-    ScrN.SetLargeChange(10);
-    ScrN.SetName(QStringLiteral("n"));
-    ScrP.SetRange(30, 70);
-    ScrP.SetPosition(50);
-    ScrP.SetLargeChange(10);
-    ScrP.SetName(QStringLiteral("p"));
-    ScrN.OnChange = [this] { ScrNChange(); };
-    ScrP.OnChange = [this] { ScrPChange(); };
+    ReglerEinrichten(30, 100, 50, 10, 30, 70);
     GrpDarstellung.OnClick = [this] { GrpDarstellungClick(); };
 
     PntB.SetBoxColor(ui::clBtnFace);
@@ -391,10 +394,9 @@ ui::Surface& TfrmBinomialNormal::Bild(int ansicht) {
 
 void TfrmBinomialNormal::Berechnen() {
     VerteilungBerechnen(AnzahlN, Wahrscheinlichkeit);
-    My = static_cast<float>(static_cast<long double>(AnzahlN) * Wahrscheinlichkeit);
-    Sigma = static_cast<float>(std::sqrt((1.0L - Wahrscheinlichkeit) * My));
-    LblM.SetCaption(Zahlen::FloatToText(My, 2));
-    LblS.SetCaption(Zahlen::FloatToText(Sigma, 3));
+    My = VerteilungsfensterU::Erwartung(AnzahlN, Wahrscheinlichkeit);
+    Sigma = VerteilungsfensterU::Streuung(AnzahlN, Wahrscheinlichkeit);
+    KennzahlenAnzeigen(Zahlen::FloatToText(My, 2), Sigma);
 }
 
 void TfrmBinomialNormal::FormActivate() {
@@ -404,14 +406,9 @@ void TfrmBinomialNormal::FormActivate() {
     PnlAnzahl.SetFocus();
     GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(Ueberschrift(AnsichtK));
-    aktivierung_ = true;
     AnzahlN = 50;
-    ScrN.SetPosition(50);
-    LblN.SetCaption(QStringLiteral("50"));
     Wahrscheinlichkeit = 0.5f;
-    ScrP.SetPosition(50);
-    LblP.SetCaption(QStringLiteral("0,50"));
-    aktivierung_ = false;
+    ReglerZuruecksetzen(AnzahlN);
     Verteilungskurve.SetCaption(kKurveZeichnen);
     Berechnen();
     PntB.Invalidate();
@@ -432,16 +429,14 @@ void TfrmBinomialNormal::BildZeigen() {
 
 void TfrmBinomialNormal::ScrNChange() {
     if (aktivierung_) return;
-    AnzahlN = ScrN.Position();
-    LblN.SetCaption(QString::number(AnzahlN));
+    AnzahlN = NLesen();
     Berechnen();
     BildZeigen();
 }
 
 void TfrmBinomialNormal::ScrPChange() {
     if (aktivierung_) return;
-    Wahrscheinlichkeit = static_cast<float>(ScrP.Position() / 100.0L);
-    LblP.SetCaption(Zahlen::FloatToText(Wahrscheinlichkeit, 2));
+    Wahrscheinlichkeit = PLesen();
     Berechnen();
     BildZeigen();
 }

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "common/RahmenU.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/VerteilungsfensterU.h"
 
 // How the histogram of B(n, p) turns into the standard normal curve, in three views: over the k-axis,
 // with μ fixed under the 0 of a z-scale, and with μ and σ fixed so that all histograms share one area
@@ -83,25 +83,11 @@ void ZeichneAnsicht(ui::Surface& canvas, int ansicht);
 
 } // namespace BinomialNormalU
 
-class TfrmBinomialNormal : public RahmenU::TExperimentFenster {
+class TfrmBinomialNormal : public TVerteilungsfenster {
   public:
     TfrmBinomialNormal();
     ~TfrmBinomialNormal() override;
 
-    ui::Panel PnlAnzahl;
-    ui::Label LblNTxt;
-    ui::ScrollBar ScrN;
-    ui::Label LblN;
-    ui::Panel PnlWahr;
-    ui::Label LblPTxt;
-    ui::ScrollBar ScrP;
-    ui::Label LblP;
-    ui::Panel PnlMy;
-    ui::Label LblMTxt;
-    ui::Label LblM;
-    ui::Panel PnlSigma;
-    ui::Label LblSTxt;
-    ui::Label LblS;
     ui::RadioGroup GrpDarstellung;
     ui::PaintBox PntB;
 
@@ -113,8 +99,8 @@ class TfrmBinomialNormal : public RahmenU::TExperimentFenster {
     std::unique_ptr<ui::Surface> BildMySigmaFixiert;
 
     void FormActivate() override;
-    void ScrNChange();
-    void ScrPChange();
+    void ScrNChange() override;
+    void ScrPChange() override;
     void GrpDarstellungClick();
     void PntBPaint();
     void VerteilungskurveClick();
@@ -126,8 +112,6 @@ class TfrmBinomialNormal : public RahmenU::TExperimentFenster {
     // Draws the selected view into its picture and brings the picture to PntB in one block.
     void BildZeigen();
     void BildKopieren();
-
-    bool aktivierung_ = false;
 };
 
 namespace BinomialNormalU {

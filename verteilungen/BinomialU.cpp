@@ -62,12 +62,9 @@ float NormalDichte(int n, float p, float x) {
     return static_cast<float>(static_cast<long double>(c) * e);
 }
 
-float Erwartung(int n, float p) { return static_cast<float>(static_cast<long double>(n) * p); }
+float Erwartung(int n, float p) { return VerteilungsfensterU::Erwartung(n, p); }
 
-float Streuung(int n, float p) {
-    const float my = Erwartung(n, p);
-    return static_cast<float>(std::sqrt(my * (1.0L - p)));
-}
+float Streuung(int n, float p) { return VerteilungsfensterU::Streuung(n, p); }
 
 bool ImEreignis(int art, int k, int untere, int obere) {
     switch (art) {
@@ -183,16 +180,31 @@ const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
 void Schrift(ui::Control& c, bool fett, ui::TColor farbe = ui::clBlack, int pixel = 13) {
     c.SetFontPixels(kDialogSchrift, pixel, fett, farbe);
 }
+
+// The panels of n, p, μ and σ.
+const VerteilungsfensterU::TReglerMasse kRegler = {
+    .PnlAnzahl = {10, 55, 175, 40},
+    .LblNTxt = {4, 13, 20, 16},
+    .ScrN = {30, 10, 100, 21},
+    .LblN = {140, 13, 30, 16},
+    .PnlWahr = {190, 55, 175, 40},
+    .LblPTxt = {10, 13, 15, 16},
+    .ScrP = {30, 10, 100, 21},
+    .LblP = {140, 13, 32, 16},
+    .PnlMy = {380, 55, 80, 41},
+    .LblMTxt = {8, 13, 22, 16},
+    .LblM = {30, 13, 48, 16},
+    .PnlSigma = {465, 55, 80, 41},
+    .LblSTxt = {8, 13, 22, 16},
+    .LblS = {30, 13, 48, 16},
+    .N = QStringLiteral("40"),
+    .MTxt = QString(),
+    .STxt = QString(),
+};
 } // namespace
 
 TfrmBinomial::TfrmBinomial()
-    : RahmenU::TExperimentFenster(RahmenU::TFenster::Z2Binomial), PnlAnzahl(*this, 10, 55, 175, 40),
-      LblNTxt(PnlAnzahl, 4, 13, 20, 16, QStringLiteral("n")), ScrN(PnlAnzahl, 30, 10, 100, 21),
-      LblN(PnlAnzahl, 140, 13, 30, 16, QStringLiteral("40")), PnlWahr(*this, 190, 55, 175, 40),
-      LblPTxt(PnlWahr, 10, 13, 15, 16, QStringLiteral("p")), ScrP(PnlWahr, 30, 10, 100, 21),
-      LblP(PnlWahr, 140, 13, 32, 16, QStringLiteral("0,50")), PnlMy(*this, 380, 55, 80, 41),
-      LblMTxt(PnlMy, 8, 13, 22, 16), LblM(PnlMy, 30, 13, 48, 16), PnlSigma(*this, 465, 55, 80, 41),
-      LblSTxt(PnlSigma, 8, 13, 22, 16), LblS(PnlSigma, 30, 13, 48, 16), PnlErg(*this, 570, 55, 210, 41),
+    : TVerteilungsfenster(RahmenU::TFenster::Z2Binomial, kRegler), PnlErg(*this, 570, 55, 210, 41),
       Pnt(*this, 10, 99, BildBreite, BildHoehe),
       Verteilungskurve(*this, QStringLiteral("&Verteilungskurve zeichnen"), Erklaerung),
       Wahrscheinnlichkeiten(*this, QStringLiteral("&Wahrscheinlichkeiten"), Erklaerung),
@@ -200,17 +212,8 @@ TfrmBinomial::TfrmBinomial()
       Hintergrundbild(std::make_unique<ui::Surface>(BildBreite, BildHoehe)) {
     Schrift(LblNTxt, true);
     LblNTxt.SetAlignment(ui::Align::Right);
-    ScrN.SetRange(20, 100);
-    ScrN.SetPosition(40);
-    ScrN.SetLargeChange(10);
-    ScrN.SetName(QStringLiteral("n"));
     Schrift(LblN, true);
-
     Schrift(LblPTxt, false);
-    ScrP.SetRange(20, 90);
-    ScrP.SetPosition(50);
-    ScrP.SetLargeChange(10);
-    ScrP.SetName(QStringLiteral("p"));
     Schrift(LblP, true, ui::clBlack, 11);
 
     // The symbol face shows μ and σ; the label draws the letters the face puts at "m" and "s".
@@ -226,8 +229,7 @@ TfrmBinomial::TfrmBinomial()
     Pnt.SetBoxColor(ui::clWhite);
 
     Pnt.OnPaint = [this] { PntPaint(); };
-    ScrN.OnChange = [this] { ScrNChange(); };
-    ScrP.OnChange = [this] { ScrPChange(); };
+    ReglerEinrichten(20, 100, 40, 10, 20, 90);
     Verteilungskurve.OnClick = [this] { VerteilungskurveClick(); };
     Wahrscheinnlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
 }
@@ -243,14 +245,9 @@ void TfrmBinomial::FormActivate() {
     GlobalU::GrafCanvas = zeichenflaeche_;
     LblOben.SetCaption(kBeschreibung);
     // The bars go back to their start without drawing on the way; the paint handler draws once.
-    aktivierung_ = true;
     AnzahlN = 40;
-    ScrN.SetPosition(40);
-    LblN.SetCaption(QStringLiteral("40"));
     Wahrscheinlichkeit = 0.5f;
-    ScrP.SetPosition(50);
-    LblP.SetCaption(QStringLiteral("0,50"));
-    aktivierung_ = false;
+    ReglerZuruecksetzen(AnzahlN);
     Verteilungskurve.SetCaption(kKurveZeichnen);
     PnlErg.SetCaption(QString());
     VerteilungBerechnen(AnzahlN, Wahrscheinlichkeit);
@@ -262,8 +259,7 @@ void TfrmBinomial::KennzahlenZeigen() {
     using namespace BinomialDlgU;
     My = Erwartung(AnzahlN, Wahrscheinlichkeit);
     Sigma = Streuung(AnzahlN, Wahrscheinlichkeit);
-    LblM.SetCaption(Zahlen::FloatToText(My, 2));
-    LblS.SetCaption(Zahlen::FloatToText(Sigma, 3));
+    KennzahlenAnzeigen(Zahlen::FloatToText(My, 2), Sigma);
 }
 
 void TfrmBinomial::BildZeigen() {
@@ -278,8 +274,7 @@ void TfrmBinomial::ScrNChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
     PnlErg.SetCaption(QString());
-    BinomialDlgU::AnzahlN = ScrN.Position();
-    LblN.SetCaption(QString::number(BinomialDlgU::AnzahlN));
+    BinomialDlgU::AnzahlN = NLesen();
     KennzahlenZeigen();
     VerteilungBerechnen(BinomialDlgU::AnzahlN, Wahrscheinlichkeit);
     BildZeigen();
@@ -289,8 +284,7 @@ void TfrmBinomial::ScrPChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
     PnlErg.SetCaption(QString());
-    Wahrscheinlichkeit = static_cast<float>(ScrP.Position() / 100.0L);
-    LblP.SetCaption(Zahlen::FloatToText(Wahrscheinlichkeit, 2));
+    Wahrscheinlichkeit = PLesen();
     KennzahlenZeigen();
     VerteilungBerechnen(BinomialDlgU::AnzahlN, Wahrscheinlichkeit);
     BildZeigen();

@@ -6,10 +6,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/RahmenU.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/VerteilungsfensterU.h"
 
 // The binomial distribution B(n, p) as a histogram, with μ, σ, the normal curve over it and the
 // event chosen in the probability dialog marked in colour.
@@ -71,25 +71,11 @@ void ZeichneKurve(ui::Surface& canvas);
 
 } // namespace BinomialU
 
-class TfrmBinomial : public RahmenU::TExperimentFenster {
+class TfrmBinomial : public TVerteilungsfenster {
   public:
     TfrmBinomial();
     ~TfrmBinomial() override;
 
-    ui::Panel PnlAnzahl;
-    ui::Label LblNTxt;
-    ui::ScrollBar ScrN;
-    ui::Label LblN;
-    ui::Panel PnlWahr;
-    ui::Label LblPTxt;
-    ui::ScrollBar ScrP;
-    ui::Label LblP;
-    ui::Panel PnlMy;
-    ui::Label LblMTxt;
-    ui::Label LblM;
-    ui::Panel PnlSigma;
-    ui::Label LblSTxt;
-    ui::Label LblS;
     ui::Panel PnlErg;
     ui::PaintBox Pnt;
 
@@ -100,8 +86,8 @@ class TfrmBinomial : public RahmenU::TExperimentFenster {
     std::unique_ptr<ui::Surface> Hintergrundbild;
 
     void FormActivate() override;
-    void ScrNChange();
-    void ScrPChange();
+    void ScrNChange() override;
+    void ScrPChange() override;
     void PntPaint();
     void VerteilungskurveClick();
     void WahrscheinlichkeitenClick();
@@ -111,7 +97,6 @@ class TfrmBinomial : public RahmenU::TExperimentFenster {
     void BildZeigen();
 
     ui::Surface* zeichenflaeche_ = nullptr; // Pnt's canvas, stored at activation
-    bool aktivierung_ = false;
 };
 
 namespace BinomialU {

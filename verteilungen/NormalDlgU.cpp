@@ -1,21 +1,14 @@
 #include "verteilungen/NormalDlgU.h"
 
-#include <QRegularExpression>
 #include <QTimer>
-#include <limits>
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
 
 namespace NormalDlgU {
 
 namespace {
 
-const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
-const QString kUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
-const QString kObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
 const QString kSymbol = QStringLiteral("Symbol");
 const QString kArial = QStringLiteral("Arial");
 
@@ -26,27 +19,7 @@ QString Zwei(long double x) { return Zahlen::FloatToText(x, 2); }
 
 } // namespace
 
-const std::array<TFormelbild, 8> Formelbilder = {{
-    {":/art/formel1.svg", 61, 16},
-    {":/art/formel2.svg", 61, 16},
-    {":/art/formel3.svg", 98, 17},
-    {":/art/formel4.svg", 87, 16},
-    {":/art/formel5.svg", 86, 16},
-    {":/art/formel6.svg", 141, 16},
-    {":/art/formel7.svg", 179, 16},
-    {":/art/formel8.svg", 179, 16},
-}};
-
-std::optional<std::int32_t> AlsGrenze(const QString& text) {
-    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!dezimal.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong wert = text.toLongLong(&ok, 10);
-    if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
-        wert > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(wert);
-}
+std::optional<std::int32_t> AlsGrenze(const QString& text) { return WahrscheinlichkeitDlgU::Grenze32(text); }
 
 float ZWert(std::int32_t grenze, float my, float sigma) {
     return static_cast<float>((static_cast<long double>(grenze) - my) / sigma);
@@ -89,17 +62,10 @@ TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
 using namespace NormalDlgU;
 
 TfrmNormalDlg::TfrmNormalDlg()
-    : ui::Form(522, 290, QStringLiteral("Berechnung von Wahrscheinlichkeiten")),
-      GrpWahr(*this, 10, 20, 221, 261, QStringLiteral(" Wahrscheinlichkeiten ")), R1(GrpWahr, 10, 20, 21, 21),
-      R2(GrpWahr, 10, 50, 21, 21), R3(GrpWahr, 10, 80, 21, 21), R4(GrpWahr, 10, 110, 21, 21),
-      R5(GrpWahr, 10, 140, 21, 21), R6(GrpWahr, 10, 170, 21, 21), R7(GrpWahr, 10, 200, 21, 21),
-      R8(GrpWahr, 10, 230, 21, 21), I1(GrpWahr, 30, 23, 61, 16), I2(GrpWahr, 30, 53, 61, 16),
-      I3(GrpWahr, 30, 83, 98, 17), I4(GrpWahr, 30, 113, 87, 16), I5(GrpWahr, 30, 143, 86, 16),
-      I6(GrpWahr, 30, 173, 141, 16), I7(GrpWahr, 30, 203, 179, 16), I8(GrpWahr, 30, 233, 179, 16),
-      PnlAnzeige(*this, 250, 25, 265, 31), LblNTxt(PnlAnzeige, 10, 6, 23, 17, QStringLiteral("n = ")),
-      LblN(PnlAnzeige, 33, 7, 55, 16), LblMTxt(PnlAnzeige, 90, 6, 23, 17, QStringLiteral("m = ")),
-      LblM(PnlAnzeige, 113, 7, 55, 16), LblSTxt(PnlAnzeige, 170, 6, 25, 17, QStringLiteral("s =")),
-      LblS(PnlAnzeige, 195, 7, 66, 16),
+    : TWahrscheinlichkeitDlg(522, 105, Markierung, Ereignisart), PnlAnzeige(*this, 250, 25, 265, 31),
+      LblNTxt(PnlAnzeige, 10, 6, 23, 17, QStringLiteral("n = ")), LblN(PnlAnzeige, 33, 7, 55, 16),
+      LblMTxt(PnlAnzeige, 90, 6, 23, 17, QStringLiteral("m = ")), LblM(PnlAnzeige, 113, 7, 55, 16),
+      LblSTxt(PnlAnzeige, 170, 6, 25, 17, QStringLiteral("s =")), LblS(PnlAnzeige, 195, 7, 66, 16),
       grpGrenzen(*this, 250, 64, 265, 89, QStringLiteral(" Grenzen für n ")),
       PnlGrenzen(grpGrenzen, 12, 20, 245, 61), LblU(PnlGrenzen, 8, 8, 105, 13, QStringLiteral("Links")),
       EdtU(PnlGrenzen, 8, 30, 105, 21), LblO(PnlGrenzen, 132, 8, 105, 13, QStringLiteral("Rechts")),
@@ -108,15 +74,10 @@ TfrmNormalDlg::TfrmNormalDlg()
       LblZ2Txt(PnlZ, 150, 7, 35, 16, QStringLiteral("z2 =")), LblZ2(PnlZ, 185, 7, 56, 14),
       PnlP(*this, 250, 204, 265, 41, QStringLiteral("P(")),
       BitBtnOk(*this, 250, 250, 120, 31, QStringLiteral("OK"), ui::Button::Kind::OK),
-      BitBtnAbbrechen(*this, 394, 250, 120, 31, QString(), ui::Button::Kind::Cancel),
-      r_{&R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8}, i_{&I1, &I2, &I3, &I4, &I5, &I6, &I7, &I8} {
-    SetKeyPreview(true);
-    // F1 in the dialog explains the normal window it belongs to.
-    SetHelpContext(105);
+      BitBtnAbbrechen(*this, 394, 250, 120, 31, QString(), ui::Button::Kind::Cancel) {
     const auto fett = [](ui::Control& c, ui::TColor farbe = ui::clBlack) {
         c.SetFontPixels(QStringLiteral("MS Sans Serif"), 11, true, farbe);
     };
-    fett(GrpWahr);
     fett(grpGrenzen);
     fett(PnlP);
     fett(BitBtnOk);
@@ -139,13 +100,6 @@ TfrmNormalDlg::TfrmNormalDlg()
     for (ui::Label* l : {&LblZ1Txt, &LblZ1, &LblZ2Txt, &LblZ2}) l->SetFontPixels(kArial, 13, true, kZFarbe);
     PnlP.Hide();
 
-    R1.SetChecked(true);
-    for (int i = 1; i <= 8; ++i) {
-        const TFormelbild& f = Formelbilder.at(static_cast<std::size_t>(i - 1));
-        I(i).LoadSvg(QString::fromLatin1(f.Datei));
-        R(i).OnClick = [this, i] { RClick(i); };
-        I(i).OnClick = [this, i] { R(i).Click(); };
-    }
     EdtU.OnKeyPress = [this](char16_t& key) { EdtUKeyPress(key); };
     EdtO.OnKeyPress = [this](char16_t& key) { EdtOKeyPress(key); };
     EdtU.OnChange = [this] { EdtUChange(); };
@@ -154,17 +108,6 @@ TfrmNormalDlg::TfrmNormalDlg()
     EdtO.SetName(QStringLiteral("Rechts"));
     BitBtnOk.OnClick = [this] { BitBtnOkClick(); };
     BitBtnAbbrechen.OnClick = [this] { BitBtnAbbrechenClick(); };
-}
-
-int TfrmNormalDlg::Gewaehlt() const {
-    for (int i = 0; i < 8; ++i)
-        if (r_[static_cast<std::size_t>(i)]->Checked()) return i + 1;
-    return 0;
-}
-
-bool TfrmNormalDlg::GrenzenGewaehlt() const {
-    const int art = Gewaehlt();
-    return art >= 1 && art <= 3;
 }
 
 void TfrmNormalDlg::ZLabels(bool sichtbar) {
@@ -194,11 +137,6 @@ void TfrmNormalDlg::FormActivate() {
     if (art >= 4) RClick(art);
 }
 
-void TfrmNormalDlg::FormDeactivate() {
-    // The close box of the caption bar leaves like the cancel button: nothing is marked.
-    if (ModalResult() != ui::mrOk) Markierung = false;
-}
-
 void TfrmNormalDlg::CheckTest() {
     if (GrenzenGewaehlt()) {
         EdtU.SetText(QString());
@@ -217,11 +155,7 @@ void TfrmNormalDlg::CheckTest() {
 
 void TfrmNormalDlg::RClick(int i) {
     if (i == 3) EdtO.SetText(QString());
-    R(i).SetChecked(true);
-    for (int k = 1; k <= 8; ++k)
-        if (k != i) R(k).SetChecked(false);
-    CheckTest();
-    Ereignisart = static_cast<std::uint8_t>(i);
+    Auswaehlen(i);
     if (i <= 3) {
         EdtU.SetFocus();
         if (i != 3) {
@@ -245,21 +179,8 @@ void TfrmNormalDlg::RClick(int i) {
     }
 }
 
-namespace {
-bool Durchlassen(char16_t key) { return key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9'); }
-
-void Verschlucken(char16_t& key) {
-    key = 0;
-    GlobalU::CapsLockAus();
-    ui::Application::Beep();
-}
-} // namespace
-
 void TfrmNormalDlg::EdtUKeyPress(char16_t& key) {
-    if (!Durchlassen(key)) {
-        Verschlucken(key);
-        return;
-    }
+    if (!Zifferntaste(key)) return;
     PnlZ.Show();
     LblZ1Txt.Show();
     LblZ1.Show();
@@ -270,10 +191,7 @@ void TfrmNormalDlg::EdtUKeyPress(char16_t& key) {
 }
 
 void TfrmNormalDlg::EdtOKeyPress(char16_t& key) {
-    if (!Durchlassen(key)) {
-        Verschlucken(key);
-        return;
-    }
+    if (!Zifferntaste(key)) return;
     LblZ2Txt.Show();
     LblZ2.Show();
 }
@@ -294,34 +212,23 @@ void TfrmNormalDlg::EdtOChange() {
 }
 
 void TfrmNormalDlg::FormKeyPress(char16_t& key) {
-    if (key == 13) SelectNext();
+    // Enter goes on to the next control and still reaches the default button.
+    Weiter(key);
 }
 
-void TfrmNormalDlg::Fehler(ui::Edit& feld, const QString& meldung) {
-    ui::ShowError(meldung);
-    feld.SetFocus();
-    SetModalResult(ui::mrNone);
-}
+std::optional<std::int32_t> TfrmNormalDlg::GrenzeAus(const QString& text) const { return AlsGrenze(text); }
 
 void TfrmNormalDlg::BitBtnOkClick() {
     if (GrenzenGewaehlt()) {
-        if (EdtU.Text().isEmpty()) return Fehler(EdtU, kLeer);
-        const auto u = AlsGrenze(EdtU.Text());
-        if (!u || *u < 0 || *u > AnzahlN) return Fehler(EdtU, kUntere);
+        const auto u = GrenzeLesen(EdtU, 0, AnzahlN, WahrscheinlichkeitDlgU::MeldungUntere);
+        if (!u) return;
         UntereGrenze = *u;
-        if (R1.Checked())
-            ErgebnisText = QStringLiteral("P( H <= ") + QString::number(UntereGrenze) + QStringLiteral(" )");
-        else if (R2.Checked())
-            ErgebnisText = QStringLiteral("P( H >= ") + QString::number(UntereGrenze) + QStringLiteral(" )");
-        else
-            ErgebnisText =
-                QStringLiteral("P( ") + QString::number(UntereGrenze) + QStringLiteral(" <= H <= ");
+        ErgebnisText = GrenzenText(UntereGrenze);
         Z1 = ZWert(UntereGrenze, My, Sigma);
         if (EdtO.Visible()) {
-            if (EdtO.Text().isEmpty()) return Fehler(EdtO, kLeer);
-            const auto o = AlsGrenze(EdtO.Text());
             // Unlike the binomial dialog, the upper bound must lie above the lower one.
-            if (!o || *o <= UntereGrenze || *o > AnzahlN) return Fehler(EdtO, kObere);
+            const auto o = GrenzeLesen(EdtO, UntereGrenze + 1, AnzahlN, WahrscheinlichkeitDlgU::MeldungObere);
+            if (!o) return;
             ObereGrenze = *o;
             ErgebnisText += QString::number(ObereGrenze) + QStringLiteral(" )");
             Z2 = ZWert(ObereGrenze, My, Sigma);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/Controls.h"
-#include "platform/Form.h"
+#include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 // The event the normal window shades: written by its probability dialog, read by the window.
 namespace NormalDlgU {
@@ -40,24 +40,17 @@ struct TSigmaEreignis {
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
 
 // The formula pictures beside the radio buttons and their sizes.
-struct TFormelbild {
-    const char* Datei;
-    int Breite;
-    int Hoehe;
-};
-extern const std::array<TFormelbild, 8> Formelbilder;
+using WahrscheinlichkeitDlgU::Formelbilder;
+using WahrscheinlichkeitDlgU::TFormelbild;
 
 } // namespace NormalDlgU
 
 // "Berechnung von Wahrscheinlichkeiten" for the normal window: the kind of event and its bounds, turned
 // into z-values on the way.
-class TfrmNormalDlg : public ui::Form {
+class TfrmNormalDlg : public TWahrscheinlichkeitDlg {
   public:
     TfrmNormalDlg();
 
-    ui::GroupBox GrpWahr;
-    ui::RadioButton R1, R2, R3, R4, R5, R6, R7, R8;
-    ui::Image I1, I2, I3, I4, I5, I6, I7, I8;
     ui::Panel PnlAnzeige;
     ui::Label LblNTxt;
     ui::Label LblN;
@@ -81,17 +74,7 @@ class TfrmNormalDlg : public ui::Form {
     ui::Button BitBtnAbbrechen;
 
     void FormActivate() override;
-    void FormDeactivate() override;
-    void R1Click() { RClick(1); }
-    void R2Click() { RClick(2); }
-    void R3Click() { RClick(3); }
-    void R4Click() { RClick(4); }
-    void R5Click() { RClick(5); }
-    void R6Click() { RClick(6); }
-    void R7Click() { RClick(7); }
-    void R8Click() { RClick(8); }
-    // Shows the panels and labels that belong to the selected button.
-    void CheckTest();
+    void CheckTest() override;
     void EdtUKeyPress(char16_t& key);
     void EdtOKeyPress(char16_t& key);
     void EdtUChange();
@@ -100,19 +83,10 @@ class TfrmNormalDlg : public ui::Form {
     void BitBtnOkClick();
     void BitBtnAbbrechenClick();
 
-    // The radio button of kind i (1..8) and its formula picture.
-    ui::RadioButton& R(int i) { return *r_.at(static_cast<std::size_t>(i - 1)); }
-    ui::Image& I(int i) { return *i_.at(static_cast<std::size_t>(i - 1)); }
-
   private:
-    void RClick(int i);
-    int Gewaehlt() const;         // the selected kind, 0 when none
-    bool GrenzenGewaehlt() const; // R1, R2 or R3: the bounds come from the fields
+    void RClick(int i) override;
+    std::optional<std::int32_t> GrenzeAus(const QString& text) const override;
     void ZLabels(bool sichtbar);
-    void Fehler(ui::Edit& feld, const QString& meldung);
-
-    std::array<ui::RadioButton*, 8> r_;
-    std::array<ui::Image*, 8> i_;
 };
 
 namespace NormalDlgU {

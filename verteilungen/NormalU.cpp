@@ -91,12 +91,9 @@ float PhiRechts(float z) {
     return z >= 0 ? 1.0f - v : v;
 }
 
-float Erwartung(std::int32_t n, float p) { return static_cast<float>(n * static_cast<long double>(p)); }
+float Erwartung(std::int32_t n, float p) { return VerteilungsfensterU::Erwartung(n, p); }
 
-float Streuung(std::int32_t n, float p) {
-    const float my = Erwartung(n, p);
-    return static_cast<float>(std::sqrt((1.0L - p) * my));
-}
+float Streuung(std::int32_t n, float p) { return VerteilungsfensterU::Streuung(n, p); }
 
 TFlaeche FlaecheBerechnen(int art, float z1, float z2) {
     TFlaeche f;
@@ -245,37 +242,39 @@ QString ZeichneFlaeche(ui::Surface& canvas) {
 
 using namespace NormalU;
 
+namespace {
+// The panels of n, p, μ and σ.
+const VerteilungsfensterU::TReglerMasse kRegler = {
+    .PnlAnzahl = {10, 70, 165, 31},
+    .LblNTxt = {10, 7, 12, 17},
+    .ScrN = {25, 5, 95, 21},
+    .LblN = {126, 8, 36, 17},
+    .PnlWahr = {185, 70, 165, 31},
+    .LblPTxt = {9, 7, 12, 17},
+    .ScrP = {25, 5, 95, 21},
+    .LblP = {130, 8, 33, 17},
+    .PnlMy = {360, 70, 70, 31},
+    .LblMTxt = {8, 7, 22, 17},
+    .LblM = {30, 8, 38, 17},
+    .PnlSigma = {440, 70, 85, 31},
+    .LblSTxt = {8, 7, 22, 17},
+    .LblS = {30, 8, 52, 17},
+    .N = QStringLiteral("500"),
+    .MTxt = QStringLiteral("m :"),
+    .STxt = QStringLiteral("s :"),
+};
+} // namespace
+
 TfrmNormal::TfrmNormal()
-    : RahmenU::TExperimentFenster(RahmenU::TFenster::Z2Normal), PnlAnzahl(*this, 10, 70, 165, 31),
-      LblNTxt(PnlAnzahl, 10, 7, 12, 17, QStringLiteral("n")), ScrN(PnlAnzahl, 25, 5, 95, 21),
-      LblN(PnlAnzahl, 126, 8, 36, 17, QStringLiteral("500")), PnlWahr(*this, 185, 70, 165, 31),
-      LblPTxt(PnlWahr, 9, 7, 12, 17, QStringLiteral("p")), ScrP(PnlWahr, 25, 5, 95, 21),
-      LblP(PnlWahr, 130, 8, 33, 17, QStringLiteral("0,50")), PnlMy(*this, 360, 70, 70, 31),
-      LblMTxt(PnlMy, 8, 7, 22, 17, QStringLiteral("m :")), LblM(PnlMy, 30, 8, 38, 17),
-      PnlSigma(*this, 440, 70, 85, 31), LblSTxt(PnlSigma, 8, 7, 22, 17, QStringLiteral("s :")),
-      LblS(PnlSigma, 30, 8, 52, 17), PnlErg(*this, 535, 70, 250, 31),
+    : TVerteilungsfenster(RahmenU::TFenster::Z2Normal, kRegler), PnlErg(*this, 535, 70, 250, 31),
       PntB(*this, 5, 120, BildBreite, BildHoehe),
       Wahrscheinlichkeiten(*this, QStringLiteral("&Wahrscheinlichkeiten"), Erklaerung) {
     LblOben.SetFontPixels(kArial, 15, true, ui::clNavy);
-    for (ui::Label* l : {&LblNTxt, &LblN, &LblPTxt, &LblP})
-        l->SetFontPixels(kDialogSchrift, 13, true, ui::clBlack);
-    LblMTxt.SetFontPixels(kSymbol, 13, true, ui::clNavy);
-    LblM.SetFontPixels(kDialogSchrift, 13, true, ui::clNavy);
-    LblSTxt.SetFontPixels(kSymbol, 13, true, ui::clGreen);
-    LblS.SetFontPixels(kDialogSchrift, 13, true, ui::clGreen);
+    StandardSchriften();
     PnlErg.SetFontPixels(kDialogSchrift, 11, true, ui::clMaroon);
     PnlErg.SetName(QStringLiteral("Wahrscheinlichkeit"));
 
-    ScrN.SetRange(10, 1000);
-    ScrN.SetPosition(500);
-    ScrN.SetLargeChange(100);
-    ScrN.SetName(QStringLiteral("n"));
-    ScrP.SetRange(10, 90);
-    ScrP.SetPosition(50);
-    ScrP.SetLargeChange(10);
-    ScrP.SetName(QStringLiteral("p"));
-    ScrN.OnChange = [this] { ScrNChange(); };
-    ScrP.OnChange = [this] { ScrPChange(); };
+    ReglerEinrichten(10, 1000, 500, 100, 10, 90);
 
     PntB.SetBoxColor(ui::clBtnFace);
     PntB.OnPaint = [this] { PntBPaint(); };
@@ -287,8 +286,7 @@ TfrmNormal::~TfrmNormal() = default;
 void TfrmNormal::KennzahlenSetzen() {
     NormalDlgU::My = Erwartung(NormalDlgU::AnzahlN, Wahrscheinlichkeit);
     NormalDlgU::Sigma = Streuung(NormalDlgU::AnzahlN, Wahrscheinlichkeit);
-    LblM.SetCaption(Zahlen::FloatToText(NormalDlgU::My, 0, 5));
-    LblS.SetCaption(Zahlen::FloatToText(NormalDlgU::Sigma, 3));
+    KennzahlenAnzeigen(Zahlen::FloatToText(NormalDlgU::My, 0, 5), NormalDlgU::Sigma);
 }
 
 void TfrmNormal::FormActivate() {
@@ -344,8 +342,7 @@ void TfrmNormal::WahrscheinlichkeitenClick() {
 void TfrmNormal::ScrNChange() {
     NormalDlgU::Markierung = false;
     PnlErg.SetCaption(QString());
-    NormalDlgU::AnzahlN = ScrN.Position();
-    LblN.SetCaption(QString::number(NormalDlgU::AnzahlN));
+    NormalDlgU::AnzahlN = NLesen();
     KennzahlenSetzen();
     GrundbildZeigen();
 }
@@ -353,8 +350,7 @@ void TfrmNormal::ScrNChange() {
 void TfrmNormal::ScrPChange() {
     NormalDlgU::Markierung = false;
     PnlErg.SetCaption(QString());
-    Wahrscheinlichkeit = static_cast<float>(ScrP.Position() / 100.0L);
-    LblP.SetCaption(Zahlen::FloatToText(Wahrscheinlichkeit, 2));
+    Wahrscheinlichkeit = PLesen();
     KennzahlenSetzen();
     GrundbildZeigen();
 }

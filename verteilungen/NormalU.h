@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "common/RahmenU.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/VerteilungsfensterU.h"
 
 // The density curve of the standard normal distribution on a z-scale labelled also in μ and σ, with
 // the event of the probability dialog shaded and its probability read from a table of Φ.
@@ -89,25 +89,11 @@ QString ZeichneFlaeche(ui::Surface& canvas);
 
 } // namespace NormalU
 
-class TfrmNormal : public RahmenU::TExperimentFenster {
+class TfrmNormal : public TVerteilungsfenster {
   public:
     TfrmNormal();
     ~TfrmNormal() override;
 
-    ui::Panel PnlAnzahl;
-    ui::Label LblNTxt;
-    ui::ScrollBar ScrN;
-    ui::Label LblN;
-    ui::Panel PnlWahr;
-    ui::Label LblPTxt;
-    ui::ScrollBar ScrP;
-    ui::Label LblP;
-    ui::Panel PnlMy;
-    ui::Label LblMTxt;
-    ui::Label LblM;
-    ui::Panel PnlSigma;
-    ui::Label LblSTxt;
-    ui::Label LblS;
     ui::Panel PnlErg;
     ui::PaintBox PntB;
 
@@ -120,8 +106,8 @@ class TfrmNormal : public RahmenU::TExperimentFenster {
 
     void FormActivate() override;
     void FormDeactivate() override;
-    void ScrNChange();
-    void ScrPChange();
+    void ScrNChange() override;
+    void ScrPChange() override;
     void PntBPaint();
     void WahrscheinlichkeitenClick();
 

@@ -1,0 +1,85 @@
+#include "verteilungen/VerteilungsfensterU.h"
+
+#include <cmath>
+
+#include "common/Zahlen.h"
+
+namespace VerteilungsfensterU {
+
+float Erwartung(std::int32_t n, float p) { return static_cast<float>(static_cast<long double>(n) * p); }
+
+float Streuung(std::int32_t n, float p) {
+    const float my = Erwartung(n, p);
+    return static_cast<float>(std::sqrt((1.0L - p) * my));
+}
+
+} // namespace VerteilungsfensterU
+
+using namespace VerteilungsfensterU;
+
+namespace {
+const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
+const QString kSymbol = QStringLiteral("Symbol");
+} // namespace
+
+#define ZINKEL_LAGE(l) l.Links, l.Oben, l.Breite, l.Hoehe
+
+TVerteilungsfenster::TVerteilungsfenster(RahmenU::TFenster art, const TReglerMasse& m)
+    : RahmenU::TExperimentFenster(art), PnlAnzahl(*this, ZINKEL_LAGE(m.PnlAnzahl)),
+      LblNTxt(PnlAnzahl, ZINKEL_LAGE(m.LblNTxt), QStringLiteral("n")), ScrN(PnlAnzahl, ZINKEL_LAGE(m.ScrN)),
+      LblN(PnlAnzahl, ZINKEL_LAGE(m.LblN), m.N), PnlWahr(*this, ZINKEL_LAGE(m.PnlWahr)),
+      LblPTxt(PnlWahr, ZINKEL_LAGE(m.LblPTxt), QStringLiteral("p")), ScrP(PnlWahr, ZINKEL_LAGE(m.ScrP)),
+      LblP(PnlWahr, ZINKEL_LAGE(m.LblP), QStringLiteral("0,50")), PnlMy(*this, ZINKEL_LAGE(m.PnlMy)),
+      LblMTxt(PnlMy, ZINKEL_LAGE(m.LblMTxt), m.MTxt), LblM(PnlMy, ZINKEL_LAGE(m.LblM)),
+      PnlSigma(*this, ZINKEL_LAGE(m.PnlSigma)), LblSTxt(PnlSigma, ZINKEL_LAGE(m.LblSTxt), m.STxt),
+      LblS(PnlSigma, ZINKEL_LAGE(m.LblS)) {}
+
+#undef ZINKEL_LAGE
+
+void TVerteilungsfenster::ReglerEinrichten(int nVon, int nBis, int nStart, int nSprung, int pVon, int pBis) {
+    ScrN.SetRange(nVon, nBis);
+    ScrN.SetPosition(nStart);
+    ScrN.SetLargeChange(nSprung);
+    ScrN.SetName(QStringLiteral("n"));
+    ScrP.SetRange(pVon, pBis);
+    ScrP.SetPosition(50);
+    ScrP.SetLargeChange(10);
+    ScrP.SetName(QStringLiteral("p"));
+    ScrN.OnChange = [this] { ScrNChange(); };
+    ScrP.OnChange = [this] { ScrPChange(); };
+}
+
+void TVerteilungsfenster::StandardSchriften() {
+    for (ui::Label* l : {&LblNTxt, &LblN, &LblPTxt, &LblP})
+        l->SetFontPixels(kDialogSchrift, 13, true, ui::clBlack);
+    LblMTxt.SetFontPixels(kSymbol, 13, true, ui::clNavy);
+    LblM.SetFontPixels(kDialogSchrift, 13, true, ui::clNavy);
+    LblSTxt.SetFontPixels(kSymbol, 13, true, ui::clGreen);
+    LblS.SetFontPixels(kDialogSchrift, 13, true, ui::clGreen);
+}
+
+std::int32_t TVerteilungsfenster::NLesen() {
+    const std::int32_t n = ScrN.Position();
+    LblN.SetCaption(QString::number(n));
+    return n;
+}
+
+float TVerteilungsfenster::PLesen() {
+    const float p = static_cast<float>(ScrP.Position() / 100.0L);
+    LblP.SetCaption(Zahlen::FloatToText(p, 2));
+    return p;
+}
+
+void TVerteilungsfenster::ReglerZuruecksetzen(int n) {
+    aktivierung_ = true;
+    ScrN.SetPosition(n);
+    LblN.SetCaption(QString::number(n));
+    ScrP.SetPosition(50);
+    LblP.SetCaption(QStringLiteral("0,50"));
+    aktivierung_ = false;
+}
+
+void TVerteilungsfenster::KennzahlenAnzeigen(const QString& my, float sigma) {
+    LblM.SetCaption(my);
+    LblS.SetCaption(Zahlen::FloatToText(sigma, 3));
+}

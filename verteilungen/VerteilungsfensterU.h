@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "common/RahmenU.h"
+#include "platform/Controls.h"
+
+// What the distribution windows share: the panels with the scroll bars for n and p and the panels
+// showing μ and σ, and the two key figures of B(n, p).
+namespace VerteilungsfensterU {
+
+// μ = n·p
+float Erwartung(std::int32_t n, float p);
+// σ = √((1 − p)·μ)
+float Streuung(std::int32_t n, float p);
+
+// Where a control stands in its parent.
+struct TLage {
+    int Links, Oben, Breite, Hoehe;
+};
+
+// The places of the panels and their labels in one window, and the captions they start with.
+struct TReglerMasse {
+    TLage PnlAnzahl, LblNTxt, ScrN, LblN;
+    TLage PnlWahr, LblPTxt, ScrP, LblP;
+    TLage PnlMy, LblMTxt, LblM;
+    TLage PnlSigma, LblSTxt, LblS;
+    QString N;    // LblN at the start
+    QString MTxt; // LblMTxt and LblSTxt at the start
+    QString STxt;
+};
+
+} // namespace VerteilungsfensterU
+
+class TVerteilungsfenster : public RahmenU::TExperimentFenster {
+  public:
+    ui::Panel PnlAnzahl;
+    ui::Label LblNTxt;
+    ui::ScrollBar ScrN;
+    ui::Label LblN;
+    ui::Panel PnlWahr;
+    ui::Label LblPTxt;
+    ui::ScrollBar ScrP;
+    ui::Label LblP;
+    ui::Panel PnlMy;
+    ui::Label LblMTxt;
+    ui::Label LblM;
+    ui::Panel PnlSigma;
+    ui::Label LblSTxt;
+    ui::Label LblS;
+
+    virtual void ScrNChange() = 0;
+    virtual void ScrPChange() = 0;
+
+  protected:
+    TVerteilungsfenster(RahmenU::TFenster art, const VerteilungsfensterU::TReglerMasse& masse);
+
+    // Ranges of the scroll bars (p in hundredths, starting at 0,50) and their handlers.
+    void ReglerEinrichten(int nVon, int nBis, int nStart, int nSprung, int pVon, int pBis);
+    // n and p in the dialog face in black, μ in navy and σ in green, the letters in the symbol face.
+    void StandardSchriften();
+    // n and p as the scroll bars stand, written into their labels.
+    std::int32_t NLesen();
+    float PLesen();
+    // Both scroll bars back to n and 0,50 without running their handlers.
+    void ReglerZuruecksetzen(int n);
+    // μ and σ in their labels, σ with three decimals.
+    void KennzahlenAnzeigen(const QString& my, float sigma);
+
+    // Set while the scroll bars are moved by the program, not by the user.
+    bool aktivierung_ = false;
+};

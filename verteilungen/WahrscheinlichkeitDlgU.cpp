@@ -1,0 +1,140 @@
+#include "verteilungen/WahrscheinlichkeitDlgU.h"
+
+#include <QRegularExpression>
+#include <limits>
+
+#include "common/GlobalU.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+
+namespace WahrscheinlichkeitDlgU {
+
+const std::array<TFormelbild, 8> Formelbilder = {{
+    {":/art/formel1.svg", 61, 16},
+    {":/art/formel2.svg", 61, 16},
+    {":/art/formel3.svg", 98, 17},
+    {":/art/formel4.svg", 87, 16},
+    {":/art/formel5.svg", 86, 16},
+    {":/art/formel6.svg", 141, 16},
+    {":/art/formel7.svg", 179, 16},
+    {":/art/formel8.svg", 179, 16},
+}};
+
+std::optional<std::int32_t> Grenze32(const QString& text) {
+    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!dezimal.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong wert = text.toLongLong(&ok, 10);
+    if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
+        wert > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(wert);
+}
+
+} // namespace WahrscheinlichkeitDlgU
+
+using namespace WahrscheinlichkeitDlgU;
+
+namespace {
+// The buttons stand 30 pixels apart, each picture beside its button.
+constexpr int kKnopfX = 10, kBildX = 30, kErsteZeile = 20, kZeilenabstand = 30;
+} // namespace
+
+TWahrscheinlichkeitDlg::TWahrscheinlichkeitDlg(int breite, int hilfe, bool& markierung,
+                                               std::uint8_t& ereignisart)
+    : ui::Form(breite, 290, QStringLiteral("Berechnung von Wahrscheinlichkeiten")),
+      GrpWahr(*this, 10, 20, 221, 261, QStringLiteral(" Wahrscheinlichkeiten ")),
+      R1(GrpWahr, kKnopfX, kErsteZeile + 0 * kZeilenabstand, 21, 21),
+      R2(GrpWahr, kKnopfX, kErsteZeile + 1 * kZeilenabstand, 21, 21),
+      R3(GrpWahr, kKnopfX, kErsteZeile + 2 * kZeilenabstand, 21, 21),
+      R4(GrpWahr, kKnopfX, kErsteZeile + 3 * kZeilenabstand, 21, 21),
+      R5(GrpWahr, kKnopfX, kErsteZeile + 4 * kZeilenabstand, 21, 21),
+      R6(GrpWahr, kKnopfX, kErsteZeile + 5 * kZeilenabstand, 21, 21),
+      R7(GrpWahr, kKnopfX, kErsteZeile + 6 * kZeilenabstand, 21, 21),
+      R8(GrpWahr, kKnopfX, kErsteZeile + 7 * kZeilenabstand, 21, 21),
+      I1(GrpWahr, kBildX, 23 + 0 * kZeilenabstand, Formelbilder[0].Breite, Formelbilder[0].Hoehe),
+      I2(GrpWahr, kBildX, 23 + 1 * kZeilenabstand, Formelbilder[1].Breite, Formelbilder[1].Hoehe),
+      I3(GrpWahr, kBildX, 23 + 2 * kZeilenabstand, Formelbilder[2].Breite, Formelbilder[2].Hoehe),
+      I4(GrpWahr, kBildX, 23 + 3 * kZeilenabstand, Formelbilder[3].Breite, Formelbilder[3].Hoehe),
+      I5(GrpWahr, kBildX, 23 + 4 * kZeilenabstand, Formelbilder[4].Breite, Formelbilder[4].Hoehe),
+      I6(GrpWahr, kBildX, 23 + 5 * kZeilenabstand, Formelbilder[5].Breite, Formelbilder[5].Hoehe),
+      I7(GrpWahr, kBildX, 23 + 6 * kZeilenabstand, Formelbilder[6].Breite, Formelbilder[6].Hoehe),
+      I8(GrpWahr, kBildX, 23 + 7 * kZeilenabstand, Formelbilder[7].Breite, Formelbilder[7].Hoehe),
+      markierung_(markierung),
+      ereignisart_(ereignisart), r_{&R1, &R2, &R3, &R4, &R5, &R6, &R7, &R8}, i_{&I1, &I2, &I3, &I4,
+                                                                                &I5, &I6, &I7, &I8} {
+    SetKeyPreview(true);
+    // F1 in the dialog explains the window it belongs to.
+    SetHelpContext(hilfe);
+    GrpWahr.SetFontPixels(QStringLiteral("MS Sans Serif"), 11, true, ui::clBlack);
+    R1.SetChecked(true);
+    for (int i = 1; i <= 8; ++i) {
+        I(i).LoadSvg(QString::fromLatin1(Formelbilder.at(static_cast<std::size_t>(i - 1)).Datei));
+        R(i).OnClick = [this, i] { RClick(i); };
+        I(i).OnClick = [this, i] { R(i).Click(); };
+    }
+}
+
+void TWahrscheinlichkeitDlg::FormDeactivate() {
+    // The close box of the caption bar leaves like the cancel button: nothing new is marked.
+    if (ModalResult() != ui::mrOk) markierung_ = false;
+}
+
+int TWahrscheinlichkeitDlg::Gewaehlt() const {
+    for (int i = 0; i < 8; ++i)
+        if (r_[static_cast<std::size_t>(i)]->Checked()) return i + 1;
+    return 0;
+}
+
+bool TWahrscheinlichkeitDlg::GrenzenGewaehlt() const {
+    const int art = Gewaehlt();
+    return art >= 1 && art <= 3;
+}
+
+void TWahrscheinlichkeitDlg::Auswaehlen(int i) {
+    R(i).SetChecked(true);
+    for (int k = 1; k <= 8; ++k)
+        if (k != i) R(k).SetChecked(false);
+    CheckTest();
+    ereignisart_ = static_cast<std::uint8_t>(i);
+}
+
+QString TWahrscheinlichkeitDlg::GrenzenText(std::int32_t u) const {
+    if (R1.Checked()) return QStringLiteral("P( H <= %1 )").arg(u);
+    if (R2.Checked()) return QStringLiteral("P( H >= %1 )").arg(u);
+    return QStringLiteral("P( %1 <= H <= ").arg(u);
+}
+
+bool TWahrscheinlichkeitDlg::Zifferntaste(char16_t& key) {
+    if (key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9')) return true;
+    key = 0;
+    GlobalU::CapsLockAus();
+    ui::Application::Beep();
+    return false;
+}
+
+bool TWahrscheinlichkeitDlg::Weiter(char16_t key) {
+    if (key != 13) return false;
+    SelectNext();
+    return true;
+}
+
+void TWahrscheinlichkeitDlg::Fehler(ui::Edit& feld, const QString& meldung) {
+    ui::ShowError(meldung);
+    feld.SetFocus();
+    SetModalResult(ui::mrNone);
+}
+
+std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, std::int32_t min,
+                                                                std::int32_t max, const QString& meldung) {
+    if (feld.Text().isEmpty()) {
+        Fehler(feld, MeldungLeer);
+        return std::nullopt;
+    }
+    const std::optional<std::int32_t> g = GrenzeAus(feld.Text());
+    if (!g || *g < min || *g > max) {
+        Fehler(feld, meldung);
+        return std::nullopt;
+    }
+    return g;
+}

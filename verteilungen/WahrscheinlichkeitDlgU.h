@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+// What the two probability dialogs of the distribution windows share: the eight kinds of event with
+// their formula pictures, the key filter of the bound fields and the checks of a typed bound.
+namespace WahrscheinlichkeitDlgU {
+
+inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
+inline const QString MeldungUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
+inline const QString MeldungObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
+
+// A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, or nothing.
+std::optional<std::int32_t> Grenze32(const QString& text);
+
+// The formula pictures beside the radio buttons and their sizes.
+struct TFormelbild {
+    const char* Datei;
+    int Breite;
+    int Hoehe;
+};
+extern const std::array<TFormelbild, 8> Formelbilder;
+
+} // namespace WahrscheinlichkeitDlgU
+
+// "Berechnung von Wahrscheinlichkeiten": the group of the eight kinds of event, R1 … R8 with their
+// pictures I1 … I8 (a click on a picture selects its button).
+class TWahrscheinlichkeitDlg : public ui::Form {
+  public:
+    ui::GroupBox GrpWahr;
+    ui::RadioButton R1, R2, R3, R4, R5, R6, R7, R8;
+    ui::Image I1, I2, I3, I4, I5, I6, I7, I8;
+
+    void FormDeactivate() override;
+    void R1Click() { RClick(1); }
+    void R2Click() { RClick(2); }
+    void R3Click() { RClick(3); }
+    void R4Click() { RClick(4); }
+    void R5Click() { RClick(5); }
+    void R6Click() { RClick(6); }
+    void R7Click() { RClick(7); }
+    void R8Click() { RClick(8); }
+    // Shows the panels that belong to the selected button.
+    virtual void CheckTest() = 0;
+
+    // The radio button of kind i (1..8) and its formula picture.
+    ui::RadioButton& R(int i) { return *r_.at(static_cast<std::size_t>(i - 1)); }
+    ui::Image& I(int i) { return *i_.at(static_cast<std::size_t>(i - 1)); }
+
+  protected:
+    // markierung and ereignisart are the module variables of the dialog's window.
+    TWahrscheinlichkeitDlg(int breite, int hilfe, bool& markierung, std::uint8_t& ereignisart);
+
+    virtual void RClick(int i) = 0;
+    // Selects kind i alone, shows its panels and notes it as the kind chosen last.
+    void Auswaehlen(int i);
+    int Gewaehlt() const;         // the selected kind, 0 when none
+    bool GrenzenGewaehlt() const; // R1, R2 or R3: the bounds come from the fields
+    // The event text of R1, R2 or R3 up to the lower bound u.
+    QString GrenzenText(std::int32_t u) const;
+
+    // The bound fields take digits, backspace, Enter and ESC; anything else is swallowed with a beep.
+    static bool Zifferntaste(char16_t& key);
+    // Enter moves on to the next control.
+    bool Weiter(char16_t key);
+
+    // The bound typed into a field as the dialog reads it.
+    virtual std::optional<std::int32_t> GrenzeAus(const QString& text) const = 0;
+    // The bound of a field within min … max; otherwise the message, the focus back to the field and
+    // the dialog stays open.
+    std::optional<std::int32_t> GrenzeLesen(ui::Edit& feld, std::int32_t min, std::int32_t max,
+                                            const QString& meldung);
+    void Fehler(ui::Edit& feld, const QString& meldung);
+
+    bool& markierung_;
+    std::uint8_t& ereignisart_;
+
+  private:
+    std::array<ui::RadioButton*, 8> r_;
+    std::array<ui::Image*, 8> i_;
+};
