@@ -9,6 +9,7 @@
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "support/Fenster.h"
+#include "support/Lauf.h"
 #include "verteilungen/GluecksradDlgU.h"
 #include "verteilungen/GluecksradU.h"
 
@@ -18,20 +19,8 @@ using namespace GluecksradU;
 
 constexpr ui::TColor kBlau = 0xCC6633;
 
-bool TextBei(const ui::Surface& s, const QString& text, int x, int y, ui::TColor farbe) {
-    for (const ui::TextRecord& r : s.FindAll(text))
-        if (r.X + r.Width / 2 == x && r.Y + r.Height / 2 == y && r.Color == farbe) return true;
-    return false;
-}
-
-int Pixelzahl(const ui::Surface& s, ui::TColor farbe, int l = 0, int t = 0, int r = -1, int b = -1) {
-    if (r < 0) r = s.Width();
-    if (b < 0) b = s.Height();
-    int n = 0;
-    for (int y = t; y < b; ++y)
-        for (int x = l; x < r; ++x) n += s.Pixel(x, y) == farbe;
-    return n;
-}
+using TestSupport::Pixelzahl;
+using TestSupport::TextBei;
 
 // What the test sets in the dialog; -1 leaves a control as it is.
 struct TEingabe {
