@@ -36,14 +36,13 @@ std::size_t randomIndex = 0;
 std::uint32_t fixedSeed = 0;
 QElapsedTimer sinceFlush;
 
-// Records ESC presses for the run loops' query, whichever widget has the focus.
+// Records ESC presses for the run loops' query, whichever widget has the focus. The forms' own key
+// filter reports to the same place first, since a filter installed later runs earlier and may take
+// the key.
 class EscFilter : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) escPressed = true;
-        }
+        if (watched->isWidgetType()) detail::NoteKeyPress(event);
         return false;
     }
 };
@@ -136,7 +135,11 @@ bool EscapePressed() {
     return was;
 }
 
-void SimulateEscape() { escPressed = true; }
+void detail::NoteKeyPress(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return;
+    const auto* k = static_cast<const QKeyEvent*>(event);
+    if (k->key() == Qt::Key_Escape && !k->isAutoRepeat()) escPressed = true;
+}
 
 void Beep() {
     ++beepCount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -43,8 +44,12 @@ void Flush();
 
 // Whether ESC was pressed since the last query (kept by an event filter).
 bool EscapePressed();
-// Tests press ESC through this, as the event filter would record it.
-void SimulateEscape();
+
+namespace detail {
+// Every key press of the program passes here before any filter may consume it, so that the run loops'
+// ESC query sees the key wherever the focus is.
+void NoteKeyPress(const QEvent* event);
+} // namespace detail
 
 void Beep();
 int BeepCount();

@@ -94,6 +94,7 @@ class KeyFilter : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (!watched->isWidgetType()) return false;
+        Application::detail::NoteKeyPress(event);
         if (IstEingabe(event->type()) && !ModalStack().empty()) {
             // Forms below a modal one keep their look but take no input (menus included).
             QWidget* ww = static_cast<QWidget*>(watched)->window();

@@ -236,7 +236,7 @@ TEST_F(GaltonbrettTest, PauseGreiftErstNachDerLandung) {
 TEST_F(GaltonbrettTest, EscLaesstDieKugelLandenUndKennzahlenZaehlenNurGefalleneKugeln) {
     Startwerte(2, 10, 0);
     ui::Application::SetRandomSequence({1});
-    QTimer::singleShot(0, [] { ui::Application::SimulateEscape(); });
+    QTimer::singleShot(0, [] { TestSupport::DrueckeEsc(); });
     Simulation();
     EXPECT_EQ(FachAnzahl[2], 1);
     EXPECT_EQ(FachAnzahl[0] + FachAnzahl[1], 0);

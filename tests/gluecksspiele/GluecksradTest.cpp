@@ -11,6 +11,7 @@
 #include "gluecksspiele/GluecksradU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "support/Fenster.h"
 #include "support/Lauf.h"
 
 using namespace GluecksradU;
@@ -177,7 +178,7 @@ TEST_F(GluecksradFenster, SkalaMitKopfraum) {
 
 TEST_F(GluecksradFenster, EscBeimFuenfzigstenVonHundert) {
     Startwerte(Sektoren(3));
-    const BeiVersuch esc(49, [] { ui::Application::SimulateEscape(); });
+    const BeiVersuch esc(49, [] { TestSupport::DrueckeEsc(); });
     ASSERT_TRUE(frm->Simulation->Click());
     EXPECT_EQ(GlobalU::AktVersuch, 50);
     EXPECT_EQ(SektorAnzahl[1] + SektorAnzahl[2] + SektorAnzahl[3], 50);

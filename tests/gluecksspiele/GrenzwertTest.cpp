@@ -6,6 +6,7 @@
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "gluecksspiele/GrenzwertU.h"
 #include "platform/Application.h"
+#include "support/Fenster.h"
 #include "support/Lauf.h"
 
 namespace {
@@ -46,7 +47,7 @@ class GrenzwertTest : public ::testing::Test {
     void Lauf() { ASSERT_TRUE(frm.Simulation->Click()); }
     // Presses ESC while the first trial's messages are processed: the run ends after trial 2.
     void EscNachErstemVersuch() {
-        QTimer::singleShot(0, frm.Window(), [] { ui::Application::SimulateEscape(); });
+        QTimer::singleShot(0, frm.Window(), [] { TestSupport::DrueckeEsc(); });
     }
 
     ui::Surface& Tab1() { return frm.PntTab1.Canvas(); }

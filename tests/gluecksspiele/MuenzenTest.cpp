@@ -9,6 +9,7 @@
 #include "gluecksspiele/MuenzenU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "support/Fenster.h"
 #include "support/Lauf.h"
 
 using namespace MuenzenU;
@@ -190,7 +191,7 @@ TEST_F(MuenzenFenster, EscBeimDreissigstenVersuch) {
     ui::Application::SetRandomSequence({0, 99});
     Startwerte(1, QStringLiteral("100"));
     // Pressed while trial 30 is carried out, ESC ends the run after it.
-    const BeiVersuch esc(29, [] { ui::Application::SimulateEscape(); });
+    const BeiVersuch esc(29, [] { TestSupport::DrueckeEsc(); });
     Lauf();
     EXPECT_EQ(GlobalU::AktVersuch, 30);
     EXPECT_EQ(TextAn(Tab(), 105, 73), QStringLiteral("30"));

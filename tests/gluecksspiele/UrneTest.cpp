@@ -410,7 +410,7 @@ TEST_F(UrneTest, SimulierteHaeufigkeitenFolgenDenWahrscheinlichkeiten) {
 // ESC ends the run after the trial in which it is seen: rows stay relative to the planned 100 trials.
 TEST_F(UrneTest, EscBeendetDenLauf) {
     Startwerte({.Ziehungen = 1, .Anzahl = 100});
-    QTimer::singleShot(0, [] { ui::Application::SimulateEscape(); });
+    QTimer::singleShot(0, [] { TestSupport::DrueckeEsc(); });
     Simulation();
     EXPECT_EQ(GlobalU::AktVersuch, 2);
     EXPECT_EQ(ErgebnisAnzahl[1] + ErgebnisAnzahl[2], 2);

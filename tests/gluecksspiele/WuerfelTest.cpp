@@ -18,6 +18,7 @@
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "support/Fenster.h"
 #include "support/Lauf.h"
 
 using namespace WuerfelU;
@@ -359,7 +360,7 @@ TEST_F(WuerfelFenster, EscapeAfter37Of100) {
     Startwerte(2, 100);
     JedeRunde esc([] {
         if (GlobalU::AktVersuch < 36) return false;
-        ui::Application::SimulateEscape();
+        TestSupport::DrueckeEsc();
         return true;
     });
     Simulieren();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -191,12 +192,27 @@ TEST(Zufall, FixedSequenceAndSeed) {
     }
 }
 
-TEST(Escape, PressedSinceTheLastQuery) {
+TEST(Escape, APressReachesTheQueryOnceWhereverTheFocusIs) {
+    // The form's key filter takes ESC from most controls; the query must still see the press.
+    Form f(300, 100, QStringLiteral("Lauf"));
+    ScrollBar leiste(f, 10, 10, 200, 21);
+    Edit feld(f, 10, 40, 80, 21, QStringLiteral("1"));
+    f.Show();
+    QApplication::processEvents();
     Application::EscapePressed();
     EXPECT_FALSE(Application::EscapePressed());
-    Application::SimulateEscape();
-    EXPECT_TRUE(Application::EscapePressed());
+    for (QWidget* w : {leiste.Widget(), feld.Widget(), f.Window()}) {
+        SCOPED_TRACE(w->metaObject()->className());
+        if (w != f.Window()) w->setFocus();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Escape);
+        EXPECT_TRUE(Application::EscapePressed());
+        EXPECT_FALSE(Application::EscapePressed()) << "one press, one answer";
+    }
+    // A key held down repeats; the repeats are no new presses.
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(leiste.Widget(), &wiederholt);
     EXPECT_FALSE(Application::EscapePressed());
+    f.Hide();
 }
 
 } // namespace
