@@ -82,9 +82,11 @@ void InitForTests() {
 void SetTitle(const QString& title) {
     appTitle = title;
     // On X11 the task bar shows a window's icon name; every top-level window of ours carries the title.
-    if (qApp)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isWindow()) w->setWindowIconText(title);
+    if (!qApp) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow()) w->setWindowIconText(title);
+    // The new name goes to the X server now, not with the next input: a paused run has none.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) QGuiApplication::sync();
 }
 
 QString Title() { return appTitle; }

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <deque>
 
 #include "platform/Application.h"
@@ -101,22 +102,48 @@ class KeyFilter : public QObject {
             if (QWidget* p = ww->parentWidget(); p && qobject_cast<QMenu*>(ww)) ww = p->window();
             if (Form* f = Form::FromWindow(ww); f && f->IsBlocked()) return true;
         }
-        if (event->type() != QEvent::KeyPress) return false;
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
         auto* w = static_cast<QWidget*>(watched);
+
         // A key the focused control leaves alone travels on to its parents; it is handled once.
         if (QWidget* fw = QApplication::focusWidget(); fw && w != fw) return false;
         Form* f = Form::FromWindow(w->window());
         if (!f) return false;
         auto* k = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Alt and a letter of the menu bar is ours, not the menu bar's shortcut: the shortcut of a
+            // letter that two items share would run one of them at random.
+            if (!f->MenuLetter(*k, true)) return false;
+            event->accept();
+            return true;
+        }
+        if (f->MenuLetter(*k, false)) return true;
         return f->HandleKey(w, k->key(), k->text());
     }
 };
+
+// A click on a window below a modal form lets the window manager give that window the focus; the
+// focus goes back to the modal form, which the window manager keeps above it.
+void FocusToTheModalForm(QWindow* fokus) {
+    if (!fokus || ModalStack().empty()) return;
+    Form* f = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == fokus) f = Form::FromWindow(w);
+    if (!f || !f->IsBlocked()) return;
+    Form* oben = ModalStack().back();
+    QTimer::singleShot(0, oben->Window(), [oben] {
+        if (!oben->Showing()) return;
+        oben->Window()->raise();
+        oben->Window()->activateWindow();
+    });
+}
 
 void InstallKeyFilter() {
     static KeyFilter* filter = nullptr;
     if (!filter && qApp) {
         filter = new KeyFilter;
         qApp->installEventFilter(filter);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, filter, &FocusToTheModalForm);
     }
 }
 
@@ -141,8 +168,13 @@ class FormWindow : public QWidget {
         e->ignore();
         form->CloseRequestedByUser();
     }
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        form->PlaceChildren();
+    }
     void moveEvent(QMoveEvent* e) override {
         QWidget::moveEvent(e);
+        if (isVisible()) form->FrameKnown();
         if (!form->movable_ && !form->placing_ && !form->maximized_ && isVisible() &&
             pos() != form->placedAt_) {
             const QPoint back = form->placedAt_;
@@ -283,40 +315,79 @@ QMenuBar* Form::MenuBar() {
     return menuBar_;
 }
 
+int Form::MenuHeight() const { return menuBar_ ? std::max(menuBar_->sizeHint().height(), 20) : 0; }
+
 void Form::LayoutWindow() {
-    const int menuHeight = menuBar_ ? std::max(menuBar_->sizeHint().height(), 20) : 0;
-    int w = clientWidth_;
-    int h = clientHeight_;
+    const int menuHeight = MenuHeight();
     if (maximized_) {
-        const QSize s = Application::ScreenSize();
-        w = std::max(w, s.width());
-        h = std::max(h, s.height() - menuHeight);
+        // The window manager decides the size of a maximised window; it may be a little smaller than
+        // designed where its frame is wider, so the minimum stays below the designed size.
+        window_->setMinimumSize(std::min(clientWidth_, 640), std::min(clientHeight_ + menuHeight, 460));
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window_->setFixedSize(clientWidth_, clientHeight_ + menuHeight);
     }
+    PlaceChildren();
+}
+
+void Form::PlaceChildren() {
+    const int menuHeight = MenuHeight();
+    const int w = maximized_ ? window_->width() : clientWidth_;
+    const int h = maximized_ ? window_->height() - menuHeight : clientHeight_;
     if (menuBar_) menuBar_->setGeometry(0, 0, w, menuHeight);
-    client_->setGeometry(0, menuHeight, w, h);
-    window_->setFixedSize(w, h + menuHeight);
+    // The layout keeps its designed coordinates; a larger window shows more of the form's colour.
+    client_->setGeometry(0, menuHeight, std::max(w, clientWidth_), std::max(h, clientHeight_));
 }
 
 void Form::Maximize() {
     maximized_ = true;
     LayoutWindow();
-    placing_ = true;
-    window_->move(0, 0);
-    placedAt_ = QPoint(0, 0);
-    placing_ = false;
-    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+    window_->setWindowState((window_->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+    // Without a window manager nobody gives the window its maximised size: it takes the screen.
+    const QString plattform = QGuiApplication::platformName();
+    if (plattform == QLatin1String("offscreen") || plattform == QLatin1String("minimal")) {
+        placing_ = true;
+        window_->setGeometry(QRect(QPoint(0, 0), Application::ScreenSize()));
+        placing_ = false;
+        placedAt_ = QPoint(0, 0);
+    }
 }
+
+namespace {
+// The frame the window manager puts around our windows, as seen on the last window it framed; used to
+// centre a window with its frame before it is first shown.
+QMargins& BekannterRahmen() {
+    static QMargins m;
+    return m;
+}
+} // namespace
 
 void Form::Center() {
     maximized_ = false;
     window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
     LayoutWindow();
     const QSize s = Application::ScreenSize();
-    const QPoint p((s.width() - window_->width()) / 2, (s.height() - window_->height()) / 2);
+    QMargins rahmen = BekannterRahmen();
+    if (QWindow* h = window_->windowHandle(); h && window_->isVisible()) rahmen = h->frameMargins();
+    const int aussenB = window_->width() + rahmen.left() + rahmen.right();
+    const int aussenH = window_->height() + rahmen.top() + rahmen.bottom();
+    // The position of a window is that of its frame: centred with the frame, never above the screen.
+    const QPoint p(std::max(0, (s.width() - aussenB) / 2), std::max(0, (s.height() - aussenH) / 2));
     placing_ = true;
     window_->move(p);
     placing_ = false;
     placedAt_ = p;
+}
+
+void Form::FrameKnown() {
+    QWindow* h = window_->windowHandle();
+    if (!h) return;
+    const QMargins m = h->frameMargins();
+    if (m.isNull()) return;
+    const bool neu = m != BekannterRahmen();
+    BekannterRahmen() = m;
+    // The first window framed was centred without knowing the frame: once more, now with it.
+    if (neu && !maximized_ && showing_) Center();
 }
 
 void Form::Show() {
@@ -409,8 +480,30 @@ void Form::Hide() {
 
 bool Form::Showing() const { return showing_; }
 
+Form* Form::Owner() const {
+    // The innermost modal form on screen, else the active window, else the form shown last.
+    const auto& stack = ModalStack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (*it != this && (*it)->showing_ && (*it)->window_->isVisible()) return *it;
+    if (Form* f = FromWindow(QApplication::activeWindow()); f && f != this && f->window_->isVisible())
+        return f;
+    return nullptr;
+}
+
 int Form::ShowModal() {
     modalResult_ = mrNone;
+    // Modal for the window system too: transient for the window that opened it, so the window manager
+    // keeps it above that window and gives it the focus, and Qt blocks the input of that window.
+    Form* owner = Owner();
+    // Only a dialog is transient for another window on X11; a form with nothing beneath it stays a
+    // window of its own.
+    const Qt::WindowFlags art = owner ? Qt::Dialog : Qt::Window;
+    if ((window_->windowFlags() & Qt::WindowType_Mask) != art)
+        window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | art);
+    window_->setWindowModality(Qt::WindowModal);
+    window_->winId();
+    if (QWindow* h = window_->windowHandle())
+        h->setTransientParent(owner ? owner->window_->windowHandle() : nullptr);
     ModalStack().push_back(this);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -483,7 +576,67 @@ void Form::SelectNext() {
     }
 }
 
+namespace {
+// The letter after the single "&" of a caption, upper case; none when the caption has none.
+QChar Kennbuchstabe(const QString& caption) {
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != u'&') continue;
+        if (caption.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toUpper();
+    }
+    return {};
+}
+} // namespace
+
+bool Form::MenuLetter(const QKeyEvent& k, bool onlyCheck) {
+    if (!menuBar_ || !menuBar_->isVisible()) return false;
+    const Qt::KeyboardModifiers mods = k.modifiers() & ~Qt::KeypadModifier;
+    if (!(mods & Qt::AltModifier) || (mods & (Qt::ControlModifier | Qt::MetaModifier))) return false;
+    if (k.key() <= 0x20 || k.key() >= 0x100) return false;
+    const QChar letter = QChar(k.key()).toUpper();
+    QList<QAction*> treffer;
+    for (QAction* a : menuBar_->actions())
+        if (a->isVisible() && a->isEnabled() && Kennbuchstabe(a->text()) == letter) treffer.append(a);
+    if (treffer.isEmpty()) return false;
+    if (onlyCheck) return true;
+    if (treffer.size() == 1) {
+        // A letter of one item alone runs it (or opens its menu) at once.
+        menuSelection_ = nullptr;
+        if (treffer.front()->menu())
+            menuBar_->setActiveAction(treffer.front());
+        else
+            treffer.front()->trigger();
+        return true;
+    }
+    // A letter shared by several items selects them in turn; Enter runs the selected one.
+    const int jetzt =
+        menuSelection_ && menuBar_->activeAction() == menuSelection_ ? treffer.indexOf(menuSelection_) : -1;
+    QAction* naechste = treffer.at((jetzt + 1) % treffer.size());
+    menuSelection_ = naechste;
+    menuBar_->setActiveAction(naechste);
+    return true;
+}
+
 bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
+    const bool nurUmschalter = qtKey == Qt::Key_Alt || qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control ||
+                               qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr;
+    if (menuSelection_ && !nurUmschalter) {
+        QAction* gewaehlt = menuSelection_;
+        menuSelection_ = nullptr;
+        const bool markiert = menuBar_ && menuBar_->activeAction() == gewaehlt;
+        if (markiert && (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)) {
+            menuBar_->setActiveAction(nullptr);
+            if (gewaehlt->isVisible() && gewaehlt->isEnabled()) gewaehlt->trigger();
+            return true;
+        }
+        if (markiert && qtKey == Qt::Key_Escape) {
+            menuBar_->setActiveAction(nullptr);
+            return true;
+        }
+    }
     if (qtKey == Qt::Key_F1) {
         int context = 0;
         for (QWidget* w = receiver; w && !context; w = w->parentWidget())
@@ -531,7 +684,38 @@ QImage LogischesBild(QWidget* w) {
 }
 } // namespace
 
-QImage Form::CaptureWindow() const { return LogischesBild(window_); }
+QImage Form::CaptureWindow() const {
+    const QImage innen = LogischesBild(window_);
+    // The caption bar and the border belong to the window manager: on X11 they are read back from
+    // the screen, with the window raised and painted. Where there is no frame to read (offscreen, a
+    // compositor that gives no pixels), the picture is menu and client area.
+    QWindow* h = window_->windowHandle();
+    if (!h || !window_->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return innen;
+    const QMargins rahmen = h->frameMargins();
+    if (rahmen.isNull()) return innen;
+    window_->raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QGuiApplication::sync();
+    const QRect aussen = window_->frameGeometry();
+    QScreen* screen = h->screen();
+    if (!screen) return innen;
+    const QRect sichtbar = aussen.intersected(screen->geometry());
+    const QImage schirm =
+        screen
+            ->grabWindow(0, sichtbar.x() - screen->geometry().x(), sichtbar.y() - screen->geometry().y(),
+                         sichtbar.width(), sichtbar.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    if (schirm.isNull()) return innen;
+    QImage bild(aussen.size(), QImage::Format_RGB32);
+    bild.fill(QColor(0, 0, 0));
+    QPainter p(&bild);
+    // The screen is read in device pixels; the picture keeps the window's logical size.
+    p.drawImage(QRect(sichtbar.topLeft() - aussen.topLeft(), sichtbar.size()), schirm);
+    p.drawImage(QPoint(rahmen.left(), rahmen.top()), innen);
+    p.end();
+    return bild;
+}
 
 QImage Form::CaptureClient() const { return LogischesBild(client_); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,7 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class QEventLoop;
+class QKeyEvent;
 
 namespace ui {
 
@@ -111,7 +113,8 @@ class Form {
     void SetActiveControl(Control* c) { activeControl_ = c; }
     Button* DefaultButton() const { return defaultButton_; }
 
-    // A picture of the whole window (menu included; the caption bar where the platform can give it).
+    // A picture of the whole window as the user sees it: caption bar and border (where the window
+    // system lets us read them back), menu and client area, as large as the window's outer size.
     QImage CaptureWindow() const;
     // A picture of the client area.
     QImage CaptureClient() const;
@@ -139,6 +142,8 @@ class Form {
 
     // Called by the platform's key handling for the form's window.
     bool HandleKey(QWidget* receiver, int qtKey, const QString& text);
+    // Alt and a letter of the menu bar. With onlyCheck, only whether the key is such a letter.
+    bool MenuLetter(const QKeyEvent& key, bool onlyCheck);
 
     // Gives every control without a name of its own the caption of the label beside or above it, so
     // that a screen reader can say what a field, a bar or a picture is.
@@ -147,6 +152,12 @@ class Form {
   private:
     friend class FormWindow;
     void LayoutWindow();
+    // The form a modal form belongs to: the one the window manager keeps it above.
+    Form* Owner() const;
+    void PlaceChildren();
+    int MenuHeight() const;
+    // The window manager has told the frame around the window.
+    void FrameKnown();
     void CloseRequestedByUser();
     void FinishClose();
 
@@ -169,6 +180,8 @@ class Form {
     bool placing_ = false;
     bool showing_ = false;
     QPointer<QWidget> pendingEnter_;
+    // The menu-bar item that a shared letter selected; Enter runs it.
+    QPointer<QAction> menuSelection_;
 };
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -120,6 +121,36 @@ TEST(Modal, OtherFormsTakeNoInputMeanwhileKeepTheirLookAndTheCloseBoxGivesCancel
     haupt.Hide();
 }
 
+TEST(Modal, TheDialogIsTransientAndWindowModalForTheFormThatOpenedIt) {
+    Hauptfenster haupt;
+    haupt.Show();
+    Dialog d;
+    bool gesehen = false;
+    Form::OnNextShowModal([&](Form& f) {
+        gesehen = true;
+        QWindow* h = f.Window()->windowHandle();
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->transientParent(), haupt.Window()->windowHandle());
+        EXPECT_EQ(h->modality(), Qt::WindowModal);
+        EXPECT_EQ(f.Window()->windowType(), Qt::Dialog);
+        EXPECT_EQ(QApplication::activeModalWidget(), f.Window());
+        // The window below takes no key: the menu letter of its item does nothing.
+        QTest::keyClick(haupt.Window(), Qt::Key_E, Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(haupt.menue, 0);
+        f.Window()->close();
+    });
+    EXPECT_EQ(d.ShowModal(), mrCancel);
+    EXPECT_TRUE(gesehen);
+    haupt.Hide();
+    // Alone on the screen the same form is a window of its own, transient for nothing.
+    Form::OnNextShowModal([](Form& f) {
+        EXPECT_EQ(f.Window()->windowHandle()->transientParent(), nullptr);
+        EXPECT_EQ(f.Window()->windowType(), Qt::Window);
+    });
+    d.ShowModal();
+}
+
 TEST(Menue, ClickRunsOnlyWhenTheItemCanBeReached) {
     Form f(200, 100, QStringLiteral("Menü"));
     MenuItem oben(f, QStringLiteral("&Formular"));
@@ -138,6 +169,46 @@ TEST(Menue, ClickRunsOnlyWhenTheItemCanBeReached) {
     // An item placed before another one stands before it in the menu bar.
     const auto actions = f.MenuBar()->actions();
     EXPECT_EQ(actions.indexOf(davor.Action()) + 1, actions.indexOf(hilfe.Action()));
+}
+
+TEST(Menue, ASharedLetterSelectsInTurnAndEnterRunsTheSelectedItem) {
+    Form f(300, 100, QStringLiteral("Start"));
+    MenuItem beenden(f, QStringLiteral("&Beenden"));
+    MenuItem wuerfel(f, QStringLiteral("&Würfel"));
+    MenuItem galton(f, QStringLiteral("Galton&brett"));
+    MenuItem aus(f, QStringLiteral("&Brücke"));
+    aus.SetEnabled(false);
+    int b = 0, w = 0, g = 0;
+    beenden.OnClick = [&] { ++b; };
+    wuerfel.OnClick = [&] { ++w; };
+    galton.OnClick = [&] { ++g; };
+    f.Show();
+    QApplication::processEvents();
+    auto taste = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* ziel = QApplication::focusWidget() ? QApplication::focusWidget() : f.Window();
+        QTest::keyClick(ziel, k, m);
+        QApplication::processEvents();
+    };
+    taste(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(f.MenuBar()->activeAction(), beenden.Action());
+    taste(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(f.MenuBar()->activeAction(), galton.Action()) << "the disabled item is passed over";
+    taste(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(f.MenuBar()->activeAction(), beenden.Action()) << "round again";
+    taste(Qt::Key_B, Qt::AltModifier);
+    EXPECT_EQ(b + g, 0) << "a shared letter runs nothing by itself";
+    taste(Qt::Key_Return);
+    EXPECT_EQ(g, 1);
+    EXPECT_EQ(b, 0);
+    // ESC drops the selection; Enter then runs nothing.
+    taste(Qt::Key_B, Qt::AltModifier);
+    taste(Qt::Key_Escape);
+    taste(Qt::Key_Return);
+    EXPECT_EQ(b + g, 1);
+    // A letter of one item alone runs it at once.
+    taste(Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(w, 1);
+    f.Hide();
 }
 
 TEST(Fenster, MaximisedOnTheScreenAndCentredOtherwise) {
