@@ -1,8 +1,10 @@
 #include "common/StartwerteDlgU.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QRegularExpression>
-#include <QTimer>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -132,6 +134,25 @@ std::optional<std::int32_t> AlsZahl(const QString& text) {
     return static_cast<std::int32_t>(wert);
 }
 
+// Calls back when the focus leaves the watched control for another one of its window. A window that
+// merely loses the activation (a message box, another program) or a popup menu does not count.
+class TFeldVerlassen : public QObject {
+  public:
+    explicit TFeldVerlassen(std::function<void()> verlassen) : verlassen_(std::move(verlassen)) {}
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) verlassen_();
+        }
+        return QObject::eventFilter(objekt, e);
+    }
+
+  private:
+    std::function<void()> verlassen_;
+};
+
 std::unique_ptr<ui::Label> BaueBereich(ui::Form& form, const TDialogParameter& p) {
     if (!p.HatAnzahlfeld) return nullptr;
     auto l = std::make_unique<ui::Label>(form, p.BereichRect.x(), p.BereichRect.y(), p.BereichRect.width(),
@@ -205,7 +226,11 @@ TStartwerteDlg::TStartwerteDlg(TDialog art)
 
     if (EdtAnzahl) {
         EdtAnzahl->OnKeyPress = [this](char16_t& key) { EdtAnzahlKeyPress(key); };
-        if (P.PrueftBeimBetreten) EdtAnzahl->OnEnter = [this] { EdtAnzahlEnter(); };
+        if (P.PrueftBeimBetreten) {
+            EdtAnzahl->OnEnter = [this] { EdtAnzahlEnter(); };
+            feldVerlassen_ = std::make_unique<TFeldVerlassen>([this] { eigenerFokus_ = false; });
+            EdtAnzahl->Widget()->installEventFilter(feldVerlassen_.get());
+        }
         Tabfolge({EdtAnzahl.get(), &btnOk, &btnAbbruch, &ScrFaktor});
     } else {
         Tabfolge({&btnOk, &btnAbbruch, &ScrFaktor});
@@ -239,14 +264,13 @@ bool TStartwerteDlg::FehlerPruefung() {
     }
     if (fehler.isEmpty()) return true;
 
+    // Message first, then "100" and the focus. Whether the field's entry from that focus comes at
+    // once, only when the window system hands the dialog back after the box, or not at all is up to
+    // the desktop; the mark holds until the focus leaves the field, so none of them validates.
     ui::ShowError(fehler);
     EdtAnzahl->SetText(kStarttext);
-    if (!EdtAnzahl->Focused()) {
-        // The entry this focus change causes arrives queued; the flag is cleared behind it.
-        eigenerFokus_ = true;
-        EdtAnzahl->SetFocus();
-        QTimer::singleShot(0, EdtAnzahl->Widget(), [this] { eigenerFokus_ = false; });
-    }
+    eigenerFokus_ = true;
+    EdtAnzahl->SetFocus();
     SetModalResult(ui::mrNone);
     return false;
 }
@@ -261,10 +285,7 @@ void TStartwerteDlg::ScrFaktorChange() {
 }
 
 void TStartwerteDlg::EdtAnzahlEnter() {
-    if (eigenerFokus_) {
-        eigenerFokus_ = false;
-        return;
-    }
+    if (eigenerFokus_) return;
     FehlerPruefung();
 }
 
@@ -287,6 +308,8 @@ void TStartwerteDlg::FormKeyPress(char16_t& key) {
 }
 
 void TStartwerteDlg::FormActivate() {
+    // A new opening: its entry into the count field validates again.
+    eigenerFokus_ = false;
     if (P.Tastenvorschau) GlobalU::CapsLockAus();
     ScrFaktor.SetPosition(GlobalU::Geschwindigkeit);
     lblWert.SetCaption(QString::number(GlobalU::Geschwindigkeit));

@@ -84,9 +84,12 @@ class TStartwerteDlg : public ui::Form {
     static void Tabfolge(std::initializer_list<ui::Control*> folge);
 
   private:
-    // Set while the focus goes back to the count field after a rejected count: that entry is ours,
-    // not the user's, and must not validate the "100" just written over what AnzahlWH keeps.
+    // Set by a rejected count until the focus next leaves the count field for another control of the
+    // dialog (or the dialog opens anew). Any entry into the field meanwhile is the focus coming back
+    // after the message, however late the window system delivers it, not the user's: it must not
+    // validate the "100" just written over what AnzahlWH keeps.
     bool eigenerFokus_ = false;
+    std::unique_ptr<QObject> feldVerlassen_; // watches the count field for that
 };
 
 } // namespace StartwerteDlgU

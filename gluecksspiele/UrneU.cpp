@@ -152,6 +152,20 @@ QString ZusatzCode(const QString& text) {
     return code;
 }
 
+int GezaehlteVersuche() {
+    int summe = 0;
+    for (int i = 1; i <= AnzahlErgebnisse && i <= MaxErgebnisse; ++i)
+        summe += ErgebnisAnzahl[static_cast<std::size_t>(i)];
+    return summe;
+}
+
+float BerechneteSumme() {
+    float summe = 0;
+    for (int i = 1; i <= AnzahlErgebnisse && i <= MaxErgebnisse; ++i)
+        summe += ErgebnisProzent[static_cast<std::size_t>(i)];
+    return summe;
+}
+
 void ZusatzSummen(const QString& code) {
     SummeAnzahl = 0;
     SummeSimuliert = 0;
@@ -266,11 +280,14 @@ void ErgebnisseZeichnen(ui::Surface& canvas, int y0, int zeilenhoehe, int spalte
         TextZentriert(canvas, true, xSimuliert, y, kMaroon, ui::clWhite, Schriftgroesse, true, Schriftart,
                       Prozent(Anteil(anzahl, AnzahlWH)));
     }
+    // The sum row adds up the rows. That is the number of trials done for every urn that can give its
+    // draws; a trial that found the urn empty is in no row and so not in the sum either.
     const int y = y0 + h * (AnzahlErgebnisse + 1) + h / 2;
+    const int gezaehlt = GezaehlteVersuche();
     TextZentriert(canvas, true, xAnzahl, y, ui::clBlack, ui::clWhite, Schriftgroesse, true, Schriftart,
-                  QString::number(AktVersuch));
+                  QString::number(gezaehlt));
     TextZentriert(canvas, true, xSimuliert, y, kMaroon, ui::clWhite, Schriftgroesse, true, Schriftart,
-                  Prozent(Anteil(AktVersuch, AnzahlWH)));
+                  Prozent(Anteil(gezaehlt, AnzahlWH)));
     ZeichneTabelle(canvas, 0, 0, AnzahlErgebnisse + 2, kSpalten, h, spaltenbreite, true);
 }
 
@@ -451,8 +468,9 @@ void TfrmUrne::Tabelle(int links, int oben, int zeilen, int spalten, int zeilenh
     const int summe = oben + h * (zeilen + 1) + h / 2;
     TextZentriert(c, false, MitteX(links, 0, spaltenbreite), summe, ui::clBlack, ui::clWhite, Schriftgroesse,
                   true, Schriftart, QStringLiteral("Summe"));
+    // 100,00% whenever the urn can give its draws; an urn that runs empty has no outcome to add up.
     TextZentriert(c, false, xBerechnet, summe, kNavy, ui::clWhite, Schriftgroesse, true, Schriftart,
-                  QStringLiteral("100,00%"));
+                  Prozent(BerechneteSumme()));
 }
 
 void TfrmUrne::PntTab1Paint() {
@@ -498,6 +516,8 @@ void TfrmUrne::Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite
     const int ySumme = oben + h * (AnzahlErgebnisse + 1) + h / 2;
     LaufStart();
     ErgebnisAnzahl.fill(0);
+    // The sum row counts what the rows count, not the trial number (see ErgebnisseZeichnen).
+    int gezaehlt = 0;
     for (int t = 1; t <= AnzahlWH; ++t) {
         AktVersuch = t;
         const QString wort =
@@ -508,6 +528,7 @@ void TfrmUrne::Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite
             if (Ergebnisse[static_cast<std::size_t>(i)] == wort) j = i;
         if (j) {
             const int anzahl = ++ErgebnisAnzahl[static_cast<std::size_t>(j)];
+            ++gezaehlt;
             const int y = oben + h * j + h / 2;
             TextZentriert(c, true, xAnzahl, y, ui::clBlack, ui::clWhite, Schriftgroesse, true, Schriftart,
                           QString::number(anzahl));
@@ -515,9 +536,9 @@ void TfrmUrne::Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite
                           Prozent(Anteil(anzahl, AnzahlWH)));
             ui::Application::Sleep(Geschwindigkeit);
             TextZentriert(c, true, xAnzahl, ySumme, ui::clBlack, ui::clWhite, Schriftgroesse, true,
-                          Schriftart, QString::number(t));
+                          Schriftart, QString::number(gezaehlt));
             TextZentriert(c, true, xSimuliert, ySumme, kMaroon, ui::clWhite, Schriftgroesse, true, Schriftart,
-                          Prozent(Anteil(t, AnzahlWH)));
+                          Prozent(Anteil(gezaehlt, AnzahlWH)));
         }
         if (!NachVersuch()) break;
     }

@@ -48,6 +48,11 @@ int BuchstabenZahl(const QString& wort, QChar buchstabe);
 QStringList ZusatzTexteBilden(int ziehungen, int farben);
 // "M2S" for at least twice black.
 QString ZusatzCode(const QString& text);
+// Trials counted in the outcome rows of the current run. Every trial of an urn that can give its
+// draws lands in a row; one that runs empty before the last draw lands in none and is not counted.
+int GezaehlteVersuche();
+// The calculated percentages of the outcome rows added up: 100 for every urn that can give its draws.
+float BerechneteSumme();
 // Sums count, simulated and calculated percentage of the outcomes belonging to the event into
 // SummeAnzahl, SummeSimuliert and SummeBerechnet.
 void ZusatzSummen(const QString& code);

@@ -419,7 +419,10 @@ void Form::Show() {
     // A form whose activation chose its own control keeps that choice.
     QWidget* gewaehlt = window_->focusWidget();
     if (gewaehlt && gewaehlt != vorher && gewaehlt != window_) {
-        if (!pendingEnter_ || pendingEnter_ == target) pendingEnter_ = gewaehlt;
+        // A control that has the focus already was entered then; only one still waiting for the
+        // window's activation is entered when it comes.
+        if (!pendingEnter_ || pendingEnter_ == target)
+            pendingEnter_ = gewaehlt->hasFocus() ? nullptr : gewaehlt;
         return;
     }
     if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);

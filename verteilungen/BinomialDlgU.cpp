@@ -41,10 +41,7 @@ TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
     return e;
 }
 
-std::optional<std::int32_t> Grenze(const QString& text) {
-    // Blanks around a pasted number do not count.
-    return WahrscheinlichkeitDlgU::Grenze32(text.trimmed());
-}
+std::optional<std::int32_t> Grenze(const QString& text) { return WahrscheinlichkeitDlgU::Grenze32(text); }
 
 } // namespace BinomialDlgU
 

@@ -196,18 +196,19 @@ void TfrmNormalDlg::EdtOKeyPress(char16_t& key) {
     LblZ2.Show();
 }
 
-void TfrmNormalDlg::EdtUChange() {
-    // Pasted text that is no number leaves the z-value as it was; OK reports it.
-    if (const auto g = AlsGrenze(EdtU.Text())) {
-        Z1 = ZWert(*g, My, Sigma);
-        LblZ1.SetCaption(ZText(Z1));
-    }
-}
+void TfrmNormalDlg::EdtUChange() { ZAktualisieren(EdtU, Z1, LblZ1); }
 
-void TfrmNormalDlg::EdtOChange() {
-    if (const auto g = AlsGrenze(EdtO.Text())) {
-        Z2 = ZWert(*g, My, Sigma);
-        LblZ2.SetCaption(ZText(Z2));
+void TfrmNormalDlg::EdtOChange() { ZAktualisieren(EdtO, Z2, LblZ2); }
+
+void TfrmNormalDlg::ZAktualisieren(const ui::Edit& feld, float& z, ui::Label& anzeige) {
+    if (feld.Text().isEmpty()) return;
+    if (const auto g = AlsGrenze(feld.Text())) {
+        z = ZWert(*g, My, Sigma);
+        anzeige.SetCaption(ZText(z));
+    } else {
+        // A bound the field cannot hold (beyond 32 bits, or pasted text) has no z-value: the z of
+        // what fitted before would be a number the field does not show. OK reports the bound.
+        anzeige.SetCaption(KeinZ);
     }
 }
 

@@ -29,6 +29,8 @@ std::optional<std::int32_t> AlsGrenze(const QString& text);
 float ZWert(std::int32_t grenze, float my, float sigma);
 // "-22,18": a z-value as the dialog shows it.
 QString ZText(float z);
+// What a z label shows while its field holds no bound it can read.
+inline const QString KeinZ = QStringLiteral("\u2013");
 
 // The events around μ (kinds 4..8): the text of PnlP and the z-values of the boundaries.
 struct TSigmaEreignis {
@@ -87,6 +89,9 @@ class TfrmNormalDlg : public TWahrscheinlichkeitDlg {
     void RClick(int i) override;
     std::optional<std::int32_t> GrenzeAus(const QString& text) const override;
     void ZLabels(bool sichtbar);
+    // The live z-value of a bound field as the user types: its z, or KeinZ for text that is no
+    // 32-bit number. An empty field leaves both as they were.
+    void ZAktualisieren(const ui::Edit& feld, float& z, ui::Label& anzeige);
 };
 
 namespace NormalDlgU {

@@ -21,10 +21,12 @@ const std::array<TFormelbild, 8> Formelbilder = {{
 }};
 
 std::optional<std::int32_t> Grenze32(const QString& text) {
+    // Blanks around a pasted number do not count, in both dialogs alike.
+    const QString zahl = text.trimmed();
     static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!dezimal.match(text).hasMatch()) return std::nullopt;
+    if (!dezimal.match(zahl).hasMatch()) return std::nullopt;
     bool ok = false;
-    const qlonglong wert = text.toLongLong(&ok, 10);
+    const qlonglong wert = zahl.toLongLong(&ok, 10);
     if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
         wert > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
@@ -127,7 +129,8 @@ void TWahrscheinlichkeitDlg::Fehler(ui::Edit& feld, const QString& meldung) {
 
 std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, std::int32_t min,
                                                                 std::int32_t max, const QString& meldung) {
-    if (feld.Text().isEmpty()) {
+    // Pasted blanks alone leave the field as empty as it looks.
+    if (feld.Text().trimmed().isEmpty()) {
         Fehler(feld, MeldungLeer);
         return std::nullopt;
     }

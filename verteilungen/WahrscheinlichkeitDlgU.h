@@ -16,7 +16,8 @@ inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht le
 inline const QString MeldungUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
 inline const QString MeldungObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
 
-// A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, or nothing.
+// A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, blanks
+// around them ignored; or nothing.
 std::optional<std::int32_t> Grenze32(const QString& text);
 
 // The formula pictures beside the radio buttons and their sizes.

@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
+#include "support/Lauf.h"
 
 using namespace GaltonbrettU;
 using namespace TestSupport;
@@ -275,6 +280,86 @@ TEST_F(GaltonbrettTest, KennzahlenFuerVierReihen) {
     EXPECT_EQ(h1, "2,00");
     EXPECT_EQ(h2, "4,00");
     EXPECT_EQ(h3, "2,00");
+}
+
+// A rejected count stays in AnzahlWH when the dialog is then closed by its caption bar, whenever the
+// desktop hands the dialog back after the message box: at once, with the next messages, or a little
+// later. The field shows "100" and has the focus; nothing validates that "100" behind the user's back.
+TEST(GaltonbrettDialog, AbgelehnteAnzahlBleibtNachDemSchliessenKreuz) {
+    GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
+    GlobalU::Geschwindigkeit = 10;
+    TfrmGaltonbrettDlg dlg;
+    // The box as a desktop shows it: it takes the activation from the dialog while it is open.
+    int runde = 0;
+    ui::SetMessageHook([&runde](const QString&, const QString&) {
+        QPointer<QWidget> dialog = QApplication::activeWindow();
+        QApplication::setActiveWindow(nullptr);
+        const auto zurueck = [dialog] {
+            if (dialog && dialog->isVisible()) QApplication::setActiveWindow(dialog);
+        };
+        switch (runde % 3) {
+        case 0:
+            QTimer::singleShot(0, zurueck);
+            break;
+        case 1:
+            zurueck();
+            break;
+        default:
+            QTimer::singleShot(5, zurueck);
+            break;
+        }
+    });
+    struct Hook {
+        ~Hook() {
+            ui::SetMessageHook([](const QString&, const QString&) {});
+            ui::ClearMessages();
+        }
+    } zuruecksetzen;
+
+    // Used before with a valid count: the dialog was left with the focus on OK, so its next opening
+    // moves the focus to the count field itself.
+    TestSupport::BeimNaechstenDialog([](ui::Form& f) {
+        auto& d = static_cast<TfrmGaltonbrettDlg&>(f);
+        ui::Application::ProcessMessages();
+        QTest::keyClicks(d.edtAnzahl.Widget(), QStringLiteral("5"));
+        QTest::mouseClick(d.btnOk.Widget(), Qt::LeftButton);
+    });
+    ASSERT_EQ(dlg.ShowModal(), ui::mrOk);
+    ASSERT_EQ(GlobalU::AnzahlWH, 1005);
+
+    for (runde = 0; runde < 20; ++runde) {
+        const QString abgelehnt = runde % 2 ? QStringLiteral("10001") : QStringLiteral("0");
+        SCOPED_TRACE(QStringLiteral("Runde %1, %2").arg(runde).arg(abgelehnt).toStdString());
+        QStringList meldungen;
+        QString feld;
+        bool fokus = false;
+        TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+            auto& d = static_cast<TfrmGaltonbrettDlg&>(f);
+            ui::Application::ProcessMessages(); // the opening's check of the field
+            ASSERT_TRUE(d.edtAnzahl.Focused());
+            ui::ClearMessages();
+            QWidget* eingabe = d.edtAnzahl.Widget();
+            QTest::keyClick(eingabe, Qt::Key_End);
+            for (qsizetype i = d.edtAnzahl.Text().size(); i > 0; --i)
+                QTest::keyClick(eingabe, Qt::Key_Backspace);
+            QTest::keyClicks(eingabe, abgelehnt);
+            ASSERT_EQ(d.edtAnzahl.Text(), abgelehnt);
+            QTest::mouseClick(d.btnOk.Widget(), Qt::LeftButton);
+            // Whatever the desktop still has to deliver arrives before the user reaches the close button.
+            QTest::qWait(20);
+            ui::Application::ProcessMessages();
+            meldungen = ui::RecordedMessages();
+            feld = d.edtAnzahl.Text();
+            fokus = d.edtAnzahl.Focused();
+            d.Window()->close();
+        });
+        EXPECT_EQ(dlg.ShowModal(), ui::mrCancel);
+        EXPECT_EQ(meldungen, QStringList{"Die Anzahl der Versuche ist nicht im erlaubten Bereich."});
+        EXPECT_EQ(feld, "100");
+        EXPECT_TRUE(fokus);
+        EXPECT_EQ(GlobalU::AnzahlWH, abgelehnt.toInt());
+        EXPECT_FALSE(GlobalU::Abgebrochen);
+    }
 }
 
 TEST_F(GaltonbrettTest, LangerLaufFolgtDerBinomialverteilung) {

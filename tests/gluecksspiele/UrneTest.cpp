@@ -448,6 +448,64 @@ TEST_F(UrneTest, DialogVerweigertDreiZiehungenAusZweiKugeln) {
     EXPECT_FALSE(UrneDlgU::ZiehungFehler(1, 1, 50, 2, 3, false).isEmpty()); // blue does not count
 }
 
+// Closed by its caption-bar button the dialog checks nothing, so three draws without replacement
+// from two balls reach the window. No trial finds a third ball and none is counted: the sum row adds up
+// the rows, 0 of them and 0,00%, and the calculated column sums its 0,00% rows to 0,00% as well.
+TEST_F(UrneTest, LaufOhneGezaehltenVersuchZeigtSummenWieDieZeilen) {
+    TestSupport::BeimNaechstenDialog([](ui::Form& f) {
+        auto& d = static_cast<TfrmUrneDlg&>(f);
+        Fuellen(d, {.Ziehungen = 3, .Farben = 2, .Mit = false, .Rot = 1, .Schwarz = 1, .Anzahl = 100});
+        d.Window()->close();
+    });
+    ASSERT_TRUE(frm().Startwerte->Click());
+    ASSERT_TRUE(frm().Simulation->Enabled());
+    ASSERT_EQ(AnzahlErgebnisse, 8);
+    const int summe = AnzahlErgebnisse + 1;
+    EXPECT_EQ(TextAn(Tab1(), 245, Zeile(summe), ui::clNavy), "0,00%");
+    Simulation();
+    EXPECT_EQ(GlobalU::AktVersuch, GlobalU::AnzahlWH);
+    for (int r = 1; r <= AnzahlErgebnisse; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(TextAn(Tab1(), 105, Zeile(r), ui::clBlack), "0");
+        EXPECT_EQ(TextAn(Tab1(), 175, Zeile(r), ui::clMaroon), "0,00%");
+    }
+    EXPECT_EQ(TextAn(Tab1(), 105, Zeile(summe), ui::clBlack), "0");
+    EXPECT_EQ(TextAn(Tab1(), 175, Zeile(summe), ui::clMaroon), "0,00%");
+    // A repaint draws the same sums again (its counts one pixel higher, from the top edge 0).
+    Tab1().ClearJournal();
+    frm().PntTab1.Repaint();
+    EXPECT_EQ(TextAn(Tab1(), 105, Zeile(summe) - 1, ui::clBlack), "0");
+    EXPECT_EQ(TextAn(Tab1(), 175, Zeile(summe) - 1, ui::clMaroon), "0,00%");
+    EXPECT_EQ(TextAn(Tab1(), 245, Zeile(summe), ui::clNavy), "0,00%");
+}
+
+// The calculated sum row adds up its rows; for every urn that can give its draws that is 100,00%,
+// also where the single rows are rounded (thirds, sevenths, 27 rows without replacement).
+TEST_F(UrneTest, BerechneteSummeIstHundertProzentWoDieUrneReicht) {
+    const TUrne urnen[] = {
+        {.Ziehungen = 1, .Farben = 3, .Mit = true, .Rot = 1, .Schwarz = 1, .Blau = 1},
+        {.Ziehungen = 2, .Farben = 2, .Mit = false, .Rot = 1, .Schwarz = 1},
+        {.Ziehungen = 3, .Farben = 2, .Mit = true, .Rot = 7, .Schwarz = 3},
+        {.Ziehungen = 3, .Farben = 2, .Mit = false, .Rot = 2, .Schwarz = 1},
+        {.Ziehungen = 3, .Farben = 3, .Mit = false, .Rot = 1, .Schwarz = 1, .Blau = 1},
+        {.Ziehungen = 3, .Farben = 3, .Mit = false, .Rot = 50, .Schwarz = 13, .Blau = 7},
+        {.Ziehungen = 3, .Farben = 3, .Mit = true, .Rot = 49, .Schwarz = 1, .Blau = 3},
+    };
+    for (const TUrne& u : urnen) {
+        SCOPED_TRACE(QStringLiteral("%1 Ziehungen, %2 Farben, %3, %4/%5/%6")
+                         .arg(u.Ziehungen)
+                         .arg(u.Farben)
+                         .arg(u.Mit ? "mit" : "ohne")
+                         .arg(u.Rot)
+                         .arg(u.Schwarz)
+                         .arg(u.Blau)
+                         .toStdString());
+        Tab1().ClearJournal();
+        Startwerte(u);
+        EXPECT_EQ(TextAn(Tab1(), 245, Zeile(AnzahlErgebnisse + 1), ui::clNavy), "100,00%");
+    }
+}
+
 TEST_F(UrneTest, DialogBilderUndBlau) {
     TestSupport::BeimNaechstenDialog([](ui::Form& f) {
         auto& d = static_cast<TfrmUrneDlg&>(f);

@@ -317,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"AtLeast", 20, 90, 2, "15", "", "", "P( H >= 15 ) = 0,9887", 15, 20},
         Fall{"Between", 40, 50, 3, "18", "22", "", "P( 18 <= H <= 22 ) = 0,5704", 18, 22},
         Fall{"SingleBar", 40, 50, 3, "20", "20", "", "P( 20 <= H <= 20 ) = 0,1254", 20, 20},
+        // Pasted with blanks around: read as the number, as in the normal dialog.
+        Fall{"BetweenPastedWithBlanks", 40, 50, 3, " 18", "22\t ", "", "P( 18 <= H <= 22 ) = 0,5704", 18, 22},
         Fall{"BelowMyMinusSigma", 40, 50, 4, "", "", "P( H <= 16,84 )", "P( H <= 16 ) = 0,1341", 0, 16},
         Fall{"BelowMyPlusSigma", 40, 50, 5, "", "", "P( H <= 23,16 )", "P( H <= 23 ) = 0,8659", 0, 23},
         Fall{"OneSigma", 40, 50, 6, "", "", "P( 16,84 <= H <= 23,16 )", "P( 17 <= H <= 23 ) = 0,7318", 17,
@@ -403,7 +405,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fehlerfall{"LowerNegative", 2, "-1", "", kUntere, false},
                       Fehlerfall{"LowerNotANumber", 2, "1a", "", kUntere, false},
                       Fehlerfall{"LowerBeyond32Bits", 1, "99999999999", "", kUntere, false},
-                      Fehlerfall{"LowerBlank", 1, " ", "", kUntere, false},
+                      Fehlerfall{"LowerBlank", 1, " ", "", kLeer, false},
+                      Fehlerfall{"UpperBlank", 3, "5", "  ", kLeer, true},
                       Fehlerfall{"UpperEmpty", 3, "5", "", kLeer, true},
                       Fehlerfall{"UpperBelowLower", 3, "6", "5", kObere, true},
                       Fehlerfall{"UpperAboveN", 3, "5", "41", kObere, true},

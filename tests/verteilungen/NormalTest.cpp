@@ -322,23 +322,56 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, NormalDlgFehler,
                              return std::string(i.param.name);
                          });
 
-TEST_F(NormalTest, LiveZUpdateIgnoresPastedTextAndTheKeyFilterSwallowsLetters) {
+// A bound the field cannot hold has no z-value: "–" from the keystroke that takes it beyond 32 bits
+// until the text is a number again; pasted text that is no number likewise. Both fields alike.
+TEST_F(NormalTest, LiveZShowsNoValueForABoundTheFieldCannotHold) {
     TestSupport::BeimNaechstenDialog([](ui::Form&) {
-        dlg->EdtU.Type(QStringLiteral("26"));
-        ASSERT_EQ(dlg->LblZ1.Caption(), QStringLiteral("-20,04"));
-        dlg->EdtU.SetText(QStringLiteral("26x"));
-        EXPECT_EQ(dlg->LblZ1.Caption(), QStringLiteral("-20,04"));
-        dlg->EdtU.SetText(QStringLiteral("123456789012"));
-        EXPECT_EQ(dlg->LblZ1.Caption(), QStringLiteral("-20,04"));
-        dlg->EdtU.SetText(QStringLiteral("26"));
+        dlg->R3.Click();
+        struct Feld {
+            ui::Edit& Edit;
+            ui::Label& Z;
+        };
+        for (const Feld& f : {Feld{dlg->EdtU, dlg->LblZ1}, Feld{dlg->EdtO, dlg->LblZ2}}) {
+            SCOPED_TRACE(f.Edit.Widget()->accessibleName().toStdString());
+            f.Edit.SetFocus();
+            QStringList gesehen;
+            for (const QChar c : QStringLiteral("99999999999")) {
+                f.Edit.Type(QString(c));
+                gesehen << f.Z.Caption();
+            }
+            EXPECT_EQ(gesehen.mid(8), QStringList({"89443000,00", NormalDlgU::KeinZ, NormalDlgU::KeinZ}));
+            EXPECT_TRUE(f.Z.Visible());
+            f.Edit.Type(QStringLiteral("\b\b"));
+            EXPECT_EQ(f.Z.Caption(), "89443000,00");
+            f.Edit.SetText(QStringLiteral("26x"));
+            EXPECT_EQ(f.Z.Caption(), NormalDlgU::KeinZ);
+            f.Edit.SetText(QStringLiteral("26"));
+            EXPECT_EQ(f.Z.Caption(), "-20,04");
+        }
         const int piep = ui::Application::BeepCount();
-        dlg->EdtU.Type(QStringLiteral("a "));
-        EXPECT_EQ(dlg->EdtU.Text(), QStringLiteral("26"));
+        dlg->EdtO.Type(QStringLiteral("a "));
+        EXPECT_EQ(dlg->EdtO.Text(), QStringLiteral("26"));
         EXPECT_EQ(ui::Application::BeepCount(), piep + 2);
         dlg->BitBtnAbbrechen.Click();
     });
     ASSERT_TRUE(frm->Wahrscheinlichkeiten.Click());
     EXPECT_FALSE(NormalDlgU::Markierung);
+}
+
+// Blanks around a pasted bound do not count, as in the binomial dialog; blanks alone are an empty field.
+TEST_F(NormalTest, BlanksAroundAPastedBoundAreIgnored) {
+    Markiere(3, QStringLiteral(" 240"), QStringLiteral("260\t"), [](TfrmNormalDlg& d) {
+        EXPECT_FALSE(d.Showing());
+        EXPECT_EQ(d.LblZ1.Caption(), "-0,89");
+        EXPECT_EQ(d.LblZ2.Caption(), "0,89");
+    });
+    EXPECT_TRUE(ui::RecordedMessages().isEmpty());
+    EXPECT_TRUE(NormalDlgU::Markierung);
+    EXPECT_EQ(frm->PnlErg.Caption(), QStringLiteral("P( 240 <= H <= 260 ) = 0,6266"));
+
+    ui::ClearMessages();
+    Markiere(1, QStringLiteral("  "), {}, [](TfrmNormalDlg& d) { EXPECT_TRUE(d.Showing()); });
+    EXPECT_EQ(ui::RecordedMessages(), QStringList{kLeer});
 }
 
 TEST_F(NormalTest, SigmaKindsShowTheirBoundsAndZValues) {
