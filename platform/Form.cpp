@@ -526,6 +526,11 @@ int Form::ShowModal() {
     modalLoop_ = nullptr;
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+    // The window the form belonged to takes the keyboard again, as the window manager gives it back.
+    if (owner && owner->showing_ && owner->window_->isVisible()) {
+        owner->window_->activateWindow();
+        QApplication::setActiveWindow(owner->window_);
+    }
     return modalResult_;
 }
 

@@ -288,6 +288,7 @@ TEST_F(GaltonbrettTest, KennzahlenFuerVierReihen) {
 TEST(GaltonbrettDialog, AbgelehnteAnzahlBleibtNachDemSchliessenKreuz) {
     GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
     GlobalU::Geschwindigkeit = 10;
+    GlobalU::Abgebrochen = false;
     TfrmGaltonbrettDlg dlg;
     // The box as a desktop shows it: it takes the activation from the dialog while it is open.
     int runde = 0;

@@ -12,6 +12,7 @@ void DrueckeEsc() {
     if (!ziel) ziel = QApplication::focusWidget();
     if (!ziel) ziel = QApplication::activeWindow();
     ASSERT_NE(ziel, nullptr) << "no widget to take the key";
+    ASSERT_TRUE(ziel->isVisible()) << "the key would go to a hidden window";
     QTest::keyClick(ziel, Qt::Key_Escape);
 }
 
