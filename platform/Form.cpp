@@ -391,7 +391,12 @@ void Form::FrameKnown() {
 }
 
 void Form::Show() {
+    // Placed before the native window exists, the position is that of the frame; a window created
+    // first and placed afterwards would have its client area there and its caption above it.
     if (!maximized_ && !showing_) Center();
+    window_->winId();
+    if (QWindow* h = window_->windowHandle())
+        h->setTransientParent(IsModal() && owner_ ? owner_->window_->windowHandle() : nullptr);
     showing_ = true;
     window_->closingByCode = false;
     // The focus goes to the control that had it last, the first time to the first in tab order.
@@ -469,6 +474,15 @@ void Form::NameControls() {
     }
 }
 
+void Form::FocusAfterActivation(Control& c) {
+    c.SetFocus();
+    QWidget* w = c.Widget();
+    if (!w) return;
+    QTimer::singleShot(0, w, [this, w] {
+        if (showing_ && w->isVisible() && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 bool Form::TakePendingEnter(const QWidget* w) {
     if (!pendingEnter_ || pendingEnter_ != w) return false;
     pendingEnter_ = nullptr;
@@ -504,9 +518,7 @@ int Form::ShowModal() {
     if ((window_->windowFlags() & Qt::WindowType_Mask) != art)
         window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | art);
     window_->setWindowModality(Qt::WindowModal);
-    window_->winId();
-    if (QWindow* h = window_->windowHandle())
-        h->setTransientParent(owner ? owner->window_->windowHandle() : nullptr);
+    owner_ = owner;
     ModalStack().push_back(this);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -524,6 +536,7 @@ int Form::ShowModal() {
     }
     if (showing_) loop.exec();
     modalLoop_ = nullptr;
+    owner_ = nullptr;
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     // The window the form belonged to takes the keyboard again, as the window manager gives it back.

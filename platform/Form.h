@@ -112,6 +112,9 @@ class Form {
     // The control that gets the focus the first time the form is shown (later: the one that had it).
     void SetActiveControl(Control* c) { activeControl_ = c; }
     Button* DefaultButton() const { return defaultButton_; }
+    // For FormActivate: the control takes the focus now and keeps it once the window's activation is
+    // over (the platform may hand the focus back to the control that had it last when it comes).
+    void FocusAfterActivation(Control& c);
 
     // A picture of the whole window as the user sees it: caption bar and border (where the window
     // system lets us read them back), menu and client area, as large as the window's outer size.
@@ -174,6 +177,7 @@ class Form {
     bool maximized_ = false;
     int modalResult_ = mrNone;
     QEventLoop* modalLoop_ = nullptr;
+    Form* owner_ = nullptr; // while shown modally
     Button* defaultButton_ = nullptr;
     Control* activeControl_ = nullptr;
     QPoint placedAt_;

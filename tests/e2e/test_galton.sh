@@ -1,23 +1,20 @@
 #!/usr/bin/env bash
 # Both Galton boards: zinkel1's "Galtonbrett-Simulation" and zinkel2's "Nagelbrett-Simulation" open from
 # their start windows, take ten balls at 10 ms per frame, run them (the title marquee turns and comes
-# back, the ball waits at the top afterwards), close again, and both programs end with status 0.
+# back, the ball waits at the top afterwards), close again, and both programs end with status 0; on a
+# desktop with a window manager.
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
-if [ -z "${GALTON_E2E_DISPLAY:-}" ]; then
-  export GALTON_E2E_DISPLAY=1
-  exec timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$BIN"
-fi
 . "$(dirname "$0")/lib.sh"
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+export LC_ALL=C.UTF-8
+e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 
 # The id of the first visible window whose name matches, waiting at most SECONDS.
 warte_fenster() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-fokus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.2; }
+fokus() { e2e_focus "$1"; }
 # The application title the desktop shows for the window (the marquee runs in it).
-symboltitel() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+symboltitel() { e2e_icon_name "$1"; }
 # Pixels of the ball's reds (full red, green and blue equal and lower) in a picture of the window.
 rote_pixel() {
   import -window "$1" png:- 2>/dev/null |
@@ -73,9 +70,7 @@ brett() {
   taste Return
   e2e_wait_gone "^$name\$" 10 || fail "$prog: $name did not close"
   start=$(warte_fenster '^Zinkel$') && [ -n "$start" ] || fail "$prog: the start window did not come back"
-  fokus "$start"
-  taste alt+b
-  e2e_wait_exit 15
+  e2e_beenden "$start" 15
   local rc=$?
   [ "$rc" -eq 0 ] || fail "$prog: exit status $rc"
 }

@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
 # zinkel1's law of large numbers and zinkel2's hit-counting wheel, as a user drives them: open the
 # window, accept start values at speed 0, run, see the dots (bars and curve) in the chart, close the
-# window and end the program, which must exit with status 0.
+# window and end the program, which must exit with status 0; on a desktop with a window manager.
 set -uo pipefail
 BIN="$1"
-if [ -z "${E2E_IM_XVFB:-}" ]; then
-  export E2E_IM_XVFB=1
-  exec timeout 280 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+export LC_ALL=C.UTF-8
 SHOT=$(mktemp --suffix=.png)
 trap 'rm -f "$SHOT"; e2e_cleanup' EXIT
+e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; sleep 0.2; }
+focus() { e2e_focus "$1"; }
 
 # click WINDOW X Y: a left click at client coordinates of the window.
 click() {
@@ -81,9 +77,7 @@ e2e_key alt+i
 wait_colours "$win" 60 320 700 200 60 FF0066 669933 || fail "the series drew no dots"
 close_window "$win" '^Gesetz der großen Zahlen$' Up Return || fail "the window did not close"
 start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
-focus "$start"
-e2e_key alt+b
-e2e_wait_exit 20
+e2e_beenden "$start" 20
 rc=$?
 [ "$rc" -eq 0 ] || fail "zinkel1 ended with status $rc"
 
@@ -110,9 +104,7 @@ e2e_key alt+i
 wait_colours "$win" 340 140 420 360 60 3366CC 800000 || fail "no bars and curve after the run"
 close_window "$win" '^Glücksrad-Simulationen$' s || fail "the window did not close"
 start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
-focus "$start"
-e2e_key alt+b
-e2e_wait_exit 20
+e2e_beenden "$start" 20
 rc=$?
 [ "$rc" -eq 0 ] || fail "zinkel2 ended with status $rc"
 echo "1 passed, 0 failed"

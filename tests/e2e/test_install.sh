@@ -23,19 +23,17 @@ for p in $programs; do
   [ -f "$PREFIX/share/icons/hicolor/scalable/apps/$p.svg" ] || fail "$p: no icon"
   desktop-file-validate "$PREFIX/share/applications/$p.desktop" || fail "$p.desktop does not validate"
 
-  e2e_start_x 1024x768
+  e2e_start_desktop 1024x768 || fail "no X server with a window manager"
   # Started through the link in the path, as a user would.
   PATH="$PREFIX/bin:$PATH" e2e_launch "$p"
   id=$(e2e_wait_window '^Zinkel$') || fail "$p: start window did not appear"
   sleep 0.5
-  xdotool windowfocus --sync "$id" 2>/dev/null
+  e2e_focus "$id"
   e2e_key F1
   hid=$(e2e_wait_window '^Hilfe – ' 10) || fail "$p: F1 opened no help topic (help file not found beside the program?)"
   title=$(xdotool getwindowname "$hid")
   case "$title" in *Startfenster*|*Übersicht*) ;; *) fail "$p: help shows '$title', not topic 100";; esac
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  e2e_key alt+b
-  e2e_wait_exit 10 || fail "$p: exit status $? after Beenden"
+  e2e_beenden "$id" 10 || fail "$p: exit status $? after Beenden"
   e2e_cleanup
 done
 

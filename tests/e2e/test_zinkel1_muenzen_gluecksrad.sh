@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
 # zinkel1: the coin window and the wheel-of-fortune window open from the start window, take their
 # start values, run, show their key figures and close again; "&Beenden" then ends the program with
-# status 0. With E2E_BILDER=<folder> the screens are saved there as PNG files along the way.
+# status 0; on a desktop with a window manager. With E2E_BILDER=<folder> the screens are saved there as
+# PNG files along the way.
 set -uo pipefail
 BIN="$1"
 SIZE="${E2E_GROESSE:-1024x768}"
 
-# A private X server of our own for the whole script.
-if [ -z "${E2E_IN_XVFB:-}" ]; then
-  E2E_IN_XVFB=1 exec timeout 240 xvfb-run -a -s "-screen 0 ${SIZE}x24" bash "$0" "$@"
-fi
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
-
 . "$(dirname "$0")/lib.sh"
+export LC_ALL=C.UTF-8
+# A private X server of our own for the whole script, with a window manager on it.
+e2e_start_desktop "$SIZE" || fail "no X server with a window manager at $SIZE"
 
 bild() {
   [ -n "${E2E_BILDER:-}" ] || return 0
@@ -22,15 +19,15 @@ bild() {
   import -window root "$E2E_BILDER/$1.png"
 }
 
-fokus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.2; }
+fokus() { e2e_focus "$1"; }
 
-# klick WINDOW X Y: a left click at client coordinates of a window (no window manager: no frame).
+# klick WINDOW X Y: a left click at client coordinates of a window (inside its frame).
 klick() {
   xdotool mousemove --window "$1" --sync "$2" "$3" click 1
   sleep 0.3
 }
 
-symbolname() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
+symbolname() { e2e_icon_name "$1"; }
 
 # lauf WINDOW: "S&imulation", then waits until the title marquee has run and the program's title is
 # back ("Glücksspiele"): the run is over.
@@ -133,9 +130,7 @@ schliessen "$rad"
 e2e_wait_gone '^Glücksradsimulation$' 10 || fail "wheel window did not close"
 start=$(e2e_wait_window '^Zinkel$' 10) || fail "start window did not come back after the wheel"
 
-fokus "$start"
-e2e_key alt+b
-e2e_wait_exit 20
+e2e_beenden "$start" 20
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
 echo "1 passed, 0 failed"

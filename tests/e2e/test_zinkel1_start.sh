@@ -1,36 +1,55 @@
 #!/usr/bin/env bash
-# zinkel1 starts with its start window "Zinkel": maximised on exactly 800 × 600, centred at its designed
-# width otherwise; F1 opens help topic 100; "&Beenden" ends the program with status 0.
+# zinkel1 starts with its start window "Zinkel" on a desktop with a window manager: maximised (for the
+# window manager, caption bar on screen) on exactly 800 × 600, at its designed width and centred with
+# its frame otherwise; F1 opens help topic 100; Alt+B, which "&Beenden" and "Galton&brett" share, does
+# not end the program but highlights the items in turn and Return opens the highlighted Galton board;
+# "&Beenden" ends the program with status 0.
 set -uo pipefail
 BIN="$1"
 . "$(dirname "$0")/lib.sh"
+export LC_ALL=C.UTF-8
 
 check_size() {
-  local size="$1" expect="$2"
-  e2e_start_x "$size"
+  local size="$1" expect="$2" id why
+  e2e_start_desktop "$size" || fail "no X server with a window manager at $size"
   e2e_launch "$BIN/zinkel1"
-  local id
   id=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear on $size"
-  sleep 0.5
-  read -r x y w h < <(e2e_geometry "$id")
-  local sw=${size%x*} sh=${size#*x}
+  sleep 0.8
   if [ "$expect" = max ]; then
-    [ "$w" -eq "$sw" ] && [ "$x" -eq 0 ] && [ "$y" -eq 0 ] || fail "$size: not maximised ($x $y $w $h)"
+    why=$(e2e_check_maximised "$id") || e2e_problem "$size: start window $why"
   else
-    [ "$w" -eq 792 ] || fail "$size: width $w, not 792"
-    [ "$x" -eq $(( (sw - w) / 2 )) ] || fail "$size: not centred horizontally ($x)"
-    [ "$y" -eq $(( (sh - h) / 2 )) ] || fail "$size: not centred vertically ($y, height $h)"
+    why=$(e2e_check_centred "$id" 792) || e2e_problem "$size: start window $why"
   fi
-  if [ "$expect" = centred ] && [ "$size" = 1024x768 ]; then
+  if [ "$size" = 1024x768 ]; then
     # F1 shows the start window's help topic.
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
+    e2e_focus "$id"
     e2e_key F1
     e2e_wait_window '^Hilfe' 10 >/dev/null || fail "F1 opened no help window"
-    xdotool windowfocus --sync "$id"
+    e2e_focus "$id"
+
+    # Alt+B first highlights "&Beenden": the program keeps running. The next Alt+B moves on to
+    # "Galton&brett", Return opens it.
+    e2e_key alt+b
+    sleep 1
+    if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
+      e2e_problem "Alt+B ended the program (exit status $(wait "$E2E_APP_PID"; echo $?))"
+      E2E_APP_PID=""
+      e2e_cleanup
+      return
+    fi
+    [ -n "$(xdotool search --onlyvisible --name '^Zinkel$' 2>/dev/null)" ] || fail "Alt+B hid the start window"
+    e2e_key alt+b
+    e2e_key Return
+    local galton
+    galton=$(e2e_wait_window '^Galtonbrett-Simulation$' 10) || fail "Alt+B, Alt+B, Return did not open the Galton board"
+    # "&Formular" → "&Schließen", the last item of its menu.
+    e2e_focus "$galton"
+    e2e_key alt+f
+    e2e_key Up Return
+    e2e_wait_gone '^Galtonbrett-Simulation$' 10 || fail "the Galton board did not close"
+    id=$(e2e_wait_window '^Zinkel$' 10) || fail "the start window did not come back"
   fi
-  xdotool windowfocus --sync "$id" 2>/dev/null
-  e2e_key alt+b
-  e2e_wait_exit 10
+  e2e_beenden "$id" 10
   local rc=$?
   [ "$rc" -eq 0 ] || fail "$size: exit status $rc after Beenden"
   e2e_cleanup
@@ -39,4 +58,5 @@ check_size() {
 check_size 1024x768 centred
 check_size 800x600 max
 check_size 800x601 centred
+e2e_verdict
 echo "1 passed, 0 failed"

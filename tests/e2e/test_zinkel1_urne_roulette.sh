@@ -1,17 +1,14 @@
 #!/usr/bin/env bash
 # zinkel1's urn and roulette windows on a real X server: each opens from the start window, takes its start
 # values, runs and closes; after a run with two draws "&Zusatzberechnung" draws its table; "&Beenden" ends
-# the program with status 0.
+# the program with status 0; on a desktop with a window manager.
 set -uo pipefail
 BIN="$1"
-if [ -z "${E2E_IN_XVFB:-}" ]; then
-  exec timeout 240 xvfb-run -a -s "-screen 0 1024x768x24" env E2E_IN_XVFB=1 bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR
+export LC_ALL=C.UTF-8
 SHOT=$(mktemp --suffix=.png)
 trap 'rm -f "$SHOT"; e2e_cleanup' EXIT
+e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 
 click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 
@@ -35,12 +32,12 @@ start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
 sleep 0.5
 
 # --- urn: two draws of two colours, speed 0 ------------------------------------------------------------
-xdotool windowfocus --sync "$start"
+e2e_focus "$start"
 e2e_key alt+u
 urne=$(e2e_wait_window '^Urnensimulation$') || fail "urn window did not open"
 sleep 0.5
 read -r ux uy < <(client_origin "$urne")
-xdotool windowfocus --sync "$urne"
+e2e_focus "$urne"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$') || fail "urn dialog did not open"
 sleep 0.5
@@ -54,7 +51,7 @@ sleep 0.5
 more_than "$(share $((ux + 10)) $((uy + 112)) 281 100 white)" 0.5 || fail "urn: no outcome table after the start values"
 more_than 0.02 "$(share $((ux + 370)) $((uy + 110)) 411 150 white)" || fail "urn: additional table before any run"
 
-xdotool windowfocus --sync "$urne"
+e2e_focus "$urne"
 e2e_key alt+i
 # The additional calculation is offered once the run is over; its table is white.
 opened=no
@@ -71,12 +68,12 @@ e2e_wait_gone '^Urnensimulation$' 10 || fail "urn window did not close"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not come back after the urn"
 
 # --- roulette: 100 spins at speed 0 --------------------------------------------------------------------
-xdotool windowfocus --sync "$start"
+e2e_focus "$start"
 e2e_key alt+r
 roulette=$(e2e_wait_window '^Roulettesimulation$') || fail "roulette window did not open"
 sleep 0.5
 read -r rx ry < <(client_origin "$roulette")
-xdotool windowfocus --sync "$roulette"
+e2e_focus "$roulette"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$') || fail "roulette dialog did not open"
 sleep 0.5
@@ -90,7 +87,7 @@ more_than "$(share $((rx + 51)) $((ry + 191)) 478 58 '#00FF00')" 0.5 || fail "ro
 # Before the run the number statistics are empty white boxes.
 more_than 0.0005 "$(share $((rx + 10)) $((ry + 370)) 520 160 blue)" || fail "roulette: counts before the run"
 
-xdotool windowfocus --sync "$roulette"
+e2e_focus "$roulette"
 e2e_key alt+i
 counted=no
 for _ in $(seq 1 60); do
@@ -101,7 +98,7 @@ done
 # The menu comes back when the run is over; until then "&Formular" is hidden and nothing closes.
 closed=no
 for _ in $(seq 1 60); do
-  xdotool windowfocus --sync "$roulette" 2>/dev/null
+  e2e_focus "$roulette"
   e2e_key alt+f
   e2e_key s
   if [ -z "$(xdotool search --onlyvisible --name '^Roulettesimulation$' 2>/dev/null)" ]; then closed=yes; break; fi
@@ -110,9 +107,7 @@ done
 [ "$closed" = yes ] || fail "roulette window did not close"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not come back after the roulette"
 
-xdotool windowfocus --sync "$start"
-e2e_key alt+b
-e2e_wait_exit 10
+e2e_beenden "$start" 10
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
 echo "1 passed, 0 failed"

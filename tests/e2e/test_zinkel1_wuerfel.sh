@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The dice window from start to end as a user works it with the keyboard: open it from the start
-# window, give start values in the dialog, run, save the picture as a JPEG file through the save
-# dialog, close the window, end the program with "&Beenden".
+# The dice window from start to end as a user works it with the keyboard, on a desktop with a window
+# manager: open it from the start window, give start values in the dialog, run, save the picture as a
+# JPEG file through the save dialog (the picture is the window as framed, caption bar and border
+# included), close the window, end the program with "&Beenden".
 #
 # The save dialog is Qt's own file dialog: the script replaces the proposed name by a full path and
 # presses Return. The path ends in a fresh, empty folder, so the dialog's completer has nothing to
@@ -9,23 +10,16 @@
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
 
-if [ -z "${ZINKEL_E2E_XVFB:-}" ]; then
-  ZINKEL_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 . "$(dirname "$0")/lib.sh"
-export QT_QPA_PLATFORM=xcb
 # xdotool and xprop give window names in the encoding of the locale; the names here are UTF-8.
 export LC_ALL=C.UTF-8
-unset QT_SCALE_FACTOR
 # The sanitizer build reports a leak inside the desktop bus library at exit; it is not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 WORK=$(mktemp -d)
 trap 'e2e_cleanup; rm -rf "$WORK"' EXIT
 
-# The text the desktop shows for the program (the title marquee rotates it during a run).
-icon_name() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-
+icon_name() { e2e_icon_name "$1"; }
 title_is() { [ "$(icon_name "$1")" = "$2" ]; }
 title_is_not() { [ "$(icon_name "$1")" != "$2" ]; }
 
@@ -40,9 +34,10 @@ wait_for() {
   return 1
 }
 
-focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+focus() { e2e_focus "$1"; }
 
 cd "$WORK" || fail "no work folder"
+e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 e2e_launch "$BIN/zinkel1"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
 sleep 0.5
@@ -95,9 +90,9 @@ e2e_wait_gone '^Speichern unter$' 10 || fail "the save dialog did not close"
 wait_for 10 test -s "$WORK/wuerfelbild.jpg" || fail "no JPEG file written ($(ls "$WORK"))"
 [ ! -e "$WORK/wuerfelbild.png" ] || fail "the picture was saved under the typed .png name"
 read -r fmt fw fh < <(identify -format '%m %w %h\n' "$WORK/wuerfelbild.jpg" 2>/dev/null | head -n1)
-read -r _ _ ww wh < <(e2e_geometry "$win")
+read -r _ _ ww wh < <(e2e_outer_geometry "$win") || fail "no frame extents on the dice window"
 [ "$fmt" = JPEG ] || fail "the file is no JPEG picture ($fmt)"
-[ "$fw" = "$ww" ] && [ "$fh" = "$wh" ] || fail "picture ${fw}x${fh}, window ${ww}x${wh}"
+[ "$fw" = "$ww" ] && [ "$fh" = "$wh" ] || e2e_problem "picture ${fw}x${fh}, window with its frame ${ww}x${wh}"
 
 # "&Formular" > "&Schließen": the start window comes back.
 focus "$win"
@@ -107,9 +102,8 @@ e2e_wait_gone '^Würfelsimulation$' 10 || fail "the dice window did not close"
 start=$(e2e_wait_window '^Zinkel$' 10) || fail "the start window did not come back"
 sleep 0.3
 
-focus "$start"
-e2e_key alt+b
-e2e_wait_exit 15
+e2e_beenden "$start" 15
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
+e2e_verdict
 echo "1 passed, 0 failed"

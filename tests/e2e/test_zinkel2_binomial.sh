@@ -22,16 +22,16 @@ marked_pixels() {
 
 shot() { import -window "$1" "$WORK/$2.png" 2>/dev/null || fail "no picture of window $1"; }
 
-e2e_start_x 1024x768
+e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 e2e_launch "$BIN/zinkel2"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
 sleep 0.5
-xdotool windowfocus --sync "$start" 2>/dev/null
+e2e_focus "$start"
 e2e_key alt+i
 win=$(e2e_wait_window '^Binomialverteilung$' 10) || fail "Alt+I opened no binomial window"
 e2e_wait_gone '^Zinkel$' 5 || fail "start window still shown beside the binomial window"
 sleep 0.5
-xdotool windowfocus --sync "$win" 2>/dev/null
+e2e_focus "$win"
 shot "$win" n40
 [ "$(marked_pixels "$WORK/n40.png")" -eq 0 ] || fail "bars marked before any event was chosen"
 
@@ -44,7 +44,7 @@ diff=$(compare -metric AE "$WORK/n40.png" "$WORK/n100.png" null: 2>&1 | cut -d' 
 e2e_key alt+w
 dlg=$(e2e_wait_window '^Berechnung von Wahrscheinlichkeiten$' 10) || fail "Alt+W opened no dialog"
 sleep 0.3
-xdotool windowfocus --sync "$dlg" 2>/dev/null
+e2e_focus "$dlg"
 # R1 has the focus; Enter goes on to the lower bound, then to OK, which Space presses.
 e2e_key Return
 xdotool type --delay 50 50
@@ -57,14 +57,12 @@ shot "$win" marked
 m=$(marked_pixels "$WORK/marked.png")
 [ "$m" -gt 2000 ] || fail "P(H <= 50) marked no bars ($m pixels)"
 
-xdotool windowfocus --sync "$win" 2>/dev/null
+e2e_focus "$win"
 e2e_key alt+f
 e2e_key s
 e2e_wait_gone '^Binomialverteilung$' 5 || fail "Schließen left the binomial window open"
 start=$(e2e_wait_window '^Zinkel$' 5) || fail "the start window did not come back"
-xdotool windowfocus --sync "$start" 2>/dev/null
-e2e_key alt+b
-e2e_wait_exit 10
+e2e_beenden "$start" 10
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"
 echo "1 passed, 0 failed"
