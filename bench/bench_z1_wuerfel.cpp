@@ -83,7 +83,7 @@ void BM_ZeichnenOhneFenster(benchmark::State& state) {
     FarbenSetzen();
     WuerfelU::GrafikRahmen(graf, e);
     const int breite = Saeulenbreite;
-    const int groesse = Skaliert(SchriftMittel);
+    const int groesse = SchriftMittel;
     const int summe = WuerfelU::ZeileY(x.Summenzeile());
     for (auto _ : state) {
         std::array<std::int32_t, 20> anzahl{};
@@ -93,18 +93,18 @@ void BM_ZeichnenOhneFenster(benchmark::State& state) {
             if (o <= x.LetzteSaeule) {
                 const int links = WuerfelU::SaeuleLinks(breite, o - x.Erster);
                 graf.SetBrushColor(Farben[o]);
-                graf.FillRect(links, WuerfelU::kAchseUnten - WuerfelU::SaeulenHoehe(n, Skalenmaximum),
+                graf.FillRect(links, WuerfelU::kAchseUnten - SaeulenU::BalkenHoehe(n, Skalenmaximum),
                               links + breite, WuerfelU::kAchseUnten);
             }
             const int y = WuerfelU::ZeileY(x.Zeile(o));
             TextZentriert(tab, true, WuerfelU::kSpalteAnzahl, y, Farben[o], ui::clWhite, groesse, true,
                           Schriftart, QString::number(n));
             TextZentriert(tab, true, WuerfelU::kSpalteSimuliert, y, Farben[o], ui::clWhite, groesse, true,
-                          Schriftart, WuerfelU::Prozent(n, kVersuche));
+                          Schriftart, Zahlen::Prozent(n, kVersuche));
             TextZentriert(tab, true, WuerfelU::kSpalteAnzahl, summe, ui::clBlack, ui::clWhite, groesse, true,
                           Schriftart, QString::number(i));
             TextZentriert(tab, true, WuerfelU::kSpalteSimuliert, summe, ui::clBlack, ui::clWhite, groesse,
-                          true, Schriftart, WuerfelU::Prozent(i, kVersuche));
+                          true, Schriftart, Zahlen::Prozent(i, kVersuche));
         }
         benchmark::DoNotOptimize(tab.Image().constBits());
     }
@@ -126,12 +126,12 @@ void BM_NachrichtenJeVersuch(benchmark::State& state) {
 // One count cell as a trial writes it: a boxed, centred number text. A trial writes four.
 void BM_EineZelle(benchmark::State& state) {
     ui::Surface tab(281, 451, ui::clBtnFace);
-    const int groesse = GlobalU::Skaliert(GlobalU::SchriftMittel);
+    const int groesse = GlobalU::SchriftMittel;
     int i = 0;
     for (auto _ : state)
         GlobalU::TextZentriert(tab, true, WuerfelU::kSpalteSimuliert, WuerfelU::ZeileY(3), ui::clNavy,
                                ui::clWhite, groesse, true, GlobalU::Schriftart,
-                               WuerfelU::Prozent(++i % kVersuche, kVersuche));
+                               Zahlen::Prozent(++i % kVersuche, kVersuche));
     state.SetItemsProcessed(state.iterations());
 }
 

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "common/GlobalU.h"
+
 namespace GlobalU {
 
 namespace {
-const QString kArial = QStringLiteral("Arial");
 const QString kSymbol = QStringLiteral("Symbol");
 
 enum class TModus { Normal, Hoch, Tief, Zeichen };
@@ -18,7 +19,7 @@ void Schrift(ui::Surface& canvas, const QString& name, int groesse) {
 } // namespace
 
 void FormelText(ui::Surface& canvas, int X, int Y, ui::TColor Farbe, const QString& Text, int Groesse) {
-    canvas.SetFont(kArial, Groesse, true, Farbe);
+    canvas.SetFont(Schriftart, Groesse, true, Farbe);
     // The pen offset is a 16-bit word, as the formulas are never wider than a window.
     std::uint16_t d = 0;
     TModus modus = TModus::Normal;
@@ -41,11 +42,11 @@ void FormelText(ui::Surface& canvas, int X, int Y, ui::TColor Farbe, const QStri
         switch (modus) {
         case TModus::Normal:
             // A plain "-" is the minus sign of the symbol face, wider than the hyphen.
-            Schrift(canvas, c == u'-' ? kSymbol : kArial, Groesse);
+            Schrift(canvas, c == u'-' ? kSymbol : Schriftart, Groesse);
             canvas.TextOut(x, Y, s);
             break;
         case TModus::Hoch:
-            canvas.Font.Name = kArial;
+            canvas.Font.Name = Schriftart;
             if (c == u'(') {
                 gruppe = true;
                 continue;
@@ -56,7 +57,7 @@ void FormelText(ui::Surface& canvas, int X, int Y, ui::TColor Farbe, const QStri
                 modus = TModus::Normal;
                 continue;
             }
-            Schrift(canvas, kArial, Groesse - 2);
+            Schrift(canvas, Schriftart, Groesse - 2);
             canvas.TextOut(x, Y - 3, s);
             if (!gruppe) modus = TModus::Normal;
             break;
@@ -72,7 +73,7 @@ void FormelText(ui::Surface& canvas, int X, int Y, ui::TColor Farbe, const QStri
                 Schrift(canvas, kSymbol, Groesse);
                 canvas.TextOut(x, Y - 1, s);
             } else if (c == u'-') {
-                Schrift(canvas, kArial, Groesse);
+                Schrift(canvas, Schriftart, Groesse);
                 canvas.TextOut(x, Y, QStringLiteral("\u2013"));
             }
             // Any other escaped character only takes its room.

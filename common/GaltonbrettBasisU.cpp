@@ -48,8 +48,18 @@ QString Beschreibung(int n, const QString& wie, int anzahl) {
            QStringLiteral(" mal durch.");
 }
 
-TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p) {
-    TKennzahlen z;
+TKugelweg KugelWeg(int n, const std::function<bool()>& nachRechts) {
+    TKugelweg weg;
+    for (int l = 0; l < n && l < MaxEbenen; ++l) {
+        const bool rechts = nachRechts();
+        weg.Rechts[static_cast<std::size_t>(l)] = rechts;
+        if (rechts) ++weg.Fach;
+    }
+    return weg;
+}
+
+GlobalU::TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p) {
+    GlobalU::TKennzahlen z;
     // The mean is taken over the balls that fell: after ESC that is fewer than the run was set for.
     long double gezaehlt = 0;
     long double summe = 0;
@@ -102,12 +112,6 @@ void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe) {
     canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-namespace {
-
-QString Prozent(long double anteil) { return Zahlen::FloatToText(anteil * 100, 2) + QStringLiteral("%"); }
-
-} // namespace
-
 void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffizienten) {
     using namespace GlobalU;
     const int d = Abstand();
@@ -135,13 +139,13 @@ void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffi
                                              QStringLiteral("Simuliert"), QStringLiteral("Berechnet")};
     for (int i = 0; i < TabZeilen; ++i)
         TextZentriert(canvas, false, L + TabSpaltenbreite / 2, T + 10 + i * TabZeilenhoehe, TabTextFarbe,
-                      ui::clWhite, Skaliert(SchriftKleinst), true, Schriftart, Titel[i]);
+                      ui::clWhite, SchriftKleinst, true, Schriftart, Titel[i]);
     for (int k = 0; k <= n; ++k) {
         const int x = X - n * d + 2 * d * k;
-        TextZentriert(canvas, false, x, T + 10, TabTextFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
-                      Schriftart, QString::number(k));
-        TextZentriert(canvas, false, x, T + 73, TabTextFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
-                      Schriftart, Prozent(BinomialWkt(n, k, p)));
+        TextZentriert(canvas, false, x, T + 10, TabTextFarbe, ui::clWhite, SchriftMittel, true, Schriftart,
+                      QString::number(k));
+        TextZentriert(canvas, false, x, T + 73, TabTextFarbe, ui::clWhite, SchriftMittel, true, Schriftart,
+                      Zahlen::ProzentText(static_cast<long double>(BinomialWkt(n, k, p)) * 100));
     }
 }
 
@@ -149,11 +153,10 @@ void ZeichneFach(ui::Surface& canvas, int n, int k, int anzahl, int gesamt) {
     using namespace GlobalU;
     const int x = FachMitte(n, k);
     const int T = TabelleOben(n);
-    TextZentriert(canvas, true, x, T + 31, TabAnzahlFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
-                  Schriftart, QString::number(anzahl));
-    const long double anteil = gesamt > 0 ? static_cast<long double>(anzahl) / gesamt : 0.0L;
-    TextZentriert(canvas, true, x, T + 52, TabSimuliertFarbe, ui::clWhite, Skaliert(SchriftMittel), true,
-                  Schriftart, Prozent(anteil));
+    TextZentriert(canvas, true, x, T + 31, TabAnzahlFarbe, ui::clWhite, SchriftMittel, true, Schriftart,
+                  QString::number(anzahl));
+    TextZentriert(canvas, true, x, T + 52, TabSimuliertFarbe, ui::clWhite, SchriftMittel, true, Schriftart,
+                  Zahlen::Prozent(anzahl, gesamt));
 }
 
 TGaltonbrettFenster::TGaltonbrettFenster(RahmenU::TFenster art, TBrettZustand zustand, const TBrettOrte& orte)
@@ -276,43 +279,45 @@ void TGaltonbrettFenster::BrettSimulation(bool menueZuerst) {
     ui::Application::Flush();
 }
 
-void TGaltonbrettFenster::BrettLauf(const std::function<bool()>& nachRechts) {
+void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel) {
     using namespace GlobalU;
     const int n = BrettWerte().Ebenen;
-    LaufStart();
     Z.FachAnzahl.fill(0);
-    for (int t = 1; t <= AnzahlWH; ++t) {
-        AktVersuch = t;
-        int r = 0;
-        for (int f = 0; f < Einlaufschritte; ++f) {
-            Z.KugelY += 1;
-            KugelZeichnen();
-            ui::Application::Sleep(Geschwindigkeit);
-        }
-        for (int l = 1; l <= n; ++l) {
-            const bool rechts = nachRechts();
-            if (rechts) ++r;
-            for (int f = 0; f < ReihenSchritte; ++f) {
-                Z.KugelY += Fallschritte[static_cast<std::size_t>(f)];
-                Z.KugelX += rechts ? SchrittSeitlich : -SchrittSeitlich;
-                KugelZeichnen();
-                ui::Application::Sleep(Geschwindigkeit);
-            }
-            KugelZeichnen();
-            ui::Application::ProcessMessages();
-        }
-        KugelLoeschen();
-        Z.KugelX = KugelStartX;
-        Z.KugelY = KugelStartY;
-        Z.FachAnzahl[static_cast<std::size_t>(r)] += 1;
-        if (Z.BrettCanvas)
-            ZeichneFach(*Z.BrettCanvas, n, r, Z.FachAnzahl[static_cast<std::size_t>(r)], AnzahlWH);
-        pnlAktuell.SetCaption(QString::number(t));
-        // A pause asked for during the fall starts now, with the next ball waiting at the top.
-        if (!Laeuft) KugelZeichnen();
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
+    // The ball's fall is the trial; it sleeps per frame, so there is no pause after it.
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t t) {
+                            const TKugelweg weg = kugel(n);
+                            for (int f = 0; f < Einlaufschritte; ++f) {
+                                Z.KugelY += 1;
+                                KugelZeichnen();
+                                ui::Application::Sleep(Geschwindigkeit);
+                            }
+                            for (int l = 0; l < n; ++l) {
+                                const bool rechts = weg.Rechts[static_cast<std::size_t>(l)];
+                                for (int f = 0; f < ReihenSchritte; ++f) {
+                                    Z.KugelY += Fallschritte[static_cast<std::size_t>(f)];
+                                    Z.KugelX += rechts ? SchrittSeitlich : -SchrittSeitlich;
+                                    KugelZeichnen();
+                                    ui::Application::Sleep(Geschwindigkeit);
+                                }
+                                KugelZeichnen();
+                                ui::Application::ProcessMessages();
+                            }
+                            KugelLoeschen();
+                            Z.KugelX = KugelStartX;
+                            Z.KugelY = KugelStartY;
+                            const int r = weg.Fach;
+                            Z.FachAnzahl[static_cast<std::size_t>(r)] += 1;
+                            if (Z.BrettCanvas)
+                                ZeichneFach(*Z.BrettCanvas, n, r, Z.FachAnzahl[static_cast<std::size_t>(r)],
+                                            AnzahlWH);
+                            pnlAktuell.SetCaption(QString::number(t));
+                            // A pause asked for during the fall starts now, with the next ball waiting
+                            // at the top.
+                            if (!Laeuft) KugelZeichnen();
+                            return true;
+                        },
+                    .Pause = false});
 }
 
 void TGaltonbrettFenster::Stoppen_Click() {
@@ -321,18 +326,8 @@ void TGaltonbrettFenster::Stoppen_Click() {
 }
 
 void TGaltonbrettFenster::KennzahlenClick() {
-    using namespace GlobalU;
-    Mittelwert = 0;
-    EmpVarianz = 0;
-    Erwartungswert = 0;
-    Varianz = 0;
     const TBrettWerte w = BrettWerte();
-    const TKennzahlen z = BerechneKennzahlen(Z.FachAnzahl, w.Ebenen, w.Ablenkung);
-    Mittelwert = z.Mittelwert;
-    EmpVarianz = z.EmpVarianz;
-    Erwartungswert = z.Erwartungswert;
-    Varianz = z.Varianz;
-    KennzahlenDlgU::Zeige();
+    KennzahlenDlgU::Zeige(BerechneKennzahlen(Z.FachAnzahl, w.Ebenen, w.Ablenkung));
 }
 
 } // namespace GaltonbrettBasisU

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
@@ -80,14 +81,16 @@ QStringList Stiftreihen();
 // ("nach links oder rechts", "mit p = 0,30 nach rechts").
 QString Beschreibung(int n, const QString& wie, int anzahl);
 
-struct TKennzahlen {
-    float Mittelwert = 0;
-    float EmpVarianz = 0;
-    float Erwartungswert = 0;
-    float Varianz = 0;
-};
 // Mean and spread of the right turns of the balls counted against n·p and n·p·(1 − p).
-TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p);
+GlobalU::TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p);
+
+// The way of one ball through n rows, row by row right where `nachRechts` says so (asked once per
+// row, top row first); it lands in the bin of its right turns.
+struct TKugelweg {
+    std::array<bool, MaxEbenen> Rechts{};
+    int Fach = 0;
+};
+TKugelweg KugelWeg(int n, const std::function<bool()>& nachRechts);
 
 // The ball and its mask as the tile composition wants them: the ball on black outside the disc, the
 // mask black on the disc and white elsewhere.
@@ -168,9 +171,9 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     // The run command: clear the table, run, write the counts. `menueZuerst`: the run's menu comes
     // before the table is cleared.
     void BrettSimulation(bool menueZuerst);
-    // The run: every ball enters, falls through the rows (right where `nachRechts` says so), lands
-    // and is counted.
-    void BrettLauf(const std::function<bool()>& nachRechts);
+    // The run: every ball enters, falls through the n rows along the way `kugel` gives it, lands and
+    // is counted.
+    void BrettLauf(const std::function<TKugelweg(int n)>& kugel);
 
   private:
     TBrettZustand Z;

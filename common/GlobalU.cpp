@@ -80,6 +80,4 @@ TColor RGBFarbe(std::int32_t Rot, std::int32_t Gruen, std::int32_t Blau) {
 
 void CapsLockAus() { ui::Application::CapsLockOff(); }
 
-int Skaliert(int groesse) { return Zahlen::Rnd(static_cast<long double>(groesse) * Skalierung); }
-
 } // namespace GlobalU

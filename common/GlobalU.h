@@ -21,6 +21,8 @@ QString ProgrammTitel();
 
 // Constants
 inline const QString Schriftart = QStringLiteral("Arial");
+// The desktop's sans face, for the dialogs' and forms' own texts.
+inline const QString SystemSchrift = QStringLiteral("MS Sans Serif");
 constexpr std::uint8_t SchriftGross = 24;
 constexpr std::uint8_t SchriftMittel = 10;
 constexpr std::uint8_t SchriftKlein = 9;
@@ -63,6 +65,14 @@ inline float Mittelwert = 0;
 inline float Erwartungswert = 0;
 inline float EmpVarianz = 0;
 inline float Varianz = 0;
+// The four figures as a window computes them: the run's mean and empirical variance beside the
+// expectation and variance of its distribution. KennzahlenDlgU::Zeige puts them into the four above.
+struct TKennzahlen {
+    float Mittelwert = 0;
+    float EmpVarianz = 0;
+    float Erwartungswert = 0;
+    float Varianz = 0;
+};
 // 96 divided by the pixels per inch of the active window.
 inline float Skalierung = 1.0f;
 inline QString Lauftitel;
@@ -79,8 +89,5 @@ void ZeichneTabelle(ui::Surface& canvas, int Links, int Oben, int Zeilen, int Sp
 std::int32_t Skalenschritt(std::int32_t Wert);
 TColor RGBFarbe(std::int32_t Rot, std::int32_t Gruen, std::int32_t Blau);
 void CapsLockAus();
-
-// A font size of the module scaled by Skalierung, rounded halves to even.
-int Skaliert(int groesse);
 
 } // namespace GlobalU

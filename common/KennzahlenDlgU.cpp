@@ -76,7 +76,7 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
 
     const int gruppenPixel = Z2() ? 11 : 13;
     for (ui::GroupBox* g : {&GrpHaufigkeit, &Grpwahrscheinlichkeit})
-        g->SetFontPixels(QStringLiteral("MS Sans Serif"), gruppenPixel, true, ui::clBlack);
+        g->SetFontPixels(GlobalU::SystemSchrift, gruppenPixel, true, ui::clBlack);
 
     ui::Label* bilder[6] = {&imgMittelwert, &imgEmpVarianz, &imgEmpstandard,
                             &imgErwartung,  &imgVarianz,    &imgStandard};
@@ -133,7 +133,11 @@ void TfrmKennzahlenDlg::btnErklaerungClick() {
 
 namespace KennzahlenDlgU {
 
-void Zeige() {
+void Zeige(const GlobalU::TKennzahlen& k) {
+    GlobalU::Mittelwert = k.Mittelwert;
+    GlobalU::EmpVarianz = k.EmpVarianz;
+    GlobalU::Erwartungswert = k.Erwartungswert;
+    GlobalU::Varianz = k.Varianz;
     if (frmKennzahlenDlg) frmKennzahlenDlg->ShowModal();
 }
 

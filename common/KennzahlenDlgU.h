@@ -2,13 +2,14 @@
 
 #include <QString>
 
+#include "common/GlobalU.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
 // "Kennzahlen von Verteilungen": mean, empirical variance and standard deviation of a run beside
 // expectation, variance and standard deviation of the probability distribution. The window puts the
-// four figures into GlobalU; the dialog only takes the two roots. Both programs' variants are chosen
-// by GlobalU::Programm when the dialog is built.
+// four figures into GlobalU (through Zeige); the dialog only takes the two roots. Both programs' variants are
+// chosen by GlobalU::Programm when the dialog is built.
 class TfrmKennzahlenDlg : public ui::Form {
   public:
     TfrmKennzahlenDlg();
@@ -40,8 +41,8 @@ namespace KennzahlenDlgU {
 
 inline TfrmKennzahlenDlg* frmKennzahlenDlg = nullptr;
 
-// Shows the key figures dialog modally (the window has set the four figures).
-void Zeige();
+// Puts the window's figures into GlobalU and shows the key figures dialog modally.
+void Zeige(const GlobalU::TKennzahlen& k);
 
 // A variance and its square root as the dialog writes them, two decimals. A variance a hair below
 // zero through single-precision rounding (every trial alike) counts as 0.

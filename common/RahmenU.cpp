@@ -16,75 +16,145 @@ const QString kAnzahl = QStringLiteral("Anzahl der Versuchswiederholungen");
 const QString kAnhalten = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
 const QString kFortsetzen = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
 
-const QRect kBevel(10, 0, 770, 50);
-const QRect kLblOben(20, 8, 750, 35);
-
-TFensterParameter Zeile(TFenster f, const char* klasse, const QString& titel, int hilfe, const QString& text,
-                        const QString& abbruch, const QString& jpeg, const QString& lauf, int tempo,
-                        const QString& wh, QRect whRect, bool whRechts, QRect pRect, const QString& speichern,
-                        TMenueArt menue, bool unbeweglich, bool maximieren, bool simAus, bool speichernAus) {
-    return TFensterParameter{f,          klasse, titel,  hilfe,    text,  abbruch,   jpeg,        lauf,
-                             tempo,      wh,     whRect, whRechts, pRect, speichern, menue,       unbeweglich,
-                             maximieren, 554,    kBevel, kLblOben, false, simAus,    speichernAus};
-}
+const QString kSpeichernS = QStringLiteral("&Speichern"); // the others: "S&peichern"
 
 std::array<TFensterParameter, 12> BaueTabelle() {
-    const QString sp1 = QStringLiteral("S&peichern");
-    const QString sp2 = QStringLiteral("&Speichern");
-    std::array<TFensterParameter, 12> t = {
-        Zeile(TFenster::Z1Wuerfel, "TfrmWuerfel", "Würfelsimulation", 101, "Würfelsimulation",
-              "Würfelsimulation", "Würfel", " Würfelsimulation ", 100, kAnzahl + ":", QRect(440, 61, 271, 20),
-              false, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
-        Zeile(TFenster::Z1Muenzen, "TfrmMuenzen", "Münzensimulation", 102, "Münzensimulation",
-              "Münzensimulation", "Münzen", " Münzensimulation ", 100, kAnzahl, QRect(405, 71, 301, 20), true,
-              QRect(710, 68, 71, 25), sp2, TMenueArt::Kennzahlen, true, true, true, true),
-        Zeile(TFenster::Z1Gluecksrad, "TfrmGluecksrad", "Glücksradsimulation", 103, "Glücksradsimulation",
-              "Glücksradsimulation", "Glücksrad", " Glücksradsimulation ", 100, kAnzahl,
-              QRect(400, 71, 301, 20), true, QRect(710, 68, 71, 25), sp2, TMenueArt::Kennzahlen, true, true,
-              false, false),
-        Zeile(TFenster::Z1Urne, "TfrmUrne", "Urnensimulation", 104, "Urnensimulation", "Urnensimulation",
-              "Urne", " Urnensimulation ", 100, QString(), QRect(), false, QRect(), sp1,
-              TMenueArt::Zusatzberechnung, true, true, false, true),
-        Zeile(TFenster::Z1Roulette, "TfrmRoulette", "Roulettesimulation", 105, "Roulettesimulation",
-              "Roulettesimulation", "Roulette", " Roulettesimulation ", 100, kAnzahl, QRect(410, 61, 296, 20),
-              true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen, true, true, false, true),
-        Zeile(TFenster::Z1Galtonbrett, "TfrmGaltonbrett", "Galtonbrett-Simulation", 106,
-              "Galtonbrett-Simulation", "Galtonbrett-Simulationen", "Galtonbrett", " Galtonbrett-Simulation ",
-              10, kAnzahl, QRect(415, 61, 291, 20), true, QRect(710, 58, 71, 25), sp2, TMenueArt::Kennzahlen,
-              false, true, true, true),
-        Zeile(TFenster::Z1Grenzwert, "TfrmGrenzwert", "Gesetz der großen Zahlen", 108,
-              "Empirisches Gesetz der großen Zahlen", "Empirisches Gesetz der großen Zahlen", "Große Zahlen",
-              " Gesetz der großen Zahlen ", 100, QString(), QRect(), false, QRect(), sp2,
-              TMenueArt::OhneKennzahlen, true, true, true, true),
-        Zeile(TFenster::Z2Gluecksrad, "TfrmGluecksrad", "Glücksrad-Simulationen", 101,
-              "Glücksradsimulationen", "Glücksradsimulationen", "Glücksrad", " Glücksradsimulationen ", 100,
-              kAnzahl, QRect(425, 61, 281, 20), true, QRect(710, 58, 71, 25), sp1, TMenueArt::Kennzahlen,
-              true, true, true, true),
-        Zeile(TFenster::Z2Galtonbrett, "TfrmGaltonbrett", "Nagelbrett-Simulation", 102,
-              "Nagelbrett-Simulation", "Nagelbrett-Simulation", "Galtonbrett", " Nagelbrett-Simulation ", 10,
-              QStringLiteral("Wiederholungen"), QRect(565, 61, 141, 20), true, QRect(710, 58, 71, 25), sp1,
-              TMenueArt::Kennzahlen, true, false, false, true),
-        Zeile(TFenster::Z2Binomial, "TfrmBinomial", "Binomialverteilung", 103, QString(), QString(),
-              "Binomialverteilung", QString(), 0, QString(), QRect(), false, QRect(), sp1,
-              TMenueArt::Verteilung, true, true, false, true),
-        Zeile(TFenster::Z2Normal, "TfrmNormal", "Normalverteilung", 105, QString(), QString(),
-              "Normalverteilung", QString(), 0, QString(), QRect(), false, QRect(), sp1,
-              TMenueArt::Verteilung, true, true, false, true),
-        Zeile(TFenster::Z2BinomialNormal, "TfrmBinomialNormal",
-              "Von der Binomialverteilung zur Normalverteilung", 104, QString(), QString(), "Binomial-Normal",
-              QString(), 0, QString(), QRect(), false, QRect(), sp1, TMenueArt::Verteilung, true, false,
-              false, true),
-    };
-    auto& grenz = t[static_cast<std::size_t>(TFenster::Z1Grenzwert)];
-    grenz.Bevel1Rect = QRect(8, 0, 777, 65);
-    grenz.LblObenRect = QRect(16, 6, 761, 51);
-    grenz.LblObenZentriert = true;
-    t[static_cast<std::size_t>(TFenster::Z2Binomial)].ClientHoehe = 544;
-    t[static_cast<std::size_t>(TFenster::Z2Normal)].Bevel1Rect = QRect(10, 0, 775, 50);
-    auto& uebergang = t[static_cast<std::size_t>(TFenster::Z2BinomialNormal)];
-    uebergang.Bevel1Rect = QRect(10, 0, 775, 50);
-    uebergang.LblObenRect = QRect(20, 8, 757, 35);
-    return t;
+    using enum TFenster;
+    return {{
+        {.Fenster = Z1Wuerfel,
+         .Klasse = "TfrmWuerfel",
+         .Fenstertitel = "Würfelsimulation",
+         .Hilfekontext = 101,
+         .Titeltext = "Würfelsimulation",
+         .TiteltextAbbruch = "Würfelsimulation",
+         .JpegName = "Würfel",
+         .Lauftitel = " Würfelsimulation ",
+         .lblWHText = kAnzahl + ":",
+         .lblWHRect = {440, 61, 271, 20},
+         .lblWHRechts = false},
+        {.Fenster = Z1Muenzen,
+         .Klasse = "TfrmMuenzen",
+         .Fenstertitel = "Münzensimulation",
+         .Hilfekontext = 102,
+         .Titeltext = "Münzensimulation",
+         .TiteltextAbbruch = "Münzensimulation",
+         .JpegName = "Münzen",
+         .Lauftitel = " Münzensimulation ",
+         .lblWHText = kAnzahl,
+         .lblWHRect = {405, 71, 301, 20},
+         .pWHRect = {710, 68, 71, 25},
+         .SpeichernCaption = kSpeichernS,
+         .SimulationImStartwerteAus = true},
+        {.Fenster = Z1Gluecksrad,
+         .Klasse = "TfrmGluecksrad",
+         .Fenstertitel = "Glücksradsimulation",
+         .Hilfekontext = 103,
+         .Titeltext = "Glücksradsimulation",
+         .TiteltextAbbruch = "Glücksradsimulation",
+         .JpegName = "Glücksrad",
+         .Lauftitel = " Glücksradsimulation ",
+         .lblWHText = kAnzahl,
+         .lblWHRect = {400, 71, 301, 20},
+         .pWHRect = {710, 68, 71, 25},
+         .SpeichernCaption = kSpeichernS,
+         .SpeichernBeiAktivierungAus = false},
+        {.Fenster = Z1Urne,
+         .Klasse = "TfrmUrne",
+         .Fenstertitel = "Urnensimulation",
+         .Hilfekontext = 104,
+         .Titeltext = "Urnensimulation",
+         .TiteltextAbbruch = "Urnensimulation",
+         .JpegName = "Urne",
+         .Lauftitel = " Urnensimulation ",
+         .Menue = TMenueArt::Zusatzberechnung},
+        {.Fenster = Z1Roulette,
+         .Klasse = "TfrmRoulette",
+         .Fenstertitel = "Roulettesimulation",
+         .Hilfekontext = 105,
+         .Titeltext = "Roulettesimulation",
+         .TiteltextAbbruch = "Roulettesimulation",
+         .JpegName = "Roulette",
+         .Lauftitel = " Roulettesimulation ",
+         .lblWHText = kAnzahl,
+         .lblWHRect = {410, 61, 296, 20}},
+        {.Fenster = Z1Galtonbrett,
+         .Klasse = "TfrmGaltonbrett",
+         .Fenstertitel = "Galtonbrett-Simulation",
+         .Hilfekontext = 106,
+         .Titeltext = "Galtonbrett-Simulation",
+         .TiteltextAbbruch = "Galtonbrett-Simulationen",
+         .JpegName = "Galtonbrett",
+         .Lauftitel = " Galtonbrett-Simulation ",
+         .GeschwindigkeitStart = 10,
+         .lblWHText = kAnzahl,
+         .lblWHRect = {415, 61, 291, 20},
+         .SpeichernCaption = kSpeichernS,
+         .Unbeweglich = false,
+         .SimulationImStartwerteAus = true},
+        {.Fenster = Z1Grenzwert,
+         .Klasse = "TfrmGrenzwert",
+         .Fenstertitel = "Gesetz der großen Zahlen",
+         .Hilfekontext = 108,
+         .Titeltext = "Empirisches Gesetz der großen Zahlen",
+         .TiteltextAbbruch = "Empirisches Gesetz der großen Zahlen",
+         .JpegName = "Große Zahlen",
+         .Lauftitel = " Gesetz der großen Zahlen ",
+         .SpeichernCaption = kSpeichernS,
+         .Menue = TMenueArt::OhneKennzahlen,
+         .Bevel1Rect = {8, 0, 777, 65},
+         .LblObenRect = {16, 6, 761, 51},
+         .LblObenZentriert = true,
+         .SimulationImStartwerteAus = true},
+        {.Fenster = Z2Gluecksrad,
+         .Klasse = "TfrmGluecksrad",
+         .Fenstertitel = "Glücksrad-Simulationen",
+         .Hilfekontext = 101,
+         .Titeltext = "Glücksradsimulationen",
+         .TiteltextAbbruch = "Glücksradsimulationen",
+         .JpegName = "Glücksrad",
+         .Lauftitel = " Glücksradsimulationen ",
+         .lblWHText = kAnzahl,
+         .lblWHRect = {425, 61, 281, 20},
+         .SimulationImStartwerteAus = true},
+        {.Fenster = Z2Galtonbrett,
+         .Klasse = "TfrmGaltonbrett",
+         .Fenstertitel = "Nagelbrett-Simulation",
+         .Hilfekontext = 102,
+         .Titeltext = "Nagelbrett-Simulation",
+         .TiteltextAbbruch = "Nagelbrett-Simulation",
+         .JpegName = "Galtonbrett",
+         .Lauftitel = " Nagelbrett-Simulation ",
+         .GeschwindigkeitStart = 10,
+         .lblWHText = QStringLiteral("Wiederholungen"),
+         .lblWHRect = {565, 61, 141, 20},
+         .Maximieren = false},
+        {.Fenster = Z2Binomial,
+         .Klasse = "TfrmBinomial",
+         .Fenstertitel = "Binomialverteilung",
+         .Hilfekontext = 103,
+         .JpegName = "Binomialverteilung",
+         .GeschwindigkeitStart = 0,
+         .Menue = TMenueArt::Verteilung,
+         .ClientHoehe = 544},
+        {.Fenster = Z2Normal,
+         .Klasse = "TfrmNormal",
+         .Fenstertitel = "Normalverteilung",
+         .Hilfekontext = 105,
+         .JpegName = "Normalverteilung",
+         .GeschwindigkeitStart = 0,
+         .Menue = TMenueArt::Verteilung,
+         .Bevel1Rect = {10, 0, 775, 50}},
+        {.Fenster = Z2BinomialNormal,
+         .Klasse = "TfrmBinomialNormal",
+         .Fenstertitel = "Von der Binomialverteilung zur Normalverteilung",
+         .Hilfekontext = 104,
+         .JpegName = "Binomial-Normal",
+         .GeschwindigkeitStart = 0,
+         .Menue = TMenueArt::Verteilung,
+         .Maximieren = false,
+         .Bevel1Rect = {10, 0, 775, 50},
+         .LblObenRect = {20, 8, 757, 35}},
+    }};
 }
 
 bool IstVerteilungsfenster(const TFensterParameter& p) { return p.Menue == TMenueArt::Verteilung; }
@@ -93,7 +163,10 @@ bool IstVerteilungsfenster(const TFensterParameter& p) { return p.Menue == TMenu
 
 const TFensterParameter& Parameter(TFenster f) {
     static const std::array<TFensterParameter, 12> tabelle = BaueTabelle();
-    return tabelle.at(static_cast<std::size_t>(f));
+    const TFensterParameter& p = tabelle.at(static_cast<std::size_t>(f));
+    // The rows stand in the order of TFenster.
+    Q_ASSERT(p.Fenster == f);
+    return p;
 }
 
 TExperimentFenster::TExperimentFenster(TFenster art)
@@ -155,22 +228,26 @@ TExperimentFenster::TExperimentFenster(TFenster art)
     LaufTimer.OnTimer = [this] { TimerTick(); };
 }
 
-TExperimentFenster::~TExperimentFenster() = default;
+TExperimentFenster::~TExperimentFenster() { FlaechenVergessen(); }
 
-void TExperimentFenster::TitelStil(const QString& text) {
-    LblOben.SetFont(GlobalU::Schriftart, GlobalU::Skaliert(GlobalU::SchriftGross), true, ui::clMaroon);
-    LblOben.SetAlignment(ui::Align::Center);
-    LblOben.SetCaption(text);
+void TExperimentFenster::FlaechenVergessen() {
+    using namespace GlobalU;
+    // Only the window that lent the surfaces takes them back (one experiment window is open at a time).
+    if (FormCanvas != &Canvas()) return;
+    FormCanvas = nullptr;
+    TabCanvas = nullptr;
+    Tab2Canvas = nullptr;
+    GrafCanvas = nullptr;
 }
 
-void TExperimentFenster::TitelStilUnskaliert(const QString& text) {
+void TExperimentFenster::TitelStil(const QString& text) {
     LblOben.SetFont(GlobalU::Schriftart, GlobalU::SchriftGross, true, ui::clMaroon);
     LblOben.SetAlignment(ui::Align::Center);
     LblOben.SetCaption(text);
 }
 
 void TExperimentFenster::BeschreibungStil() {
-    LblOben.SetFont(GlobalU::Schriftart, GlobalU::Skaliert(GlobalU::SchriftMittel), true, ui::clNavy);
+    LblOben.SetFont(GlobalU::Schriftart, GlobalU::SchriftMittel, true, ui::clNavy);
     LblOben.SetAlignment(ui::Align::Left);
 }
 
@@ -182,7 +259,8 @@ void TExperimentFenster::RahmenAktivieren() {
     SimulationFertig = false;
     if (!P.Maximieren) KleinerBildschirm = false;
     if (KleinerBildschirm) Maximize();
-    // The forms are laid out in logical pixels at 96 per inch.
+    // The forms are laid out in logical pixels at 96 per inch: every font size of the windows is
+    // rnd(size × Skalierung), and with this scale of 1 the windows write the sizes themselves.
     Skalierung = 96.0f / 96.0f;
     FormCanvas = &Canvas();
     Geschwindigkeit = P.GeschwindigkeitStart;
@@ -207,7 +285,10 @@ void TExperimentFenster::VerteilungAktivieren() {
     FormCanvas = &Canvas();
 }
 
-void TExperimentFenster::FormDeactivate() { ui::Application::QuitHelp(); }
+void TExperimentFenster::FormDeactivate() {
+    ui::Application::QuitHelp();
+    FlaechenVergessen();
+}
 
 void TExperimentFenster::StartwerteBeginn() {
     using namespace GlobalU;
@@ -285,6 +366,22 @@ void TExperimentFenster::LaufStart() {
     Laeuft = true;
     // An ESC pressed before the run (in the dialog, say) does not end it.
     ui::Application::EscapePressed();
+}
+
+void TExperimentFenster::Lauf(std::int32_t anzahl, const TVersuch& versuch) {
+    using namespace GlobalU;
+    LaufStart();
+    // A run without trials shows 0 as its trial number, not the number of an earlier run.
+    AktVersuch = 0;
+    for (std::int32_t i = 1; i <= anzahl; ++i) {
+        AktVersuch = i;
+        if (versuch.Ziehen(i)) {
+            if (versuch.Pause) ui::Application::Sleep(Geschwindigkeit);
+            if (versuch.Danach) versuch.Danach(i);
+        }
+        if (!NachVersuch()) break;
+    }
+    LaufEnde();
 }
 
 bool TExperimentFenster::NachVersuch() {

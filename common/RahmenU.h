@@ -2,6 +2,8 @@
 
 #include <QRect>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/Controls.h"
@@ -10,8 +12,9 @@
 
 // The frame every experiment window is built on: outer form, headline, the standard menu and its
 // states, the start-values cycle, the tail of the run loop with pause and ESC, the title marquee,
-// capture to clipboard and JPEG, printing and help. Each window writes its own StartwerteClick,
-// SimulationClick and Berechnen and calls these pieces.
+// capture to clipboard and JPEG, printing and help, and the run loop. Each window writes its own
+// StartwerteClick, SimulationClick and Berechnen and calls these pieces; its Berechnen hands the
+// frame one trial (TVersuch) and the frame runs it.
 namespace RahmenU {
 
 enum class TFenster {
@@ -37,34 +40,46 @@ enum class TMenueArt {
     Verteilung        // the distribution window adds its own items
 };
 
-// One row of the frame-parameter tables.
+// One row of the frame-parameter table; what most windows share is the default.
 struct TFensterParameter {
     TFenster Fenster;
     const char* Klasse;
     QString Fenstertitel;
-    int Hilfekontext;
-    QString Titeltext;        // LblOben in title style (empty for the distribution windows)
-    QString TiteltextAbbruch; // after an aborted start-values dialog
-    QString JpegName;         // proposed file name of the save dialog
-    QString Lauftitel;        // marquee text at the start of a run (empty: no run)
-    int GeschwindigkeitStart; // Geschwindigkeit at opening
-    QString lblWHText;        // empty: no count display
-    QRect lblWHRect;
-    bool lblWHRechts; // right-aligned
-    QRect pWHRect;
-    QString SpeichernCaption;
-    TMenueArt Menue;
-    bool Unbeweglich;
-    bool Maximieren; // opens maximised on an 800 × 600 screen
-    int ClientHoehe; // 554, the binomial window 544
-    QRect Bevel1Rect;
-    QRect LblObenRect;
-    bool LblObenZentriert;           // law of large numbers: centred both ways
-    bool SimulationImStartwerteAus;  // StartwerteClick disables Simulation in step 1
-    bool SpeichernBeiAktivierungAus; // activation disables Speichern (all but zinkel1's wheel)
+    int Hilfekontext;               // also the start-values dialog's, which explains its window
+    QString Titeltext{};            // LblOben in title style (empty for the distribution windows)
+    QString TiteltextAbbruch{};     // after an aborted start-values dialog
+    QString JpegName{};             // proposed file name of the save dialog
+    QString Lauftitel{};            // marquee text at the start of a run (empty: no run)
+    int GeschwindigkeitStart = 100; // Geschwindigkeit at opening
+    QString lblWHText{};            // empty: no count display
+    QRect lblWHRect{};
+    bool lblWHRechts = true; // right-aligned
+    QRect pWHRect{710, 58, 71, 25};
+    QString SpeichernCaption = QStringLiteral("S&peichern");
+    TMenueArt Menue = TMenueArt::Kennzahlen;
+    bool Unbeweglich = true;
+    bool Maximieren = true; // opens maximised on an 800 × 600 screen
+    int ClientHoehe = 554;
+    QRect Bevel1Rect{10, 0, 770, 50};
+    QRect LblObenRect{20, 8, 750, 35};
+    bool LblObenZentriert = false;          // law of large numbers: centred both ways
+    bool SimulationImStartwerteAus = false; // StartwerteClick disables Simulation in step 1
+    bool SpeichernBeiAktivierungAus = true; // activation disables Speichern (all but zinkel1's wheel)
 };
 
 const TFensterParameter& Parameter(TFenster f);
+
+// One trial of a run, as a window hands it to the frame's run loop (TExperimentFenster::Lauf).
+struct TVersuch {
+    // The trial of this number and what it draws before the pause (the outcome's count and bar).
+    // False: the trial has nothing to show, and neither the pause nor Danach follows.
+    std::function<bool(std::int32_t versuch)> Ziehen{};
+    // What is drawn after the pause (the sum row); may be empty.
+    std::function<void(std::int32_t versuch)> Danach{};
+    // The pause of Geschwindigkeit milliseconds between the two. A trial that paces its own
+    // animation (the Galton boards sleep per frame) has none.
+    bool Pause = true;
+};
 
 // The outer form and the shared pieces of every experiment window.
 class TExperimentFenster : public ui::Form {
@@ -99,14 +114,13 @@ class TExperimentFenster : public ui::Form {
 
     // Headline styles
     void TitelStil(const QString& text);
-    // The roulette window's title after an aborted dialog: 24 points without Skalierung.
-    void TitelStilUnskaliert(const QString& text);
     void BeschreibungStil();
 
     // Activation of a simulation window (steps 1–9); the window's own steps follow in its FormActivate.
     void RahmenAktivieren();
     // Activation of a distribution window: EscGedrueckt, Laeuft, maximising, Skalierung.
     void VerteilungAktivieren();
+    // Quits the help and forgets the surfaces the window lent to GlobalU.
     void FormDeactivate() override;
 
     // The start-values cycle, around the window's own steps:
@@ -122,11 +136,11 @@ class TExperimentFenster : public ui::Form {
     void SimulationBeginn();
     void SimulationEnde(bool kennzahlenAn = true);
 
-    // The run loop's frame: start (marquee), the tail after each trial, and the end.
-    void LaufStart();
-    // ESC query, message processing and the pause loop. Returns false when the run must end (ESC).
-    bool NachVersuch();
-    void LaufEnde();
+    // The run loop: the marquee starts, trials 1 … anzahl run one after the other (AktVersuch is the
+    // trial's number, 0 before the first), each followed by the ESC query, message processing and the
+    // pause loop; ESC ends the run after the trial it came in. At the end the last trials reach the
+    // screen and the marquee stops.
+    void Lauf(std::int32_t anzahl, const TVersuch& versuch);
     bool LaufAktiv() const { return laufAktiv_; }
 
     // Handlers of the standard menu
@@ -148,6 +162,12 @@ class TExperimentFenster : public ui::Form {
     virtual void KennzahlenClick() {}
 
   private:
+    void LaufStart();
+    // ESC query, message processing and the pause loop. Returns false when the run must end (ESC).
+    bool NachVersuch();
+    void LaufEnde();
+    void FlaechenVergessen();
+
     bool laufAktiv_ = false;
     bool schliessenAngefordert_ = false;
 };

@@ -2,13 +2,12 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QRegularExpression>
 #include <array>
 #include <functional>
-#include <limits>
 #include <optional>
 
 #include "common/GlobalU.h"
+#include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -26,89 +25,160 @@ constexpr int kMaximum = 10000;
 constexpr int kLabelHoehe = 17;
 constexpr int kBalkenHoehe = 21;
 
-// Speed bar and its labels of the dialogs whose bar runs 0..200 ms.
-struct TTempo {
-    QRect Balken, Schnell, Wert, Langsam, Geschwindigkeit;
-};
-
-TDialogParameter Zeile(TDialog d, const char* klasse, int breite, int hoehe, QRect anzahl, QRect bereich,
-                       const TTempo& t, int tempoMax, int tempoPosition, int grossschritt, QRect ok,
-                       QRect abbruch, bool prueftBeimBetreten, bool escDurchlassen) {
-    return TDialogParameter{d,
-                            klasse,
-                            breite,
-                            hoehe,
-                            !anzahl.isEmpty(),
-                            anzahl,
-                            0,
-                            bereich,
-                            t.Balken,
-                            0,
-                            tempoMax,
-                            tempoPosition,
-                            grossschritt,
-                            QString::number(tempoPosition),
-                            t.Schnell,
-                            t.Wert,
-                            t.Langsam,
-                            t.Geschwindigkeit,
-                            ok,
-                            abbruch,
-                            prueftBeimBetreten,
-                            escDurchlassen,
-                            !anzahl.isEmpty()};
-}
-
 QRect Bereich(int left, int top, int width = 271) { return QRect(left, top, width, kLabelHoehe); }
 QRect Beschriftung(int left, int top, int width) { return QRect(left, top, width, kLabelHoehe); }
 QRect Balken(int left, int top, int width) { return QRect(left, top, width, kBalkenHoehe); }
 
 std::array<TDialogParameter, 9> BaueTabelle() {
-    std::array<TDialogParameter, 9> t = {
-        Zeile(TDialog::Z1Wuerfel, "TfrmWuerfelDlg", 497, 253, QRect(280, 150, 70, 21), Bereich(0, 154),
-              {Balken(10, 210, 341), Beschriftung(10, 190, 61), Beschriftung(160, 190, 41),
-               Beschriftung(280, 190, 71), Beschriftung(10, 235, 341)},
-              200, 100, 10, QRect(370, 150, 120, 31), QRect(370, 200, 120, 31), true, true),
+    using enum TDialog;
+    using RahmenU::TFenster;
+    return {{
+        {.Dialog = Z1Wuerfel,
+         .Klasse = "TfrmWuerfelDlg",
+         .Fenster = TFenster::Z1Wuerfel,
+         .ClientBreite = 497,
+         .ClientHoehe = 253,
+         .AnzahlRect = {280, 150, 70, 21},
+         .BereichRect = Bereich(0, 154),
+         .TempoRect = Balken(10, 210, 341),
+         .SchnellRect = Beschriftung(10, 190, 61),
+         .WertRect = Beschriftung(160, 190, 41),
+         .LangsamRect = Beschriftung(280, 190, 71),
+         .GeschwindigkeitRect = Beschriftung(10, 235, 341),
+         .OkRect = {370, 150, 120, 31},
+         .AbbruchRect = {370, 200, 120, 31}},
         // The coin dialog is the dice dialog 30 pixels lower, widened for its picture (360, 25) 150 × 150.
-        Zeile(TDialog::Z1Muenzen, "TfrmMuenzenDlg", 520, 283, QRect(280, 180, 70, 21), Bereich(0, 184),
-              {Balken(10, 240, 341), Beschriftung(10, 220, 61), Beschriftung(160, 220, 41),
-               Beschriftung(280, 220, 71), Beschriftung(10, 265, 341)},
-              200, 100, 10, QRect(375, 180, 120, 31), QRect(375, 230, 120, 31), true, true),
-        Zeile(TDialog::Z1Gluecksrad, "TfrmGluecksradDlg", 491, 396, QRect(280, 290, 71, 23), Bereich(0, 294),
-              {Balken(10, 350, 341), Beschriftung(10, 330, 61), Beschriftung(160, 330, 41),
-               Beschriftung(270, 330, 81), Beschriftung(10, 375, 341)},
-              200, 100, 10, QRect(368, 290, 113, 31), QRect(368, 340, 113, 31), false, false),
+        {.Dialog = Z1Muenzen,
+         .Klasse = "TfrmMuenzenDlg",
+         .Fenster = TFenster::Z1Muenzen,
+         .ClientBreite = 520,
+         .ClientHoehe = 283,
+         .AnzahlRect = {280, 180, 70, 21},
+         .BereichRect = Bereich(0, 184),
+         .TempoRect = Balken(10, 240, 341),
+         .SchnellRect = Beschriftung(10, 220, 61),
+         .WertRect = Beschriftung(160, 220, 41),
+         .LangsamRect = Beschriftung(280, 220, 71),
+         .GeschwindigkeitRect = Beschriftung(10, 265, 341),
+         .OkRect = {375, 180, 120, 31},
+         .AbbruchRect = {375, 230, 120, 31}},
+        {.Dialog = Z1Gluecksrad,
+         .Klasse = "TfrmGluecksradDlg",
+         .Fenster = TFenster::Z1Gluecksrad,
+         .ClientBreite = 491,
+         .ClientHoehe = 396,
+         .AnzahlRect = {280, 290, 71, 23},
+         .BereichRect = Bereich(0, 294),
+         .TempoRect = Balken(10, 350, 341),
+         .SchnellRect = Beschriftung(10, 330, 61),
+         .WertRect = Beschriftung(160, 330, 41),
+         .LangsamRect = Beschriftung(270, 330, 81),
+         .GeschwindigkeitRect = Beschriftung(10, 375, 341),
+         .OkRect = {368, 290, 113, 31},
+         .AbbruchRect = {368, 340, 113, 31},
+         .PrueftBeimBetreten = false,
+         .EscDurchlassen = false},
         // Urn: the labels sit over a bar 391 wide, the value centred over it.
-        Zeile(TDialog::Z1Urne, "TfrmUrneDlg", 547, 353, QRect(330, 260, 71, 21), Bereich(20, 264, 301),
-              {Balken(10, 310, 391), Beschriftung(10, 290, 61), Beschriftung(185, 290, 41),
-               Beschriftung(330, 290, 71), Beschriftung(10, 335, 391)},
-              200, 100, 10, QRect(420, 260, 120, 31), QRect(420, 300, 120, 31), true, true),
-        Zeile(TDialog::Z1Roulette, "TfrmRouletteDlg", 526, 181, QRect(280, 20, 71, 23), Bereich(0, 24),
-              {Balken(10, 80, 341), Beschriftung(10, 60, 61), Beschriftung(160, 60, 41),
-               Beschriftung(280, 60, 71), Beschriftung(10, 105, 341)},
-              200, 100, 10, QRect(11, 138, 119, 31), QRect(232, 138, 119, 31), true, true),
-        Zeile(TDialog::Z1Galtonbrett, "TfrmGaltonbrettDlg", 589, 278, QRect(290, 170, 70, 23),
-              Bereich(0, 174, 278),
-              {Balken(10, 230, 351), Beschriftung(10, 210, 71), Beschriftung(160, 210, 51),
-               Beschriftung(280, 210, 81), Beschriftung(10, 255, 351)},
-              20, 10, 2, QRect(464, 200, 117, 31), QRect(464, 240, 117, 31), true, true),
+        {.Dialog = Z1Urne,
+         .Klasse = "TfrmUrneDlg",
+         .Fenster = TFenster::Z1Urne,
+         .ClientBreite = 547,
+         .ClientHoehe = 353,
+         .AnzahlRect = {330, 260, 71, 21},
+         .BereichRect = Bereich(20, 264, 301),
+         .TempoRect = Balken(10, 310, 391),
+         .SchnellRect = Beschriftung(10, 290, 61),
+         .WertRect = Beschriftung(185, 290, 41),
+         .LangsamRect = Beschriftung(330, 290, 71),
+         .GeschwindigkeitRect = Beschriftung(10, 335, 391),
+         .OkRect = {420, 260, 120, 31},
+         .AbbruchRect = {420, 300, 120, 31}},
+        {.Dialog = Z1Roulette,
+         .Klasse = "TfrmRouletteDlg",
+         .Fenster = TFenster::Z1Roulette,
+         .ClientBreite = 526,
+         .ClientHoehe = 181,
+         .AnzahlRect = {280, 20, 71, 23},
+         .BereichRect = Bereich(0, 24),
+         .TempoRect = Balken(10, 80, 341),
+         .SchnellRect = Beschriftung(10, 60, 61),
+         .WertRect = Beschriftung(160, 60, 41),
+         .LangsamRect = Beschriftung(280, 60, 71),
+         .GeschwindigkeitRect = Beschriftung(10, 105, 341),
+         .OkRect = {11, 138, 119, 31},
+         .AbbruchRect = {232, 138, 119, 31}},
+        // The Galton boards pause per frame, 0..20 ms.
+        {.Dialog = Z1Galtonbrett,
+         .Klasse = "TfrmGaltonbrettDlg",
+         .Fenster = TFenster::Z1Galtonbrett,
+         .ClientBreite = 589,
+         .ClientHoehe = 278,
+         .AnzahlRect = {290, 170, 70, 23},
+         .BereichRect = Bereich(0, 174, 278),
+         .TempoRect = Balken(10, 230, 351),
+         .TempoMax = 20,
+         .TempoPosition = 10,
+         .TempoGrossschritt = 2,
+         .WertStart = QStringLiteral("10"),
+         .SchnellRect = Beschriftung(10, 210, 71),
+         .WertRect = Beschriftung(160, 210, 51),
+         .LangsamRect = Beschriftung(280, 210, 81),
+         .GeschwindigkeitRect = Beschriftung(10, 255, 351),
+         .OkRect = {464, 200, 117, 31},
+         .AbbruchRect = {464, 240, 117, 31}},
         // Law of large numbers: no count field (its count comes from a bar of its own), no key handling.
-        Zeile(TDialog::Z1Grenzwert, "TfrmGrenzwertDlg", 457, 351, QRect(), QRect(),
-              {Balken(16, 296, 297), Beschriftung(16, 276, 61), Beschriftung(144, 276, 57),
-               Beschriftung(240, 276, 73), Beschriftung(16, 324, 297)},
-              200, 100, 10, QRect(336, 310, 113, 35), QRect(336, 262, 113, 35), false, false),
-        Zeile(TDialog::Z2Gluecksrad, "TfrmGluecksradDlg", 518, 392, QRect(280, 260, 71, 23), Bereich(0, 264),
-              {Balken(10, 330, 341), Beschriftung(10, 310, 71), Beschriftung(150, 310, 61),
-               Beschriftung(260, 310, 91), Beschriftung(10, 355, 341)},
-              200, 100, 10, QRect(392, 310, 120, 31), QRect(392, 350, 119, 31), false, false),
-        Zeile(TDialog::Z2Galtonbrett, "TfrmGaltonbrettDlg", 604, 319, QRect(280, 160, 70, 23),
-              Bereich(0, 164),
-              {Balken(10, 230, 341), Beschriftung(10, 210, 61), Beschriftung(160, 210, 41),
-               Beschriftung(270, 210, 81), Beschriftung(10, 255, 341)},
-              20, 10, 2, QRect(486, 280, 110, 31), QRect(370, 280, 110, 31), true, true),
-    };
-    t[static_cast<std::size_t>(TDialog::Z2Gluecksrad)].AnzahlSchriftPixel = 12;
-    return t;
+        {.Dialog = Z1Grenzwert,
+         .Klasse = "TfrmGrenzwertDlg",
+         .Fenster = TFenster::Z1Grenzwert,
+         .ClientBreite = 457,
+         .ClientHoehe = 351,
+         .HatAnzahlfeld = false,
+         .TempoRect = Balken(16, 296, 297),
+         .SchnellRect = Beschriftung(16, 276, 61),
+         .WertRect = Beschriftung(144, 276, 57),
+         .LangsamRect = Beschriftung(240, 276, 73),
+         .GeschwindigkeitRect = Beschriftung(16, 324, 297),
+         .OkRect = {336, 310, 113, 35},
+         .AbbruchRect = {336, 262, 113, 35},
+         .PrueftBeimBetreten = false,
+         .EscDurchlassen = false,
+         .Tastenvorschau = false},
+        {.Dialog = Z2Gluecksrad,
+         .Klasse = "TfrmGluecksradDlg",
+         .Fenster = TFenster::Z2Gluecksrad,
+         .ClientBreite = 518,
+         .ClientHoehe = 392,
+         .AnzahlRect = {280, 260, 71, 23},
+         .AnzahlSchriftPixel = 12,
+         .BereichRect = Bereich(0, 264),
+         .TempoRect = Balken(10, 330, 341),
+         .SchnellRect = Beschriftung(10, 310, 71),
+         .WertRect = Beschriftung(150, 310, 61),
+         .LangsamRect = Beschriftung(260, 310, 91),
+         .GeschwindigkeitRect = Beschriftung(10, 355, 341),
+         .OkRect = {392, 310, 120, 31},
+         .AbbruchRect = {392, 350, 119, 31},
+         .PrueftBeimBetreten = false,
+         .EscDurchlassen = false},
+        {.Dialog = Z2Galtonbrett,
+         .Klasse = "TfrmGaltonbrettDlg",
+         .Fenster = TFenster::Z2Galtonbrett,
+         .ClientBreite = 604,
+         .ClientHoehe = 319,
+         .AnzahlRect = {280, 160, 70, 23},
+         .BereichRect = Bereich(0, 164),
+         .TempoRect = Balken(10, 230, 341),
+         .TempoMax = 20,
+         .TempoPosition = 10,
+         .TempoGrossschritt = 2,
+         .WertStart = QStringLiteral("10"),
+         .SchnellRect = Beschriftung(10, 210, 61),
+         .WertRect = Beschriftung(160, 210, 41),
+         .LangsamRect = Beschriftung(270, 210, 81),
+         .GeschwindigkeitRect = Beschriftung(10, 255, 341),
+         .OkRect = {486, 280, 110, 31},
+         .AbbruchRect = {370, 280, 110, 31}},
+    }};
 }
 
 void Setze(ui::Control& c, const QRect& r) { c.SetBounds(r.x(), r.y(), r.width(), r.height()); }
@@ -119,19 +189,6 @@ void Fett(ui::Control& c) {
         c.SetFontPixels(f.Name, f.PixelHeight, true, f.Color);
     else
         c.SetFont(f.Name, f.Size, true, f.Color);
-}
-
-// The count as the decimal conversion reads it: an optional sign and digits, within 32 bits.
-// Anything else can only have been pasted.
-std::optional<std::int32_t> AlsZahl(const QString& text) {
-    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!dezimal.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong wert = text.toLongLong(&ok, 10);
-    if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
-        wert > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(wert);
 }
 
 // Calls back when the focus leaves the watched control for another one of its window. A window that
@@ -178,7 +235,10 @@ std::unique_ptr<ui::Edit> BaueAnzahlfeld(ui::Form& form, const TDialogParameter&
 
 const TDialogParameter& Parameter(TDialog d) {
     static const std::array<TDialogParameter, 9> tabelle = BaueTabelle();
-    return tabelle.at(static_cast<std::size_t>(d));
+    const TDialogParameter& p = tabelle.at(static_cast<std::size_t>(d));
+    // The rows stand in the order of TDialog.
+    Q_ASSERT(p.Dialog == d);
+    return p;
 }
 
 TStartwerteDlg::TStartwerteDlg(TDialog art)
@@ -195,8 +255,7 @@ TStartwerteDlg::TStartwerteDlg(TDialog art)
       btnAbbruch(*this, P.AbbruchRect.x(), P.AbbruchRect.y(), P.AbbruchRect.width(), P.AbbruchRect.height(),
                  QStringLiteral("Abbrechen"), ui::Button::Kind::Abort) {
     // F1 in a start-values dialog explains the window it belongs to.
-    static constexpr int kHilfe[] = {101, 102, 103, 104, 105, 106, 108, 101, 102};
-    SetHelpContext(kHilfe[static_cast<int>(art)]);
+    SetHelpContext(RahmenU::Parameter(P.Fenster).Hilfekontext);
     SetKeyPreview(P.Tastenvorschau);
 
     Setze(lblSchnell, P.SchnellRect);
@@ -253,7 +312,7 @@ bool TStartwerteDlg::FehlerPruefung() {
     QString fehler;
     if (text.isEmpty()) {
         fehler = kLeer;
-    } else if (const std::optional<std::int32_t> zahl = AlsZahl(text)) {
+    } else if (const std::optional<std::int32_t> zahl = Zahlen::Ganzzahl(text)) {
         // Stored before the range test: closing the dialog by its caption bar keeps even a rejected
         // count, and the window runs with it.
         GlobalU::AnzahlWH = *zahl;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "common/RahmenU.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
@@ -25,24 +26,25 @@ enum class TDialog {
     Z2Galtonbrett
 };
 
-// One row of the per-dialog table.
+// One row of the per-dialog table; what most dialogs share is the default.
 struct TDialogParameter {
     TDialog Dialog;
     const char* Klasse;
+    RahmenU::TFenster Fenster; // the window the dialog belongs to; F1 explains that window
     int ClientBreite;
     int ClientHoehe;
-    bool HatAnzahlfeld;     // false: the law of large numbers dialog (its count comes from a bar)
-    QRect AnzahlRect;       // EdtAnzahl
-    int AnzahlSchriftPixel; // 0: the dialog font; the zinkel2 wheel dialog: Arial 12 px bold
-    QRect BereichRect;      // the range label "Anzahl der Wiederholungen: 10-10000"
-    QRect TempoRect;        // ScrFaktor
-    int TempoMin, TempoMax, TempoPosition, TempoGrossschritt;
-    QString WertStart; // lblWert initially
-    QRect SchnellRect, WertRect, LangsamRect, GeschwindigkeitRect;
-    QRect OkRect, AbbruchRect;
-    bool PrueftBeimBetreten; // validates when the count field is entered
-    bool EscDurchlassen;     // ESC (27) passes the key filter
-    bool Tastenvorschau;     // key preview, Caps Lock off, key handling (not the law of large numbers)
+    bool HatAnzahlfeld = true;  // false: the law of large numbers dialog (its count comes from a bar)
+    QRect AnzahlRect{};         // EdtAnzahl
+    int AnzahlSchriftPixel = 0; // 0: the dialog font; the zinkel2 wheel dialog: Arial 12 px bold
+    QRect BereichRect{};        // the range label "Anzahl der Wiederholungen: 10-10000"
+    QRect TempoRect{};          // ScrFaktor
+    int TempoMin = 0, TempoMax = 200, TempoPosition = 100, TempoGrossschritt = 10;
+    QString WertStart = QStringLiteral("100"); // lblWert initially: the bar's position
+    QRect SchnellRect{}, WertRect{}, LangsamRect{}, GeschwindigkeitRect{};
+    QRect OkRect{}, AbbruchRect{};
+    bool PrueftBeimBetreten = true; // validates when the count field is entered
+    bool EscDurchlassen = true;     // ESC (27) passes the key filter
+    bool Tastenvorschau = true;     // key preview, Caps Lock off, key handling (not the law of large numbers)
 };
 
 const TDialogParameter& Parameter(TDialog d);

@@ -1,7 +1,10 @@
 #include "common/Zahlen.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <numbers>
 #include <string>
 
 namespace Zahlen {
@@ -76,5 +79,26 @@ QString FloatToText(long double value, int decimals, int precision) {
 }
 
 int Rnd(long double x) { return static_cast<int>(std::nearbyint(x)); }
+
+QString Prozent(std::int32_t anzahl, std::int32_t von, int stellen) {
+    return ProzentText(von > 0 ? static_cast<long double>(anzahl) / von * 100 : 0.0L, stellen);
+}
+
+QString ProzentText(long double prozent, int stellen) {
+    return FloatToText(prozent, stellen) + QLatin1Char('%');
+}
+
+std::optional<std::int32_t> Ganzzahl(const QString& text) {
+    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!dezimal.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong wert = text.toLongLong(&ok, 10);
+    if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
+        wert > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(wert);
+}
+
+long double Bogenmass(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }
 
 } // namespace Zahlen

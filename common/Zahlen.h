@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 // Number texts and pixel rounding, the same everywhere in both programs.
 namespace Zahlen {
@@ -13,5 +15,18 @@ QString FloatToText(long double value, int decimals, int precision = 7);
 // Rounds to the nearest integer with halves to even: every pixel position computed from a real number
 // and every font size scaled by Skalierung goes through here. rnd(2.5) == 2, rnd(3.5) == 4.
 int Rnd(long double x);
+
+// A count as a percentage of the trials, "24,61%" (with two decimals unless told); "0,00%" while
+// there are no trials. Every window writes its simulated shares through here.
+QString Prozent(std::int32_t anzahl, std::int32_t von, int stellen = 2);
+// A value already in percent, "24,61%".
+QString ProzentText(long double prozent, int stellen = 2);
+
+// A whole number as the decimal conversion reads it: an optional sign and digits, nothing around them,
+// within 32 bits; anything else (only pasting can bring it) gives none.
+std::optional<std::int32_t> Ganzzahl(const QString& text);
+
+// Degrees to radians, in extended precision.
+long double Bogenmass(long double grad);
 
 } // namespace Zahlen

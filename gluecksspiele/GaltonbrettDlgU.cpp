@@ -1,16 +1,16 @@
 #include "gluecksspiele/GaltonbrettDlgU.h"
 
 #include <QStringList>
-#include <QTimer>
 
 #include "common/GaltonbrettBasisU.h"
+#include "common/GlobalU.h"
 
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Galtonbrett),
       grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
                 GaltonbrettBasisU::Stiftreihen(), 2),
       bevNagel(*this, 370, 25, 210, 160), imgNagel(*this, 375, 30, 200, 150) {
-    grpEbenen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    grpEbenen.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     grpEbenen.SetItemIndex(0);
     grpEbenen.OnClick = [this] { grpEbenenClick(); };
     imgNagel.LoadSvg(QStringLiteral(":/art/galton_dlg.svg"));
@@ -20,11 +20,6 @@ void TfrmGaltonbrettDlg::grpEbenenClick() { GaltonbrettDlgU::Ebenen = grpEbenen.
 
 void TfrmGaltonbrettDlg::FormActivate() {
     TStartwerteDlg::FormActivate();
-    // The count field takes the focus on every opening, which also validates what it holds. The form
-    // hands the focus back to the control that had it last once activation is over, so the field
-    // takes it right after that.
-    edtAnzahl.SetFocus();
-    QTimer::singleShot(0, edtAnzahl.Widget(), [this] {
-        if (Showing()) edtAnzahl.SetFocus();
-    });
+    // The count field takes the focus on every opening, which also validates what it holds.
+    FocusAfterActivation(edtAnzahl);
 }

@@ -10,6 +10,10 @@ QString Beschreibung(int n, int anzahl) {
     return GaltonbrettBasisU::Beschreibung(n, QStringLiteral("nach links oder rechts"), anzahl);
 }
 
+TKugelweg Kugel(int n, const Zufall::TQuelle& zufall) {
+    return KugelWeg(n, [&zufall] { return zufall(2) == 1; });
+}
+
 } // namespace GaltonbrettU
 
 using namespace GaltonbrettU;
@@ -34,5 +38,5 @@ void TfrmGaltonbrett::SimulationClick() { BrettSimulation(true); }
 
 void TfrmGaltonbrett::Berechnen() {
     // Left or right with probability 1/2 at every pin.
-    BrettLauf([] { return ui::Application::Random(2) == 1; });
+    BrettLauf([](int n) { return Kugel(n, ui::Application::Random); });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "common/GaltonbrettBasisU.h"
+#include "common/Zufall.h"
 #include "platform/Surface.h"
 
 // The Galton board: balls fall through 1 to 10 rows of pins, turning left or right with probability 1/2
@@ -25,6 +26,9 @@ inline int Binomialkoeffizient(int n, int k) { return Koeffizient(n, k); }
 
 // The headline text for n rows and the given number of balls.
 QString Beschreibung(int n, int anzahl);
+
+// One ball through n rows: right at a pin when zufall(2) is 1.
+TKugelweg Kugel(int n, const Zufall::TQuelle& zufall);
 
 } // namespace GaltonbrettU
 

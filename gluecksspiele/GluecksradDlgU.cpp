@@ -1,7 +1,6 @@
 #include "gluecksspiele/GluecksradDlgU.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
@@ -16,8 +15,6 @@ const QString kWinkelsumme = QStringLiteral("Die Winkelsumme ist größer als 36
 constexpr int kPanelOben[4] = {10, 90, 170, 250};
 constexpr int kBalkenOben[3] = {40, 120, 200};
 constexpr int kPanelLinks = 10, kPanelBreite = 301, kPanelHoehe = 21;
-
-long double Bogen(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }
 
 } // namespace
 
@@ -54,8 +51,8 @@ void Grundwinkel(int n) {
 }
 
 void SektorZeichnen(ui::Surface& s, int x, int y, int r, int strahl, int a1, int a2, ui::TColor farbe) {
-    const long double b1 = Bogen(a1);
-    const long double b2 = Bogen(a2);
+    const long double b1 = Zahlen::Bogenmass(a1);
+    const long double b2 = Zahlen::Bogenmass(a2);
     s.SetBrushColor(farbe);
     s.Pie(x - r, y - r, x + r, y + r, x + Zahlen::Rnd(strahl * std::cos(b1)),
           y - Zahlen::Rnd(strahl * std::sin(b1)), x + Zahlen::Rnd(strahl * std::cos(b2)),
@@ -75,7 +72,7 @@ void RadZeichnen(ui::Surface& s, int x, int y, int r, int strahl, int n) {
 
 void ZeigerZeichnen(ui::Surface& s, int x, int y, int r, int phi) {
     auto punkt = [&](int laenge, long double grad) {
-        const long double b = Bogen(grad);
+        const long double b = Zahlen::Bogenmass(grad);
         return QPoint(x + Zahlen::Rnd(laenge * std::cos(b)), y + Zahlen::Rnd(laenge * std::sin(b)));
     };
     s.SetPenColor(ui::clBlack);
@@ -114,10 +111,9 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
       GrpSektoren(
           *this, 340, 170, 140, 101, QStringLiteral(" Sektoren "),
           {QStringLiteral("2 Sektoren"), QStringLiteral("3 Sektoren"), QStringLiteral("4 Sektoren")}) {
-    for (ui::Panel* p : {&PnlA, &PnlB, &PnlC})
-        p->SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
-    PnlD.SetFont(QStringLiteral("MS Sans Serif"), 9, true, ui::clBlack);
-    GrpSektoren.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    for (ui::Panel* p : {&PnlA, &PnlB, &PnlC}) p->SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
+    PnlD.SetFont(GlobalU::SystemSchrift, 9, true, ui::clBlack);
+    GrpSektoren.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     GrpSektoren.SetItemIndex(0);
     PntVorschau.SetName(QStringLiteral("Vorschau des Glücksrades"));
 

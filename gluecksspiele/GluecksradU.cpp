@@ -19,14 +19,22 @@ const TTabelle kTabelle{};
 
 } // namespace
 
+int Sektor(int z, int n, int a, int b, int c) {
+    if (z < a) return 1;
+    if (n == 2) return 2;
+    if (z < a + b) return 2;
+    if (n == 3) return 3;
+    if (z < a + b + c) return 3;
+    return 4;
+}
+
 int SektorFuer(int z, int n) {
     using namespace GluecksradDlgU;
-    if (z < WinkelA) return 1;
-    if (n == 2) return 2;
-    if (z < WinkelA + WinkelB) return 2;
-    if (n == 3) return 3;
-    if (z < WinkelA + WinkelB + WinkelC) return 3;
-    return 4;
+    return Sektor(z, n, WinkelA, WinkelB, WinkelC);
+}
+
+int Versuch(int n, int a, int b, int c, const Zufall::TQuelle& zufall) {
+    return Sektor(zufall(360), n, a, b, c);
 }
 
 void ProzenteSetzen(int n) {
@@ -49,12 +57,6 @@ std::int32_t SaeulenbreiteFuer(int n) { return 400 / (2 * n); }
 
 int BalkenLinks(int w, int j) { return SaeulenU::BalkenLinks(w, j - 1); }
 
-int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    return SaeulenU::BalkenOben(anzahl, skalenmaximum);
-}
-
-int BeschriftungX(int w, int j) { return SaeulenU::BeschriftungX(w, j - 1); }
-
 QString Beschreibung(int n, std::int32_t anzahlWH) {
     const QString sektoren = n == 2   ? QStringLiteral("1 oder 2")
                              : n == 3 ? QStringLiteral("1, 2 oder 3")
@@ -67,8 +69,8 @@ QString Beschreibung(int n, std::int32_t anzahlWH) {
 
 QString WinkelText(int sektor, int winkel) { return QStringLiteral("S%1: %2°").arg(sektor).arg(winkel); }
 
-void KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
-    SaeulenU::KennzahlenBerechnen(1, n, SektorAnzahl, SektorProzent, anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
+    return SaeulenU::KennzahlenBerechnen(1, n, SektorAnzahl, SektorProzent, anzahlWH);
 }
 
 void TabelleZeichnen(ui::Surface& s, int n) {
@@ -125,7 +127,7 @@ TfrmGluecksrad::TfrmGluecksrad()
       lblD(GrpWinkel, 220, 20, 55, 21), PntTab(*this, kTabLinks, kTabOben, kTabBreite, kTabHoehe),
       PntGraf(*this, kGrafLinks, kGrafOben, kGrafBreite, kGrafHoehe) {
     for (ui::Label* l : {&lblA, &lblB, &lblC, &lblD})
-        l->SetFont(QStringLiteral("MS Sans Serif"), 10, true, ui::clBlack);
+        l->SetFont(GlobalU::SystemSchrift, 10, true, ui::clBlack);
     GrpWinkel.Hide();
     PntTab.SetName(QStringLiteral("Häufigkeitstabelle und Glücksrad"));
     PntGraf.SetName(QStringLiteral("Säulendiagramm"));
@@ -136,7 +138,6 @@ TfrmGluecksrad::TfrmGluecksrad()
 void TfrmGluecksrad::FormActivate() {
     RahmenAktivieren();
     TabCanvas = &PntTab.Canvas();
-    DiagrammCanvas = &PntGraf.Canvas();
     GrpWinkel.Hide();
     // Each opening starts from these angles; the dialog keeps its number of sectors.
     GluecksradDlgU::WinkelA = 120;
@@ -206,25 +207,20 @@ void TfrmGluecksrad::Berechnen(int links, int oben, int zeilenhoehe, int spalten
     const int n = GluecksradDlgU::Sektoren();
     const TTabelle t{links, oben, zeilenhoehe, spaltenbreite};
     ui::Surface& tab = PntTab.Canvas();
-    ui::Surface& graf = DiagrammCanvas ? *DiagrammCanvas : PntGraf.Canvas();
-    LaufStart();
+    ui::Surface& graf = PntGraf.Canvas();
+    using namespace GluecksradDlgU;
     SektorAnzahl.fill(0);
-    for (std::int32_t versuch = 1; versuch <= AnzahlWH; ++versuch) {
-        AktVersuch = versuch;
-        const int i = SektorFuer(ui::Application::Random(360), n);
-        ++SektorAnzahl[static_cast<std::size_t>(i)];
-        BalkenZeichnen(graf, i);
-        ZeileSchreiben(tab, t, i, AnzahlWH);
-        ui::Application::Sleep(Geschwindigkeit);
-        SummeSchreiben(tab, t, n, versuch, AnzahlWH);
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
-    // What the last trials drew since the loop's previous flush goes to the screen as well.
-    ui::Application::Flush();
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            const int i = Versuch(n, WinkelA, WinkelB, WinkelC, ui::Application::Random);
+                            ++SektorAnzahl[static_cast<std::size_t>(i)];
+                            BalkenZeichnen(graf, i);
+                            ZeileSchreiben(tab, t, i, AnzahlWH);
+                            return true;
+                        },
+                    .Danach = [&](std::int32_t versuch) { SummeSchreiben(tab, t, n, versuch, AnzahlWH); }});
 }
 
 void TfrmGluecksrad::KennzahlenClick() {
-    KennzahlenBerechnen(GluecksradDlgU::Sektoren(), AnzahlWH);
-    KennzahlenDlgU::Zeige();
+    KennzahlenDlgU::Zeige(KennzahlenBerechnen(GluecksradDlgU::Sektoren(), AnzahlWH));
 }

@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
-#include "gluecksspiele/SaeulenU.h"
+#include "common/SaeulenU.h"
+#include "common/Zufall.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -18,34 +20,31 @@ constexpr int kTabLinks = 10, kTabOben = 170, kTabBreite = 281, kTabHoehe = 371;
 constexpr int kGrafLinks = 303, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
 constexpr int kRadX = 140, kRadY = 240, kRadRadius = 100;
 constexpr int kRadStrahl = kRadRadius + 100;
-using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
-using SaeulenU::kAchsenstrich, SaeulenU::kGitterLinks, SaeulenU::kSkalenhoehe, SaeulenU::kSkalenschritte;
-using SaeulenU::kBalkenStart, SaeulenU::kBeschriftungY, SaeulenU::kZeilenhoehe, SaeulenU::kSpaltenbreite;
-using SaeulenU::kSpalte, SaeulenU::Prozent;
+using SaeulenU::kZeilenhoehe, SaeulenU::kSpaltenbreite;
 constexpr int kMaxSektoren = 4;
 
 // Hits per sector (index 1..4) in the current run.
 inline std::array<std::int32_t, kMaxSektoren + 1> SektorAnzahl{};
 // Calculated probability of sector i in percent: its angle / 360 × 100.
 inline std::array<float, kMaxSektoren + 1> SektorProzent{};
-// The chart's surface, the window's own reference.
-inline ui::Surface* DiagrammCanvas = nullptr;
-
-// The sector a whole angle z (0..359) falls in, for the current angles and n sectors.
+// The sector a whole angle z (0..359) falls in, for the angles a, b, c of the first three sectors and
+// n sectors; SektorFuer takes the dialog's angles.
+int Sektor(int z, int n, int a, int b, int c);
 int SektorFuer(int z, int n);
+// One trial: the pointer stops at the angle zufall(360), in its sector.
+int Versuch(int n, int a, int b, int c, const Zufall::TQuelle& zufall);
 void ProzenteSetzen(int n);
 // Chart scale: the expected count of the likeliest sector, rounded up, and the top of the y axis.
 std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
 std::int32_t SkalaMaximum(std::int32_t erwartet);
 std::int32_t SaeulenbreiteFuer(int n);
+// Left edge of the bar of sector j (1 … n).
 int BalkenLinks(int w, int j);
-int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
-int BeschriftungX(int w, int j);
 
 QString Beschreibung(int n, std::int32_t anzahlWH);
 // "S1: 120°"
 QString WinkelText(int sektor, int winkel);
-void KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH);
 
 // Drawing; every routine takes the surface it draws on. The table cells follow the origin, row height
 // and column width the run was given.

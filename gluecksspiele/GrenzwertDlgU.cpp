@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
 namespace GrenzwertDlgU {
@@ -32,7 +33,7 @@ const QStringList kExperimente = {
     QStringLiteral("Drehen eines Glücksrades"),
 };
 
-void Fett(ui::Label& l) { l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack); }
+void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack); }
 
 } // namespace
 
@@ -50,7 +51,7 @@ TfrmGrenzwertDlg::TfrmGrenzwertDlg()
                 QStringLiteral("Anzahl der Versuchswiederholungen")),
       bevZeit(*this, kBevZeit.x(), kBevZeit.y(), kBevZeit.width(), kBevZeit.height()) {
     using namespace GrenzwertDlgU;
-    grpAuswahl.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    grpAuswahl.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     imgBild1.LoadSvg(QStringLiteral(":/art/grenzwert_muenze.svg"));
     imgBild2.LoadSvg(QStringLiteral(":/art/grenzwert_wuerfel.svg"));
     imgBild3.LoadSvg(QStringLiteral(":/art/grenzwert_rad.svg"));

@@ -37,7 +37,7 @@ const std::array<TExperiment, 3> kExperimente = {{
 const QString kSchluss =
     QStringLiteral(" nähern sich dabei der entsprechenden Wahrscheinlichkeit für das jeweilige Ereignis.");
 
-int Groesse() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
+int Groesse() { return GlobalU::SchriftMittel; }
 
 // Table texts: bold Arial at the table size, centred on (x, y), on a white box where values change.
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, const QString& t) {
@@ -45,11 +45,6 @@ void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, const QSt
 }
 
 ui::TColor Farbe(int art, int k) { return Kurvenfarben.at(static_cast<std::size_t>(Farbindex(art, k))); }
-
-QString Prozent(std::int32_t anzahl, std::int32_t n) {
-    const long double p = n > 0 ? static_cast<long double>(anzahl) / n * 100 : 0.0L;
-    return Zahlen::FloatToText(p, 2) + QLatin1Char('%');
-}
 
 void SchwarzerStift(ui::Surface& s, int breite) {
     s.SetPenColor(ui::clBlack);
@@ -80,14 +75,14 @@ int Sektor(int winkel) {
     return 3;
 }
 
-int Versuch(int art) {
+int Versuch(int art, const Zufall::TQuelle& zufall) {
     switch (art) {
     case Muenze:
-        return ui::Application::Random(2);
+        return zufall(2);
     case Wuerfel:
-        return ui::Application::Random(6);
+        return zufall(6);
     case Rad:
-        return Sektor(ui::Application::Random(360));
+        return Sektor(zufall(360));
     }
     throw std::out_of_range("Experiment ausserhalb 0..2");
 }
@@ -180,14 +175,14 @@ void DiagrammRahmen(ui::Surface& s, int art, std::int32_t n) {
     s.SetBrushColor(ui::clWhite);
     s.FillRect(0, 0, kGrafBreite, kGrafHoehe);
     SchwarzerStift(s, kAchsenbreite);
-    TextZentriert(s, false, kTitelX, kTitelY, ui::clBlack, ui::clWhite, Skaliert(kTitelGroesse), true,
-                  Schriftart, QStringLiteral("h(E)"));
+    TextZentriert(s, false, kTitelX, kTitelY, ui::clBlack, ui::clWhite, kTitelGroesse, true, Schriftart,
+                  QStringLiteral("h(E)"));
     s.MoveTo(kAchseX, kAchseOben);
     s.LineTo(kAchseX, kAchseY);
     s.MoveTo(kAchseX, kAchseY);
     s.LineTo(kAchseRechts, kAchseY);
 
-    const int klein = Skaliert(SchriftKlein);
+    const int klein = SchriftKlein;
     for (int k = 0; k <= 10; ++k) {
         const int x = kAchseX + kZehntelbreite * k;
         s.MoveTo(x, kXStrichOben);
@@ -211,14 +206,14 @@ void HaeufigkeitZeichnen(ui::Surface& s, int art, int k, std::int32_t n) {
     const int x0 = Experiment(art).Tabellenlinks;
     const int y = ZeileMitte(k + 1);
     Text(s, true, x0 + kWertAnzahlX, y, Farbe(art, k), QString::number(h));
-    Text(s, true, x0 + kWertProzentX, y, Farbe(art, k), Prozent(h, n));
+    Text(s, true, x0 + kWertProzentX, y, Farbe(art, k), Zahlen::Prozent(h, n));
 }
 
 void SummeZeichnen(ui::Surface& s, int art, std::int32_t versuche, std::int32_t n) {
     const int x0 = Experiment(art).Tabellenlinks;
     const int y = ZeileMitte(Experiment(art).Ausgaenge + 1);
     Text(s, true, x0 + kWertAnzahlX, y, ui::clBlack, QString::number(versuche));
-    Text(s, true, x0 + kWertProzentX, y, ui::clBlack, Prozent(versuche, n));
+    Text(s, true, x0 + kWertProzentX, y, ui::clBlack, Zahlen::Prozent(versuche, n));
 }
 
 void HaeufigkeitenZeichnen(ui::Surface& s, int art, std::int32_t versuche, std::int32_t n) {
@@ -353,38 +348,34 @@ void TfrmGrenzwert::Berechnen() {
     const int art = GrenzwertDlgU::Auswahl;
     const std::int32_t n = std::min<std::int32_t>(GrenzwertDlgU::AnzahlVersuche, Punkte.size() - 1);
     const int ausgaenge = Experiment(art).Ausgaenge;
-    ui::Surface& tab = *TabCanvas;
-    ui::Surface& tab2 = *Tab2Canvas;
-    ui::Surface& graf = *GrafCanvas;
+    ui::Surface& tab = PntTab1.Canvas();
+    ui::Surface& tab2 = pntTab2.Canvas();
+    ui::Surface& graf = PntGraf.Canvas();
 
-    LaufStart();
     // A repaint shows this series alone, never dots or tenths left from an earlier one.
     SerieLeeren();
-    AktVersuch = 0;
     const std::int32_t zehntel = Zehntel(n);
     int spalte = 1;
-
-    for (std::int32_t q = 1; q <= n; ++q) {
-        AktVersuch = q;
-        const int k = Versuch(art);
-        const std::int32_t h = ++Haeufigkeit.at(static_cast<std::size_t>(k));
-        TPunkt& p = Punkte[static_cast<std::size_t>(q)];
-        p.Farbindex = Farbindex(art, k);
-        p.Y = PunktY(art, h, q);
-        Punkt(graf, PunktX(q, n), p.Y, Kurvenfarben.at(static_cast<std::size_t>(p.Farbindex)));
-        HaeufigkeitZeichnen(tab, art, k, n);
-        ui::Application::Sleep(Geschwindigkeit);
-        SummeZeichnen(tab, art, q, n);
-        if (q % zehntel == 0 && spalte <= 10) {
-            for (int j = 0; j < ausgaenge; ++j)
-                Zwischenstand.at(static_cast<std::size_t>(10 * j + spalte)) = static_cast<float>(
-                    static_cast<long double>(Haeufigkeit[static_cast<std::size_t>(j)]) / q);
-            ZehntelZeichnen(tab2, art, spalte);
-            ++spalte;
-        }
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
-    // What the last trials drew reaches the screen now, not at the next repaint.
-    ui::Application::Flush();
+    Lauf(n, {.Ziehen =
+                 [&](std::int32_t q) {
+                     const int k = Versuch(art, ui::Application::Random);
+                     const std::int32_t h = ++Haeufigkeit.at(static_cast<std::size_t>(k));
+                     TPunkt& p = Punkte[static_cast<std::size_t>(q)];
+                     p.Farbindex = Farbindex(art, k);
+                     p.Y = PunktY(art, h, q);
+                     Punkt(graf, PunktX(q, n), p.Y, Kurvenfarben.at(static_cast<std::size_t>(p.Farbindex)));
+                     HaeufigkeitZeichnen(tab, art, k, n);
+                     return true;
+                 },
+             .Danach =
+                 [&](std::int32_t q) {
+                     SummeZeichnen(tab, art, q, n);
+                     if (q % zehntel == 0 && spalte <= 10) {
+                         for (int j = 0; j < ausgaenge; ++j)
+                             Zwischenstand.at(static_cast<std::size_t>(10 * j + spalte)) = static_cast<float>(
+                                 static_cast<long double>(Haeufigkeit[static_cast<std::size_t>(j)]) / q);
+                         ZehntelZeichnen(tab2, art, spalte);
+                         ++spalte;
+                     }
+                 }});
 }

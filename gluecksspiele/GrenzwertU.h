@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "common/RahmenU.h"
+#include "common/Zufall.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -65,8 +67,8 @@ const TExperiment& Experiment(int art);
 
 // Colour index (into Kurvenfarben) of outcome k.
 int Farbindex(int art, int k);
-// Outcome index of one trial from the random numbers of the program.
-int Versuch(int art);
+// Outcome index of one trial from the random source.
+int Versuch(int art, const Zufall::TQuelle& zufall = ui::Application::Random);
 // The wheel's sectors of 120°, 100°, 80° and 60° for an angle 0..359.
 int Sektor(int winkel);
 

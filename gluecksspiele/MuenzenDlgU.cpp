@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/GlobalU.h"
+
 namespace {
 
 QStringList Auswahl() {
@@ -17,7 +19,7 @@ TfrmMuenzenDlg::TfrmMuenzenDlg()
     : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Muenzen),
       GrpMuenzen(*this, 10, 20, 341, 131, QStringLiteral("Simulationsauswahl"), Auswahl(), 2),
       imgMuenzen(*this, 360, 25, 150, 150) {
-    GrpMuenzen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpMuenzen.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     GrpMuenzen.SetItemIndex(0);
     GrpMuenzen.OnClick = [this] { GrpMuenzenClick(); };
     imgMuenzen.LoadSvg(QStringLiteral(":/art/muenzen.svg"));

@@ -40,13 +40,12 @@ std::int32_t SkalaMaximum(std::int32_t erwartet) { return SaeulenU::SkalaMaximum
 
 std::int32_t SaeulenbreiteFuer(int n) { return static_cast<std::int32_t>(std::trunc(400.0 / (2 * n + 2))); }
 
-int BalkenLinks(int u, int k) { return SaeulenU::BalkenLinks(u, k); }
-
-int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    return SaeulenU::BalkenOben(anzahl, skalenmaximum);
+int Versuch(int n, const Zufall::TQuelle& zufall) {
+    int k = 0;
+    for (int wurf = 0; wurf < n; ++wurf)
+        if (zufall(100) >= 50) ++k;
+    return k;
 }
-
-int BeschriftungX(int u, int k) { return SaeulenU::BeschriftungX(u, k); }
 
 QString Beschreibung(int n, std::int32_t anzahlWH) {
     return QStringLiteral("Ein Münze wird ") + QString::number(n) +
@@ -57,8 +56,8 @@ QString Beschreibung(int n, std::int32_t anzahlWH) {
            QStringLiteral(" mal durch.");
 }
 
-void KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
-    SaeulenU::KennzahlenBerechnen(0, n, WappenAnzahl, WappenWkt, anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
+    return SaeulenU::KennzahlenBerechnen(0, n, WappenAnzahl, WappenWkt, anzahlWH);
 }
 
 void TabelleRahmen(ui::Surface& s, int n) {
@@ -185,29 +184,21 @@ void TfrmMuenzen::Berechnen() {
     const int n = MuenzenDlgU::AnzahlWuerfe;
     ui::Surface& tab = PntTab.Canvas();
     ui::Surface& graf = PntGraf.Canvas();
-    LaufStart();
     WappenAnzahl.fill(0);
     std::array<std::int32_t, kMaxWuerfe + 1> anzahl{};
-    for (std::int32_t i = 1; i <= AnzahlWH; ++i) {
-        AktVersuch = i;
-        int k = 0;
-        for (int wurf = 0; wurf < n; ++wurf)
-            if (ui::Application::Random(100) >= 50) ++k;
-        const auto kk = static_cast<std::size_t>(k);
-        ++anzahl[kk];
-        WappenAnzahl[kk] = anzahl[kk];
-        BalkenZeichnen(graf, k);
-        ZeileSchreiben(tab, k, AnzahlWH);
-        ui::Application::Sleep(Geschwindigkeit);
-        SummeSchreiben(tab, n, i, AnzahlWH);
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
-    // What the last trials drew since the loop's previous flush goes to the screen as well.
-    ui::Application::Flush();
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            const int k = Versuch(n, ui::Application::Random);
+                            const auto kk = static_cast<std::size_t>(k);
+                            ++anzahl[kk];
+                            WappenAnzahl[kk] = anzahl[kk];
+                            BalkenZeichnen(graf, k);
+                            ZeileSchreiben(tab, k, AnzahlWH);
+                            return true;
+                        },
+                    .Danach = [&](std::int32_t i) { SummeSchreiben(tab, n, i, AnzahlWH); }});
 }
 
 void TfrmMuenzen::KennzahlenClick() {
-    KennzahlenBerechnen(MuenzenDlgU::AnzahlWuerfe, AnzahlWH);
-    KennzahlenDlgU::Zeige();
+    KennzahlenDlgU::Zeige(KennzahlenBerechnen(MuenzenDlgU::AnzahlWuerfe, AnzahlWH));
 }

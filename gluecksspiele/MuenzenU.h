@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
-#include "gluecksspiele/SaeulenU.h"
+#include "common/SaeulenU.h"
+#include "common/Zufall.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -15,10 +17,7 @@ namespace MuenzenU {
 // Where the window's table and chart stand; they are ruled as in every bar chart window.
 constexpr int kTabLinks = 10, kTabOben = 110, kTabBreite = 281, kTabHoehe = 411;
 constexpr int kGrafLinks = 295, kGrafOben = 100, kGrafBreite = 485, kGrafHoehe = 441;
-using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
-using SaeulenU::kAchsenstrich, SaeulenU::kGitterLinks, SaeulenU::kSkalenhoehe, SaeulenU::kSkalenschritte;
-using SaeulenU::kBalkenStart, SaeulenU::kBeschriftungY, SaeulenU::kZeilenhoehe, SaeulenU::kSpaltenbreite;
-using SaeulenU::kSpalte, SaeulenU::ZeilenMitte, SaeulenU::Prozent;
+using SaeulenU::kSpalte, SaeulenU::ZeilenMitte;
 constexpr int kMaxWuerfe = 10;
 
 inline std::array<std::int32_t, kMaxWuerfe + 1> WappenAnzahl{};
@@ -35,17 +34,17 @@ void WktSetzen(int n, long double p);
 std::int32_t ErwarteteHoechstzahl(int n, std::int32_t anzahlWH);
 std::int32_t SkalaMaximum(std::int32_t erwartet);
 std::int32_t SaeulenbreiteFuer(int n);
-int BalkenLinks(int u, int k);
-int BalkenOben(std::int32_t anzahl, std::int32_t skalenmaximum);
-int BeschriftungX(int u, int k);
 // Row of the table for k heads, and the sum row.
 constexpr int Zeile(int k) { return k + 1; }
 constexpr int Summenzeile(int n) { return n + 2; }
 
+// One trial: the heads among n tosses, each heads when zufall(100) is 50 or more.
+int Versuch(int n, const Zufall::TQuelle& zufall);
+
 QString Beschreibung(int n, std::int32_t anzahlWH);
 // Mean and empirical variance of the counts, expectation and variance of the probabilities, into
 // the four key figures.
-void KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH);
 
 // Drawing; every routine takes the surface it draws on.
 void TabelleRahmen(ui::Surface& s, int n);

@@ -51,13 +51,8 @@ constexpr int kZahlStatUnten = 480;
 
 constexpr int kWertVersatz = 40; // percentage box right of the count box
 
-int Chancenschrift() { return GlobalU::Skaliert(GlobalU::SchriftMittel + 2); }
-int Prozentschrift() { return GlobalU::Skaliert(GlobalU::SchriftKleinst); }
-
-QString Prozent(int anzahl, int von, int stellen) {
-    const long double p = von > 0 ? static_cast<long double>(anzahl) / von * 100 : 0;
-    return Zahlen::FloatToText(p, stellen) + QLatin1Char('%');
-}
+int Chancenschrift() { return GlobalU::SchriftMittel + 2; }
+int Prozentschrift() { return GlobalU::SchriftKleinst; }
 
 void Beschriftung(ui::Surface& c, int x, int y, int groesse, const QString& text) {
     GlobalU::TextZentriert(c, false, x, y, ui::clBlack, ui::clWhite, groesse, true, GlobalU::Schriftart,
@@ -85,6 +80,8 @@ const std::vector<TZaehlerOrt>& ZaehlerOrte() {
 } // namespace
 
 namespace RouletteU {
+
+int Drehung(const Zufall::TQuelle& zufall) { return zufall(Felder); }
 
 bool IstRot(int z) {
     static constexpr int rot[] = {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36};
@@ -251,7 +248,7 @@ void ZahlZeichnen(ui::Surface& canvas, int x, int y, int anzahl, int anzahlWH) {
     TextZentriert(canvas, true, x + kZelleBreite / 2, y + 20, Zaehlfarbe, ui::clWhite, SchriftKleinst, true,
                   Schriftart, QString::number(anzahl));
     TextZentriertSchmal(canvas, x + kZelleBreite / 2, y + 40, RouletteRot, ui::clWhite, Prozentschrift(),
-                        true, Schriftart, Prozent(anzahl, anzahlWH, 2));
+                        true, Schriftart, Zahlen::Prozent(anzahl, anzahlWH, 2));
 }
 
 void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH) {
@@ -260,7 +257,7 @@ void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH) {
         TextZentriert(canvas, true, o.X, o.Y, Zaehlfarbe, ui::clWhite, SchriftKleinst, true, Schriftart,
                       QString::number(*o.Zaehler));
         TextZentriertSchmal(canvas, o.X + kWertVersatz, o.Y, RouletteRot, ui::clWhite, Prozentschrift(), true,
-                            Schriftart, Prozent(*o.Zaehler, anzahlWH, 1));
+                            Schriftart, Zahlen::Prozent(*o.Zaehler, anzahlWH, 1));
     }
 }
 
@@ -275,8 +272,7 @@ void WerteZeichnen(ui::Surface& canvas, bool laufend) {
     ZaehlerZeichnen(canvas, n);
 }
 
-void KennzahlenBerechnen() {
-    using namespace GlobalU;
+GlobalU::TKennzahlen KennzahlenBerechnen() {
     const float n = static_cast<float>(EndAnzahlWH > 0 ? EndAnzahlWH : 1);
     float summe = 0;
     float quadrate = 0;
@@ -290,10 +286,11 @@ void KennzahlenBerechnen() {
         erwartung += fi / static_cast<float>(Felder);
         quadrateRad += fi * fi / static_cast<float>(Felder);
     }
-    Mittelwert = summe / n;
-    EmpVarianz = quadrate / n - Mittelwert * Mittelwert;
-    Erwartungswert = erwartung;
-    Varianz = quadrateRad - Erwartungswert * Erwartungswert;
+    const float mittel = summe / n;
+    return {.Mittelwert = mittel,
+            .EmpVarianz = quadrate / n - mittel * mittel,
+            .Erwartungswert = erwartung,
+            .Varianz = quadrateRad - erwartung * erwartung};
 }
 
 } // namespace RouletteU
@@ -336,7 +333,6 @@ void TfrmRoulette::StartwerteClick() {
     Repaint();
     if (Abgebrochen) {
         StartwerteAbgebrochen();
-        TitelStilUnskaliert(P.TiteltextAbbruch);
         return;
     }
     StartwerteAngenommen(
@@ -367,37 +363,37 @@ void TfrmRoulette::Berechnen() {
     using namespace GlobalU;
     using namespace RouletteU;
     ui::Surface& c = Canvas();
-    LaufStart();
     ZaehlerLoeschen();
     for (TWerte& w : Werte) w.Anzahl = 0;
-    for (int i = 1; i <= AnzahlWH; ++i) {
-        AktVersuch = i;
-        const int z = ui::Application::Random(Felder);
-        TZelle& zelle = Zellen[static_cast<std::size_t>(z)];
-        TWerte& werte = Werte[static_cast<std::size_t>(z)];
-        zelle.Farbe = Hervorhebung;
-        ZelleZeichnen(c, zelle);
-        ++werte.Anzahl;
-        ui::Application::Sleep(Geschwindigkeit);
-        Zaehlen(z);
-        ZahlZeichnen(c, werte.X, werte.Y, werte.Anzahl, AnzahlWH);
-        ZaehlerZeichnen(c, AnzahlWH);
-        zelle.Farbe = TischGruen;
-        ZelleZeichnen(c, zelle);
-        // The spin is complete: the panel says so also while the run is paused or ended by ESC.
-        pnlDrehung.SetCaption(QString::number(i));
-        if (!NachVersuch()) break;
-    }
+    int z = 0;
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            z = Drehung(ui::Application::Random);
+                            TZelle& zelle = Zellen[static_cast<std::size_t>(z)];
+                            zelle.Farbe = Hervorhebung;
+                            ZelleZeichnen(c, zelle);
+                            ++Werte[static_cast<std::size_t>(z)].Anzahl;
+                            return true;
+                        },
+                    .Danach =
+                        [&](std::int32_t i) {
+                            TZelle& zelle = Zellen[static_cast<std::size_t>(z)];
+                            const TWerte& werte = Werte[static_cast<std::size_t>(z)];
+                            Zaehlen(z);
+                            ZahlZeichnen(c, werte.X, werte.Y, werte.Anzahl, AnzahlWH);
+                            ZaehlerZeichnen(c, AnzahlWH);
+                            zelle.Farbe = TischGruen;
+                            ZelleZeichnen(c, zelle);
+                            // The spin is complete: the panel says so also while the run is paused or
+                            // ended by ESC.
+                            pnlDrehung.SetCaption(QString::number(i));
+                        }});
     for (std::size_t n = 0; n < Werte.size(); ++n) {
         EndX[n] = Werte[n].X;
         EndY[n] = Werte[n].Y;
         EndAnzahl[n] = Werte[n].Anzahl;
     }
     EndAnzahlWH = AnzahlWH;
-    LaufEnde();
 }
 
-void TfrmRoulette::KennzahlenClick() {
-    RouletteU::KennzahlenBerechnen();
-    KennzahlenDlgU::Zeige();
-}
+void TfrmRoulette::KennzahlenClick() { KennzahlenDlgU::Zeige(RouletteU::KennzahlenBerechnen()); }

@@ -3,7 +3,9 @@
 #include <QString>
 #include <array>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
+#include "common/Zufall.h"
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
@@ -63,6 +65,9 @@ inline int AnzahlKolonne1 = 0;
 inline int AnzahlKolonne2 = 0;
 inline int AnzahlKolonne3 = 0;
 
+// One spin: the number the ball falls on, zufall(37).
+int Drehung(const Zufall::TQuelle& zufall);
+
 bool IstRot(int z);
 bool IstSchwarz(int z);
 void ZaehlerLoeschen();
@@ -84,7 +89,7 @@ void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH);
 // All results: during a run from the live counts, otherwise from the snapshot of the last run.
 void WerteZeichnen(ui::Surface& canvas, bool laufend);
 // Mean and empirical variance of the last run, expectation 18 and variance 114 of the wheel.
-void KennzahlenBerechnen();
+GlobalU::TKennzahlen KennzahlenBerechnen();
 
 } // namespace RouletteU
 

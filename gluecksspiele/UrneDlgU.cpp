@@ -1,5 +1,6 @@
 #include "gluecksspiele/UrneDlgU.h"
 
+#include "common/GlobalU.h"
 #include "platform/Dialogs.h"
 
 namespace UrneDlgU {
@@ -44,7 +45,7 @@ void BalkenEinrichten(ui::ScrollBar& s) {
     s.SetLargeChange(10);
 }
 
-void Fett(ui::Label& l) { l.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack); }
+void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack); }
 
 } // namespace
 
@@ -70,7 +71,7 @@ TfrmUrneDlg::TfrmUrneDlg()
       K2(*this, 420, 22, 120, 120), K3(*this, 420, 22, 120, 120), K4(*this, 420, 22, 120, 120) {
     for (ui::Label* l : {&LblR, &LblS, &LblB, &LblRAnz, &LblSAnz, &LblBAnz}) Fett(*l);
     for (ui::Label* l : {&LblRAnz, &LblSAnz, &LblBAnz}) l->SetAlignment(ui::Align::Right);
-    GrpKugeln.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpKugeln.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     for (ui::ScrollBar* s : {&ScrRot, &ScrSchwarz, &ScrBlau}) BalkenEinrichten(*s);
     ScrRot.SetName(QStringLiteral("Rot"));
     ScrSchwarz.SetName(QStringLiteral("Schwarz"));

@@ -63,12 +63,15 @@ int Bildindex(QChar farbe) {
     return 2;
 }
 
+// The urn divides in single precision, for its rows and for the sums of its rows alike: a share on
+// a half of the second decimal (21 of 160) may come out below it and be written one lower ("13,12%")
+// than the other windows write it.
 float Anteil(int anzahl, int von) {
     if (von <= 0) return 0;
     return static_cast<float>(anzahl) / static_cast<float>(von) * 100.0f;
 }
 
-QString Prozent(float p) { return Zahlen::FloatToText(p, 2) + QLatin1Char('%'); }
+QString Prozent(float p) { return Zahlen::ProzentText(p); }
 
 int MitteX(int links, int spalte, int breite) { return links + spalte * breite + breite / 2; }
 
@@ -208,14 +211,15 @@ QString Beschreibung(int rot, int schwarz, int blau, int farben, int ziehungen, 
            QStringLiteral(" Zurücklegen ") + QString::number(anzahlWH) + QStringLiteral(" mal durch.");
 }
 
-QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen) {
+QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
+                const Zufall::TQuelle& zufall) {
     int r = rot;
     int s = schwarz;
     int b = farben == 3 ? blau : 0;
     int n = r + s + b;
     QString wort;
     for (int i = 0; i < ziehungen; ++i) {
-        const int z = ui::Application::Random(n) + 1;
+        const int z = zufall(n) + 1;
         if (z <= r) {
             wort += QLatin1Char('R');
             if (!mitZuruecklegen) --r;
@@ -257,7 +261,7 @@ void ZusatzRahmen(ui::Surface& canvas, int links, int oben, int zeilen, int spal
         canvas.MoveTo(x, oben);
         canvas.LineTo(x, unten);
     }
-    const int groesse = Skaliert(SchriftMittel);
+    const int groesse = SchriftMittel;
     TextLinks(canvas, links + kZusatzTextX, oben + 2, QStringLiteral("Zusatzberechnung"), Schriftart, true,
               groesse, ui::clBlack);
     const QStringList koepfe{QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
@@ -295,7 +299,7 @@ void ZusatzZeichnen(ui::Surface& canvas) {
     using namespace GlobalU;
     const int zh = kZusatzZeilenhoehe;
     ZusatzRahmen(canvas, 0, 0, AnzahlZusatz + 1, kSpalten, zh, kZusatzErsteSpalte, kZusatzSpalte);
-    const int groesse = Skaliert(SchriftMittel);
+    const int groesse = SchriftMittel;
     for (int p = 1; p <= AnzahlZusatz; ++p) {
         const QString& text = ZusatzTexte[static_cast<std::size_t>(p)];
         TColor farbe = ui::clBlack;
@@ -364,8 +368,6 @@ void TfrmUrne::Gruppen(bool sichtbar) {
 void TfrmUrne::FormActivate() {
     using namespace UrneU;
     RahmenAktivieren();
-    Tab1Canvas = &PntTab1.Canvas();
-    Tab2Canvas = &PntTab2.Canvas();
     ZusatzAktiv = false;
     Zusatzberechnung.SetEnabled(false);
     Gruppen(false);
@@ -411,8 +413,8 @@ void TfrmUrne::StartwerteClick() {
         Schriftgroesse = SchriftKleinst;
         Zeilenhoehe = SchriftKleinst + 7;
     } else {
-        Schriftgroesse = Skaliert(SchriftMittel);
-        Zeilenhoehe = Zahlen::Rnd(static_cast<long double>(SchriftMittel + 11) * Skalierung);
+        Schriftgroesse = SchriftMittel;
+        Zeilenhoehe = SchriftMittel + 11;
     }
     LblWH.SetCaption(QString::number(AnzahlWH));
     LblZuruecklegen.SetCaption(MitZuruecklegen ? QStringLiteral("Ja") : QStringLiteral("Nein"));
@@ -429,16 +431,16 @@ void TfrmUrne::StartwerteClick() {
 }
 
 void TfrmUrne::Kugel(int x, int y, int s, QChar farbe) {
-    if (!kugelBilder_ || !UrneU::Tab1Canvas) return;
+    if (!kugelBilder_) return;
     const auto& bilder = s == 8 ? kugelBilder_->Gross : kugelBilder_->Klein;
     const QImage& bild = bilder[static_cast<std::size_t>(Bildindex(farbe))];
-    UrneU::Tab1Canvas->DrawImage(x - s / 2 - PntTab1.Left(), y - s / 2 - PntTab1.Top(), bild);
+    PntTab1.Canvas().DrawImage(x - s / 2 - PntTab1.Left(), y - s / 2 - PntTab1.Top(), bild);
 }
 
 void TfrmUrne::Tabelle(int links, int oben, int zeilen, int spalten, int zeilenhoehe, int spaltenbreite) {
     using namespace GlobalU;
     using namespace UrneU;
-    ui::Surface& c = *Tab1Canvas;
+    ui::Surface& c = PntTab1.Canvas();
     const int h = zeilenhoehe;
     c.SetBrushColor(ui::clWhite);
     c.FillRect(links, oben, links + spalten * spaltenbreite, oben + h * (zeilen + 2));
@@ -476,16 +478,16 @@ void TfrmUrne::Tabelle(int links, int oben, int zeilen, int spalten, int zeilenh
 void TfrmUrne::PntTab1Paint() {
     using namespace GlobalU;
     using namespace UrneU;
-    if (!Tab1Canvas) return;
     if (StartwerteGesetzt) {
         Tabelle(0, kTabelleOben, AnzahlErgebnisse, kSpalten, Zeilenhoehe, kSpaltenbreite);
-        ZeichneTabelle(*Tab1Canvas, 0, 0, AnzahlErgebnisse + 2, kSpalten, Zeilenhoehe, kSpaltenbreite, true);
+        ZeichneTabelle(PntTab1.Canvas(), 0, 0, AnzahlErgebnisse + 2, kSpalten, Zeilenhoehe, kSpaltenbreite,
+                       true);
     }
-    if (SimulationFertig) ErgebnisseZeichnen(*Tab1Canvas, 0, Zeilenhoehe, kSpaltenbreite);
+    if (SimulationFertig) ErgebnisseZeichnen(PntTab1.Canvas(), 0, Zeilenhoehe, kSpaltenbreite);
 }
 
 void TfrmUrne::PntTab2Paint() {
-    if (UrneU::ZusatzAktiv && UrneU::Tab2Canvas) UrneU::ZusatzZeichnen(*UrneU::Tab2Canvas);
+    if (UrneU::ZusatzAktiv) UrneU::ZusatzZeichnen(PntTab2.Canvas());
 }
 
 void TfrmUrne::SimulationClick() {
@@ -499,7 +501,7 @@ void TfrmUrne::SimulationClick() {
     PntTab2.Repaint();
     SimulationFertig = true;
     Berechnen(0, kTabelleOben, Zeilenhoehe, kSpaltenbreite);
-    ErgebnisseZeichnen(*Tab1Canvas, kTabelleOben, Zeilenhoehe, kSpaltenbreite);
+    ErgebnisseZeichnen(PntTab1.Canvas(), kTabelleOben, Zeilenhoehe, kSpaltenbreite);
     SimulationEnde(UrneDlgU::AnzahlZiehungen > 1);
     Zusatzberechnung.SetEnabled(UrneDlgU::AnzahlZiehungen > 1);
     // The last trials and the final table were drawn after the last flush of the run.
@@ -509,40 +511,42 @@ void TfrmUrne::SimulationClick() {
 void TfrmUrne::Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite) {
     using namespace GlobalU;
     using namespace UrneU;
-    ui::Surface& c = *Tab1Canvas;
+    ui::Surface& c = PntTab1.Canvas();
     const int h = zeilenhoehe;
     const int xAnzahl = MitteX(links, 1, spaltenbreite);
     const int xSimuliert = MitteX(links, 2, spaltenbreite);
     const int ySumme = oben + h * (AnzahlErgebnisse + 1) + h / 2;
-    LaufStart();
     ErgebnisAnzahl.fill(0);
     // The sum row counts what the rows count, not the trial number (see ErgebnisseZeichnen).
     int gezaehlt = 0;
-    for (int t = 1; t <= AnzahlWH; ++t) {
-        AktVersuch = t;
-        const QString wort =
-            Ziehung(UrneDlgU::AnzahlRot, UrneDlgU::AnzahlSchwarz, UrneDlgU::AnzahlBlau,
-                    UrneDlgU::AnzahlFarben, UrneDlgU::AnzahlZiehungen, UrneDlgU::MitZuruecklegen);
-        int j = 0;
-        for (int i = 1; i <= AnzahlErgebnisse && !j; ++i)
-            if (Ergebnisse[static_cast<std::size_t>(i)] == wort) j = i;
-        if (j) {
-            const int anzahl = ++ErgebnisAnzahl[static_cast<std::size_t>(j)];
-            ++gezaehlt;
-            const int y = oben + h * j + h / 2;
-            TextZentriert(c, true, xAnzahl, y, ui::clBlack, ui::clWhite, Schriftgroesse, true, Schriftart,
-                          QString::number(anzahl));
-            TextZentriert(c, true, xSimuliert, y, kMaroon, ui::clWhite, Schriftgroesse, true, Schriftart,
-                          Prozent(Anteil(anzahl, AnzahlWH)));
-            ui::Application::Sleep(Geschwindigkeit);
-            TextZentriert(c, true, xAnzahl, ySumme, ui::clBlack, ui::clWhite, Schriftgroesse, true,
-                          Schriftart, QString::number(gezaehlt));
-            TextZentriert(c, true, xSimuliert, ySumme, kMaroon, ui::clWhite, Schriftgroesse, true, Schriftart,
-                          Prozent(Anteil(gezaehlt, AnzahlWH)));
-        }
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            const QString wort =
+                                Ziehung(UrneDlgU::AnzahlRot, UrneDlgU::AnzahlSchwarz, UrneDlgU::AnzahlBlau,
+                                        UrneDlgU::AnzahlFarben, UrneDlgU::AnzahlZiehungen,
+                                        UrneDlgU::MitZuruecklegen, ui::Application::Random);
+                            int j = 0;
+                            for (int i = 1; i <= AnzahlErgebnisse && !j; ++i)
+                                if (Ergebnisse[static_cast<std::size_t>(i)] == wort) j = i;
+                            // A word the table does not list is not counted; nothing shows and no pause
+                            // follows.
+                            if (!j) return false;
+                            const int anzahl = ++ErgebnisAnzahl[static_cast<std::size_t>(j)];
+                            ++gezaehlt;
+                            const int y = oben + h * j + h / 2;
+                            TextZentriert(c, true, xAnzahl, y, ui::clBlack, ui::clWhite, Schriftgroesse, true,
+                                          Schriftart, QString::number(anzahl));
+                            TextZentriert(c, true, xSimuliert, y, kMaroon, ui::clWhite, Schriftgroesse, true,
+                                          Schriftart, Prozent(Anteil(anzahl, AnzahlWH)));
+                            return true;
+                        },
+                    .Danach =
+                        [&](std::int32_t) {
+                            TextZentriert(c, true, xAnzahl, ySumme, ui::clBlack, ui::clWhite, Schriftgroesse,
+                                          true, Schriftart, QString::number(gezaehlt));
+                            TextZentriert(c, true, xSimuliert, ySumme, kMaroon, ui::clWhite, Schriftgroesse,
+                                          true, Schriftart, Prozent(Anteil(gezaehlt, AnzahlWH)));
+                        }});
 }
 
 void TfrmUrne::ZusatzberechnungClick() {
@@ -552,7 +556,7 @@ void TfrmUrne::ZusatzberechnungClick() {
     const QStringList texte = ZusatzTexteBilden(UrneDlgU::AnzahlZiehungen, UrneDlgU::AnzahlFarben);
     for (int p = 1; p <= AnzahlZusatz && p <= texte.size() && p <= MaxZusatz; ++p)
         ZusatzTexte[static_cast<std::size_t>(p)] = texte.at(p - 1);
-    if (Tab2Canvas) ZusatzZeichnen(*Tab2Canvas);
+    ZusatzZeichnen(PntTab2.Canvas());
     Zusatzberechnung.SetEnabled(false);
     ZusatzAktiv = true;
     ui::Application::Flush();

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "common/RahmenU.h"
+#include "common/Zufall.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -30,9 +32,6 @@ inline int SummeAnzahl = 0;
 inline float SummeSimuliert = 0;
 inline float SummeBerechnet = 0;
 inline bool ZusatzAktiv = false;
-// The urn keeps its two table surfaces in references of its own.
-inline ui::Surface* Tab1Canvas = nullptr;
-inline ui::Surface* Tab2Canvas = nullptr;
 
 // Number of ordered outcomes: farben to the power ziehungen.
 int ErgebnisZahl(int farben, int ziehungen);
@@ -59,8 +58,10 @@ void ZusatzSummen(const QString& code);
 // The headline that describes the chosen urn and run.
 QString Beschreibung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
                      int anzahlWH);
-// One trial: the word of the balls drawn, one letter per draw that found a ball.
-QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen);
+// One trial: the word of the balls drawn, one letter per draw that found a ball; draw i takes ball
+// zufall(n) + 1 of the n still in the urn.
+QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
+                const Zufall::TQuelle& zufall = ui::Application::Random);
 
 void TextLinks(ui::Surface& canvas, int x, int y, const QString& text, const QString& schrift, bool fett,
                int groesse, ui::TColor farbe);

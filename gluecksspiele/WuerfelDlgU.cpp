@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "common/GlobalU.h"
+
 namespace {
 
 const QRect kGrpWuerfel(10, 14, 341, 129);
@@ -24,7 +26,7 @@ TfrmWuerfelDlg::TfrmWuerfelDlg()
       W2(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),
       W3(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),
       W4(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()) {
-    GrpWuerfel.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpWuerfel.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     W1.LoadSvg(QStringLiteral(":/art/wuerfel1.svg"));
     W2.LoadSvg(QStringLiteral(":/art/wuerfel2.svg"));
     W3.LoadSvg(QStringLiteral(":/art/wuerfel3.svg"));

@@ -25,10 +25,6 @@ const std::array<TExperiment, 4> kExperimente = {{
 
 const TExperiment& Experiment(int e) { return kExperimente.at(static_cast<std::size_t>(e - 1)); }
 
-int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    return SaeulenU::BalkenHoehe(anzahl, skalenmaximum);
-}
-
 std::int32_t& Anzahl(int e, int ergebnis) {
     switch (e) {
     case 1:
@@ -75,8 +71,8 @@ void AnzahlenLeeren() {
     Anzahl4.Leeren();
 }
 
-int Versuch(int e) {
-    auto wurf = [] { return ui::Application::Random(6) + 1; };
+int Versuch(int e, const Zufall::TQuelle& zufall) {
+    auto wurf = [&zufall] { return zufall(6) + 1; };
     switch (e) {
     case 1:
         return wurf();
@@ -137,11 +133,9 @@ QString Beschreibung(int e, std::int32_t anzahlWH) {
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
 }
 
-QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) { return SaeulenU::Anteil(anzahl, anzahlWH); }
-
-TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
+GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
     // Every figure is kept as a 32-bit float after each step, the arithmetic itself is extended.
-    TKennzahlen k;
+    GlobalU::TKennzahlen k;
     const TExperiment& x = Experiment(e);
     if (e <= 3) {
         for (int o = x.Erster; o <= x.Letzter; ++o) {
@@ -254,9 +248,9 @@ void TfrmWuerfel::FormActivate() {
 
 void TfrmWuerfel::RahmenZeichnen() {
     const int e = WuerfelDlgU::WuerfelAuswahl;
-    WuerfelU::TabelleRahmen(*GlobalU::TabCanvas, e);
-    WuerfelU::TabellenGitter(*GlobalU::TabCanvas, e);
-    WuerfelU::GrafikRahmen(*GlobalU::GrafCanvas, e);
+    WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
+    WuerfelU::TabellenGitter(PntTab.Canvas(), e);
+    WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
 }
 
 void TfrmWuerfel::PntTabPaint() {
@@ -303,7 +297,7 @@ void TfrmWuerfel::SimulationClick() {
     using namespace GlobalU;
     SimulationBeginn();
     SimulationFertig = false;
-    SaeulenU::Achsen(*GrafCanvas);
+    SaeulenU::Achsen(PntGraf.Canvas());
     PntGraf.Repaint();
     RahmenZeichnen();
     SimulationFertig = true;
@@ -314,38 +308,23 @@ void TfrmWuerfel::SimulationClick() {
 void TfrmWuerfel::Berechnen() {
     using namespace GlobalU;
     const int e = WuerfelDlgU::WuerfelAuswahl;
-    ui::Surface& tab = *TabCanvas;
-    ui::Surface& graf = *GrafCanvas;
-
-    LaufStart();
+    ui::Surface& tab = PntTab.Canvas();
+    ui::Surface& graf = PntGraf.Canvas();
     WuerfelU::AnzahlenLeeren();
     std::array<std::int32_t, 20> anzahl{};
-    // A run without trials shows 0 in the sum row, not the trial number of an earlier run.
-    AktVersuch = 0;
-
-    for (std::int32_t i = 1; i <= AnzahlWH; ++i) {
-        AktVersuch = i;
-        const int o = WuerfelU::Versuch(e);
-        const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
-        WuerfelU::Anzahl(e, o) = n;
-        WuerfelU::ZeichneSaeule(graf, e, o, n);
-        WuerfelU::ZeichneErgebnis(tab, e, o, n, AnzahlWH);
-        ui::Application::Sleep(Geschwindigkeit);
-        WuerfelU::ZeichneSumme(tab, e, i, AnzahlWH);
-        if (!NachVersuch()) break;
-    }
-    // The last trials were drawn after the last flush; without this they would reach the screen
-    // only with the next repaint.
-    ui::Application::Flush();
-    LaufEnde();
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            const int o = WuerfelU::Versuch(e, ui::Application::Random);
+                            const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
+                            WuerfelU::Anzahl(e, o) = n;
+                            WuerfelU::ZeichneSaeule(graf, e, o, n);
+                            WuerfelU::ZeichneErgebnis(tab, e, o, n, AnzahlWH);
+                            return true;
+                        },
+                    .Danach = [&](std::int32_t i) { WuerfelU::ZeichneSumme(tab, e, i, AnzahlWH); }});
 }
 
 void TfrmWuerfel::KennzahlenClick() {
     using namespace GlobalU;
-    const WuerfelU::TKennzahlen k = WuerfelU::KennzahlenBerechnen(WuerfelDlgU::WuerfelAuswahl, AnzahlWH);
-    Mittelwert = k.Mittelwert;
-    EmpVarianz = k.EmpVarianz;
-    Erwartungswert = k.Erwartungswert;
-    Varianz = k.Varianz;
-    KennzahlenDlgU::Zeige();
+    KennzahlenDlgU::Zeige(WuerfelU::KennzahlenBerechnen(WuerfelDlgU::WuerfelAuswahl, AnzahlWH));
 }

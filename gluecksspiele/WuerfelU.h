@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
-#include "gluecksspiele/SaeulenU.h"
+#include "common/SaeulenU.h"
+#include "common/Zufall.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -46,10 +49,6 @@ inline TFeld<float, 1, 19> Wkt4;
 // Geometry of table and chart
 
 // Table on PntTab: four columns of 70 pixels, rows of 21 pixels, row 0 the header.
-constexpr int kTabSpalten = SaeulenU::kSpalten;
-constexpr int kTabSpaltenbreite = SaeulenU::kSpaltenbreite;
-constexpr int kTabZeilenhoehe = SaeulenU::kZeilenhoehe;
-constexpr int kTabBreite = SaeulenU::kTabBreite; // 280
 constexpr int kSpalteAugen = SaeulenU::kSpalte[0];
 constexpr int kSpalteAnzahl = SaeulenU::kSpalte[1];
 constexpr int kSpalteSimuliert = SaeulenU::kSpalte[2];
@@ -57,17 +56,12 @@ constexpr int kSpalteBerechnet = SaeulenU::kSpalte[3];
 constexpr int ZeileY(int zeile) { return SaeulenU::ZeilenMitte(zeile); }
 
 // Chart on PntGraf: white plot area (40, 10)–(470, 410) with 2-pixel axes, 400 pixels for the scale.
-using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
-using SaeulenU::kSkalenhoehe, SaeulenU::kStufenhoehe, SaeulenU::kGitterLinks, SaeulenU::kBeschriftungY;
-constexpr int kAchsenbreite = SaeulenU::kAchsenstrich;
-constexpr int kSkalenstufen = SaeulenU::kSkalenschritte;
-constexpr int kSaeulenBasis = SaeulenU::kBalkenStart; // x of the first bar slot
+using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseUnten;
+using SaeulenU::kStufenhoehe, SaeulenU::kBeschriftungY;
 
 // Left edge and label centre of bar j (0 for the experiment's first outcome).
 constexpr int SaeuleLinks(int breite, int j) { return SaeulenU::BalkenLinks(breite, j); }
 constexpr int SaeuleMitte(int breite, int j) { return SaeulenU::BeschriftungX(breite, j); }
-// Pixel height of a bar of this count.
-int SaeulenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
 
 // ---------------------------------------------------------------------------------------------
 // The four experiments
@@ -92,9 +86,9 @@ float Wkt(int e, int ergebnis);
 void WktSetzen();
 void AnzahlenLeeren();
 
-// One trial: the outcome from Random(6) per die (experiment 4: throws up to the first six, 19 for
+// One trial: the outcome from zufall(6) per die (experiment 4: throws up to the first six, 19 for
 // more than 18).
-int Versuch(int e);
+int Versuch(int e, const Zufall::TQuelle& zufall = ui::Application::Random);
 
 // Scale of the chart: the expected largest count, its head room and the count at the top of the axis.
 std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH);
@@ -104,18 +98,9 @@ std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH);
 // The headline after accepted start values.
 QString Beschreibung(int e, std::int32_t anzahlWH);
 
-// "37,00%": count as a percentage of the trials of the run.
-QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH);
-
-struct TKennzahlen {
-    float Mittelwert = 0;
-    float EmpVarianz = 0;
-    float Erwartungswert = 0;
-    float Varianz = 0;
-};
 // Key figures of experiment e from the counts of the module; with no trials at all the frequency
 // figures stay 0.
-TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH);
 
 // ---------------------------------------------------------------------------------------------
 // Drawing; the current experiment is WuerfelDlgU::WuerfelAuswahl where a routine does not take it.

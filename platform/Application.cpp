@@ -187,11 +187,6 @@ int Random(int n) {
     return dist(generator);
 }
 
-double RandomReal() {
-    std::uniform_real_distribution<double> dist(0.0, 1.0);
-    return dist(generator);
-}
-
 void SetRandomSequence(std::vector<int> values) {
     randomSequence = std::move(values);
     randomIndex = 0;

@@ -75,8 +75,6 @@ class WaitCursor {
 void Randomize();
 // A uniform integer 0 .. n − 1 (0 when n < 1).
 int Random(int n);
-// A uniform real in [0, 1).
-double RandomReal();
 // Tests: Random(n) returns these values in turn (each taken modulo n), cycling.
 void SetRandomSequence(std::vector<int> values);
 // Tests: Randomize() seeds with this value instead of the clock; 0 gives the clock back.

@@ -41,15 +41,13 @@ TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
     return e;
 }
 
-std::optional<std::int32_t> Grenze(const QString& text) { return WahrscheinlichkeitDlgU::Grenze32(text); }
-
 } // namespace BinomialDlgU
 
 using namespace BinomialDlgU;
 
 namespace {
 void Fett(ui::Control& c, int pixel = 11) {
-    c.SetFontPixels(QStringLiteral("MS Sans Serif"), pixel, true, ui::clBlack);
+    c.SetFontPixels(GlobalU::SystemSchrift, pixel, true, ui::clBlack);
 }
 } // namespace
 
@@ -142,8 +140,6 @@ void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
         btnAbbrechen.Click();
     }
 }
-
-std::optional<std::int32_t> TfrmBinomialDlg::GrenzeAus(const QString& text) const { return Grenze(text); }
 
 void TfrmBinomialDlg::btnOkClick() {
     if (GrenzenGewaehlt()) {

@@ -30,9 +30,6 @@ struct TSigmaEreignis {
 };
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
 
-// A bound typed or pasted into a field: a decimal integer within 32 bits, or nothing.
-std::optional<std::int32_t> Grenze(const QString& text);
-
 // The formulas beside the radio buttons as text (the pictures show them drawn).
 extern const std::array<QString, 8> Formeln;
 
@@ -67,7 +64,6 @@ class TfrmBinomialDlg : public TWahrscheinlichkeitDlg {
 
   private:
     void RClick(int i) override;
-    std::optional<std::int32_t> GrenzeAus(const QString& text) const override;
 };
 
 namespace BinomialDlgU {

@@ -14,9 +14,8 @@ namespace BinomialNormalU {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 const QString kSymbol = QStringLiteral("Symbol");
-const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
+const QString kDialogSchrift = GlobalU::SystemSchrift;
 const QString kKSkala = QStringLiteral("k\u2013Skala");
 const QString kZSkala = QStringLiteral("z\u2013Skala");
 // The run-time captions keep the accelerator, so Alt+V works after the first toggle too.
@@ -36,8 +35,8 @@ constexpr int ZZahlY = 359; // class numbers with μ and σ fixed
 constexpr int ZMarkeUnten = 375;
 constexpr int ZSkalaY = 400;
 
-int Klein() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
-int Mittel() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
+int Klein() { return GlobalU::SchriftKlein; }
+int Mittel() { return GlobalU::SchriftMittel; }
 
 void Text(ui::Surface& s, int x, int y, ui::TColor farbe, int groesse, const QString& schrift,
           const QString& t, bool kasten = false) {
@@ -198,7 +197,7 @@ void ZeichneHistogrammMy(ui::Surface& s) {
     const int y0 = masse.Grundlinie;
     Rahmen(s, masse);
     Text(s, 753, 234, ui::clBlack, Klein(), GlobalU::Schriftart, kKSkala);
-    Text(s, MyX, 272, FarbeZ, Klein(), kArial, QStringLiteral("0"));
+    Text(s, MyX, 272, FarbeZ, Klein(), GlobalU::Schriftart, QStringLiteral("0"));
     Text(s, 753, 272, FarbeZ, Klein(), GlobalU::Schriftart, kZSkala);
 
     const int m = Mittelklasse(My);
@@ -252,7 +251,7 @@ void ZeichneHistogrammZ(ui::Surface& s) {
     const TAnsichtMasse& masse = Masse(AnsichtZ);
     const int y0 = masse.Grundlinie;
     Rahmen(s, masse);
-    Text(s, MyX, ZSkalaY, FarbeZ, Klein(), kArial, QStringLiteral("0"));
+    Text(s, MyX, ZSkalaY, FarbeZ, Klein(), GlobalU::Schriftart, QStringLiteral("0"));
     Text(s, 753, ZMarkeUnten, ui::clBlack, Klein(), GlobalU::Schriftart, kKSkala);
     Text(s, 753, ZSkalaY, FarbeZ, Klein(), GlobalU::Schriftart, kZSkala);
 
@@ -297,7 +296,7 @@ void ZeichneHistogrammZ(ui::Surface& s) {
         Marke(s, x, y0, ZMarkeUnten, FarbeSigma);
         s.SetBrushStyle(ui::BrushStyle::Clear);
         GlobalU::FormelText(s, x - t.dx, 370, FarbeSigma, QString::fromUtf16(t.text), Klein());
-        Text(s, x, ZSkalaY, FarbeZ, Klein(), kArial, QString::fromUtf16(t.z));
+        Text(s, x, ZSkalaY, FarbeZ, Klein(), GlobalU::Schriftart, QString::fromUtf16(t.z));
     }
     if (KurveZeichnen) ZeichneKurveZ(s);
 }

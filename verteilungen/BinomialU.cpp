@@ -20,7 +20,7 @@ const QString kBeschreibung =
 const QString kKurveZeichnen = QStringLiteral("&Verteilungskurve zeichnen");
 const QString kKurveLoeschen = QStringLiteral("&Verteilungskurve löschen");
 
-int TextGroesse() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
+int TextGroesse() { return GlobalU::SchriftKlein; }
 
 void Text(ui::Surface& c, int x, int y, ui::TColor farbe, const QString& face, const QString& text,
           bool kasten = false) {
@@ -175,7 +175,7 @@ void ZeichneKurve(ui::Surface& c) {
 using namespace BinomialU;
 
 namespace {
-const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
+const QString kDialogSchrift = GlobalU::SystemSchrift;
 
 void Schrift(ui::Control& c, bool fett, ui::TColor farbe = ui::clBlack, int pixel = 13) {
     c.SetFontPixels(kDialogSchrift, pixel, fett, farbe);

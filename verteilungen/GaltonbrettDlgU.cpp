@@ -15,12 +15,12 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
       LblP(grpWahr, 2, 18, 222, 16, QStringLiteral("Ablenkung nach rechts: 0,50")),
       ScrP(grpWahr, 10, 40, 207, 21),
       ChkPascal(*this, 10, 290, 201, 22, QStringLiteral("Binomialkoeffizienten")) {
-    GrpEbenen.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    GrpEbenen.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     GrpEbenen.SetItemIndex(0);
     GrpEbenen.OnClick = [this] { GrpEbenenClick(); };
     Image1.LoadSvg(QStringLiteral(":/art/nagelbrett.svg"));
-    grpWahr.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
-    LblP.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    grpWahr.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
+    LblP.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     LblP.SetAlignment(ui::Align::Center);
     LblP.SetWordWrap(true);
     // The design position first; the change handler is wired afterwards, so the label keeps its
@@ -31,7 +31,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     ScrP.SetLargeChange(10);
     ScrP.SetName(QStringLiteral("Ablenkung nach rechts"));
     ScrP.OnChange = [this] { ScrPChange(); };
-    ChkPascal.SetFont(QStringLiteral("MS Sans Serif"), 8, true, ui::clBlack);
+    ChkPascal.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     ChkPascal.SetChecked(false);
     ChkPascal.OnClick = [this] { ChkPascalClick(); };
 }

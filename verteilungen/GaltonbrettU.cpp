@@ -15,6 +15,10 @@ QString Beschreibung(int n, float p, int anzahl) {
         anzahl);
 }
 
+TKugelweg Kugel(int n, int q, const Zufall::TQuelle& zufall) {
+    return KugelWeg(n, [q, &zufall] { return zufall(100) < q; });
+}
+
 } // namespace GaltonbrettU
 
 using namespace GaltonbrettU;
@@ -66,5 +70,5 @@ void TfrmGaltonbrett::SimulationClick() { BrettSimulation(false); }
 void TfrmGaltonbrett::Berechnen() {
     // Right when Random(100) falls below the whole percentage q, taken once before the trials.
     const int q = Prozentschwelle(GaltonbrettDlgU::Ablenkung);
-    BrettLauf([q] { return ui::Application::Random(100) < q; });
+    BrettLauf([q](int n) { return GaltonbrettU::Kugel(n, q, ui::Application::Random); });
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/GaltonbrettBasisU.h"
+#include "common/Zufall.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -31,6 +32,9 @@ int Prozentschwelle(float p);
 
 // The headline text for n rows, deflection p and the given number of balls.
 QString Beschreibung(int n, float p, int anzahl);
+
+// One ball through n rows: right at a pin when zufall(100) falls below q (Prozentschwelle).
+TKugelweg Kugel(int n, int q, const Zufall::TQuelle& zufall);
 
 } // namespace GaltonbrettU
 

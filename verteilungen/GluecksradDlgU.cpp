@@ -1,9 +1,7 @@
 #include "verteilungen/GluecksradDlgU.h"
 
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
@@ -19,18 +17,16 @@ constexpr int kNabe = 4;
 constexpr int kSchwanz = 20;
 constexpr int kZeigerbreite = 4;
 
-long double Bogen(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }
-
 // A point at this angle and distance from the centre: mathematical orientation (up is 90°).
 QPoint Mathematisch(int x, int y, long double grad, int laenge) {
-    return QPoint(x + Zahlen::Rnd(laenge * std::cos(Bogen(grad))),
-                  y - Zahlen::Rnd(laenge * std::sin(Bogen(grad))));
+    return QPoint(x + Zahlen::Rnd(laenge * std::cos(Zahlen::Bogenmass(grad))),
+                  y - Zahlen::Rnd(laenge * std::sin(Zahlen::Bogenmass(grad))));
 }
 
 // The same in screen orientation (clockwise from the right), as the pointer is drawn.
 QPoint Bildschirm(int x, int y, long double grad, int laenge) {
-    return QPoint(x + Zahlen::Rnd(laenge * std::cos(Bogen(grad))),
-                  y + Zahlen::Rnd(laenge * std::sin(Bogen(grad))));
+    return QPoint(x + Zahlen::Rnd(laenge * std::cos(Zahlen::Bogenmass(grad))),
+                  y + Zahlen::Rnd(laenge * std::sin(Zahlen::Bogenmass(grad))));
 }
 
 void Linie(ui::Surface& s, QPoint a, QPoint b) {
@@ -86,7 +82,7 @@ QString WktText(int winkelA) { return Zahlen::FloatToText(static_cast<long doubl
 
 namespace {
 
-const QString kDialogschrift = QStringLiteral("MS Sans Serif");
+const QString kDialogschrift = GlobalU::SystemSchrift;
 
 void Fett(ui::Control& c, ui::TColor farbe = ui::clBlack) { c.SetFont(kDialogschrift, 8, true, farbe); }
 
@@ -169,10 +165,7 @@ void TfrmGluecksradDlg::FormActivate() {
     ScrDrehung.SetPosition(Drehungen);
     LblDrehung.SetCaption(QString::number(Drehungen));
     ChkVerteilung.SetChecked(VerteilungZeigen);
-    // After the platform has given the focus back to the control that had it last.
-    QTimer::singleShot(0, EdtAnzahl->Widget(), [this] {
-        if (Showing()) EdtAnzahl->SetFocus();
-    });
+    FocusAfterActivation(*EdtAnzahl);
     RegelPruefen();
     // The first paint of the dialog: wheel and pointer.
     Repaint();

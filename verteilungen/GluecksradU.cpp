@@ -14,11 +14,9 @@ namespace GluecksradU {
 
 namespace {
 
-int Groesse() { return GlobalU::Skaliert(GlobalU::SchriftKleinst); }
-
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
           const QString& t) {
-    GlobalU::TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Groesse(), true, GlobalU::Schriftart, t);
+    SaeulenU::Text(s, kasten, x, y, farbe, kastenfarbe, t, kTextgroesse);
 }
 
 // A value of the run on its white box. The box of TextZentriert leaves the top and bottom row of an
@@ -26,7 +24,7 @@ void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColo
 // would stay visible; the whole cell is cleared first.
 void Wert(ui::Surface& s, int x, int y, ui::TColor farbe, const QString& t) {
     s.Font.Name = GlobalU::Schriftart;
-    s.Font.Size = Groesse();
+    s.Font.Size = kTextgroesse;
     s.Font.PixelHeight = 0;
     s.Font.Bold = true;
     const QSize e = s.TextExtent(t);
@@ -37,8 +35,6 @@ void Wert(ui::Surface& s, int x, int y, ui::TColor farbe, const QString& t) {
     s.SetBrushColor(pinsel);
     Text(s, true, x, y, farbe, ui::clWhite, t);
 }
-
-int Stellen(std::int32_t n) { return static_cast<int>(QString::number(n).size()); }
 
 std::size_t Index(int k) { return static_cast<std::size_t>(k); }
 
@@ -98,15 +94,10 @@ std::int32_t SkalenmaximumFuer(int n, std::int32_t anzahlWH) {
     return GlobalU::Skalenschritt(m) * kStufen;
 }
 
-int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum) {
-    if (skalenmaximum <= 0) return 0;
-    return Zahlen::Rnd(static_cast<long double>(anzahl) * kSkalenhoehe / skalenmaximum);
-}
-
-int Versuch(int n, int winkelA) {
+int Versuch(int n, int winkelA, const Zufall::TQuelle& zufall) {
     int treffer = 0;
     for (int i = 0; i < n; ++i)
-        if (ui::Application::Random(360) < winkelA) ++treffer;
+        if (zufall(360) < winkelA) ++treffer;
     return treffer;
 }
 
@@ -120,14 +111,9 @@ QString Beschreibung(int n, std::int32_t anzahlWH) {
            QStringLiteral(" mal durch.");
 }
 
-QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH) {
-    const long double p = anzahlWH > 0 ? static_cast<long double>(anzahl) / anzahlWH * 100 : 0.0L;
-    return Zahlen::FloatToText(p, 2) + QLatin1Char('%');
-}
-
-TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH) {
     // Every sum is held in single precision after each step.
-    TKennzahlen z;
+    GlobalU::TKennzahlen z;
     for (int k = 0; k <= n; ++k) {
         const long double h = TrefferAnzahl.at(Index(k));
         const long double w = TrefferProzent.at(Index(k));
@@ -160,7 +146,7 @@ void TabelleZeichnen(ui::Surface& s, int n) {
     for (int k = 0; k <= n; ++k) {
         Text(s, false, kSpalteK, ZeileMitte(k + 1), ui::clBlack, w, QString::number(k));
         Text(s, false, kSpalteP, ZeileMitte(k + 1), kWktFarbe, w,
-             Zahlen::FloatToText(TrefferProzent.at(Index(k)), 2) + QLatin1Char('%'));
+             Zahlen::ProzentText(TrefferProzent.at(Index(k))));
     }
     Text(s, false, kSpalteK, ZeileMitte(n + 2), ui::clBlack, w, QStringLiteral("Summe"));
     Text(s, false, kSpalteP, ZeileMitte(n + 2), ui::clBlack, w, QStringLiteral("100,00%"));
@@ -172,19 +158,7 @@ void TabelleZeichnen(ui::Surface& s, int n) {
 void SkalaZeichnen(ui::Surface& s, int n, std::int32_t anzahlWH) {
     using namespace GlobalU;
     Skalenmaximum = SkalenmaximumFuer(n, anzahlWH);
-    const std::int32_t schritt = Skalenmaximum / kStufen;
-    const int beschriftungX = kAchseLinks - 6 * Stellen(Skalenmaximum);
-    s.SetPenColor(ui::clBlack);
-    s.SetPenWidth(1);
-    for (int k = kStufen; k >= 1; --k) {
-        const int y = kAchseUnten - kStufenhoehe * k;
-        s.SetPenStyle(ui::PenStyle::Dot);
-        s.MoveTo(kGitterLinks, y);
-        s.LineTo(kAchseRechts, y);
-        Text(s, false, beschriftungX, y, ui::clBlack, ui::clWhite, QString::number(k * schritt));
-    }
-    s.SetPenStyle(ui::PenStyle::Solid);
-    Text(s, false, beschriftungX, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
+    SaeulenU::Skala(s, Skalenmaximum, kTextgroesse);
 
     Balkenbreite = BalkenbreiteFuer(n);
     Kurvenbreite = 2 * n * Balkenbreite;
@@ -194,10 +168,7 @@ void SkalaZeichnen(ui::Surface& s, int n, std::int32_t anzahlWH) {
 }
 
 void BalkenZeichnen(ui::Surface& s, int k, std::int32_t anzahl) {
-    const int links = BalkenLinks(Balkenbreite, k);
-    s.SetBrushColor(kTrefferfarbe);
-    s.FillRect(links, kAchseUnten - BalkenHoehe(anzahl, GlobalU::Skalenmaximum), links + Balkenbreite,
-               kAchseUnten);
+    SaeulenU::Balken(s, Balkenbreite, k, kTrefferfarbe, anzahl, GlobalU::Skalenmaximum);
 }
 
 void ZeileZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenbreite, int k,
@@ -205,7 +176,7 @@ void ZeileZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenb
     const int y = y0 + zeilenhoehe * k + 10;
     const int halb = spaltenbreite / 2;
     Wert(s, x0 + spaltenbreite + halb, y, kTrefferfarbe, QString::number(anzahl));
-    Wert(s, x0 + 2 * spaltenbreite + halb, y, kTrefferfarbe, Prozent(anzahl, anzahlWH));
+    Wert(s, x0 + 2 * spaltenbreite + halb, y, kTrefferfarbe, Zahlen::Prozent(anzahl, anzahlWH));
 }
 
 void SummeZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenbreite, int n,
@@ -213,7 +184,7 @@ void SummeZeichnen(ui::Surface& s, int x0, int y0, int zeilenhoehe, int spaltenb
     const int y = y0 + zeilenhoehe * (n + 1) + 10;
     const int halb = spaltenbreite / 2;
     Wert(s, x0 + spaltenbreite + halb, y, ui::clBlack, QString::number(versuch));
-    Wert(s, x0 + 2 * spaltenbreite + halb, y, ui::clBlack, Prozent(versuch, anzahlWH));
+    Wert(s, x0 + 2 * spaltenbreite + halb, y, ui::clBlack, Zahlen::Prozent(versuch, anzahlWH));
 }
 
 void TabelleAuffrischen(ui::Surface& s, int n) {
@@ -235,11 +206,11 @@ void KurveZeichnen(ui::Surface& s, int n, int winkelA, std::int32_t anzahlWH) {
     s.SetPenWidth(kKurvenbreiteStift);
     s.SetPenColor(kWktFarbe);
     s.SetPenStyle(ui::PenStyle::Solid);
-    const int links = kBalkenBasis + Balkenbreite;
+    const int links = SaeulenU::kBalkenStart + Balkenbreite;
     for (int j = 0; j <= Kurvenbreite; ++j) {
         const float x = static_cast<float>(j) * n / Kurvenbreite;
         const long double y = static_cast<long double>(NormalDichte(x, n, winkelA)) * anzahlWH *
-                              kSkalenhoehe / GlobalU::Skalenmaximum;
+                              SaeulenU::kSkalenhoehe / GlobalU::Skalenmaximum;
         const int py = kAchseUnten - Zahlen::Rnd(y);
         if (j == 0)
             s.MoveTo(links, py);
@@ -313,7 +284,7 @@ void TfrmGluecksrad::PntGrafPaint() {
     const int n = GluecksradDlgU::Drehungen;
     ui::Surface& s = PntGraf.Canvas();
     if (StartwerteGesetzt) {
-        ZeichneAchsen(s, kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenbreite);
+        SaeulenU::Achsen(s);
         SkalaZeichnen(s, n, AnzahlWH);
     }
     if (SimulationFertig) {
@@ -364,33 +335,24 @@ void TfrmGluecksrad::Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreit
     using namespace GluecksradU;
     const int n = GluecksradDlgU::Drehungen;
     const int a = GluecksradDlgU::WinkelA;
-    ui::Surface& tab = *TabCanvas;
-    ui::Surface& graf = *GrafCanvas;
-
-    LaufStart();
+    ui::Surface& tab = PntTab.Canvas();
+    ui::Surface& graf = PntGraf.Canvas();
     TrefferAnzahl.fill(0);
-    AktVersuch = 0;
-    for (std::int32_t t = 1; t <= AnzahlWH; ++t) {
-        AktVersuch = t;
-        const int h = Versuch(n, a);
-        const std::int32_t anzahl = ++TrefferAnzahl.at(static_cast<std::size_t>(h));
-        BalkenZeichnen(graf, h, anzahl);
-        ZeileZeichnen(tab, x0, y0, zeilenhoehe, spaltenbreite, h, anzahl, AnzahlWH);
-        ui::Application::Sleep(Geschwindigkeit);
-        SummeZeichnen(tab, x0, y0, zeilenhoehe, spaltenbreite, n, t, AnzahlWH);
-        if (!NachVersuch()) break;
-    }
-    LaufEnde();
-    // What the last trials drew reaches the screen now, not at the next repaint.
-    ui::Application::Flush();
+    Lauf(AnzahlWH, {.Ziehen =
+                        [&](std::int32_t) {
+                            const int h = Versuch(n, a, ui::Application::Random);
+                            const std::int32_t anzahl = ++TrefferAnzahl.at(static_cast<std::size_t>(h));
+                            BalkenZeichnen(graf, h, anzahl);
+                            ZeileZeichnen(tab, x0, y0, zeilenhoehe, spaltenbreite, h, anzahl, AnzahlWH);
+                            return true;
+                        },
+                    .Danach =
+                        [&](std::int32_t t) {
+                            SummeZeichnen(tab, x0, y0, zeilenhoehe, spaltenbreite, n, t, AnzahlWH);
+                        }});
 }
 
 void TfrmGluecksrad::KennzahlenClick() {
     using namespace GlobalU;
-    const GluecksradU::TKennzahlen z = GluecksradU::KennzahlenBerechnen(GluecksradDlgU::Drehungen, AnzahlWH);
-    Mittelwert = z.Mittelwert;
-    EmpVarianz = z.EmpVarianz;
-    Erwartungswert = z.Erwartungswert;
-    Varianz = z.Varianz;
-    KennzahlenDlgU::Zeige();
+    KennzahlenDlgU::Zeige(GluecksradU::KennzahlenBerechnen(GluecksradDlgU::Drehungen, AnzahlWH));
 }

@@ -4,7 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/GlobalU.h"
 #include "common/RahmenU.h"
+#include "common/SaeulenU.h"
+#include "common/Zufall.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
@@ -26,15 +30,14 @@ constexpr int ZeileMitte(int zeile) { return kZeilenhoehe * zeile + 10; }
 constexpr int kWerteLinks = 0;
 constexpr int kWerteOben = 21;
 
-// Chart on PntGraf: plot area (40, 10)–(470, 410), 400 pixels for the scale in ten steps.
-constexpr int kAchseLinks = 40, kAchseOben = 10, kAchseRechts = 470, kAchseUnten = 410, kAchsenbreite = 2;
-constexpr int kSkalenhoehe = 400;
-constexpr int kStufen = 10;
-constexpr int kStufenhoehe = kSkalenhoehe / kStufen;
-constexpr int kGitterLinks = 35;
-constexpr int kBalkenBasis = 55;
-constexpr int kKlassenY = 423;
+// Chart on PntGraf: the bar chart of the games program, plot area (40, 10)–(470, 410), 400 pixels for
+// the scale in ten steps, its texts a size smaller.
+using SaeulenU::kAchseLinks, SaeulenU::kAchseOben, SaeulenU::kAchseRechts, SaeulenU::kAchseUnten;
+using SaeulenU::kStufenhoehe;
+constexpr int kStufen = SaeulenU::kSkalenschritte;
+constexpr int kKlassenY = SaeulenU::kBeschriftungY;
 constexpr int kKurvenbreiteStift = 3;
+constexpr int kTextgroesse = GlobalU::SchriftKleinst;
 
 // Hits: bars, class numbers and the simulated columns.
 constexpr ui::TColor kTrefferfarbe = 0xCC6633; // RGB (51, 102, 204)
@@ -67,23 +70,15 @@ std::int32_t SkalenmaximumFuer(int n, std::int32_t anzahlWH);
 
 constexpr int BalkenbreiteFuer(int n) { return 400 / (2 * n + 2); }
 // Left edge of bar k and centre of its class number.
-constexpr int BalkenLinks(int w, int k) { return kBalkenBasis + w / 2 + 2 * w * k; }
-constexpr int KlassenMitte(int w, int k) { return kBalkenBasis + w / 2 + w / 2 + 2 * w * k; }
-int BalkenHoehe(std::int32_t anzahl, std::int32_t skalenmaximum);
+constexpr int BalkenLinks(int w, int k) { return SaeulenU::BalkenLinks(w, k); }
+constexpr int KlassenMitte(int w, int k) { return SaeulenU::BeschriftungX(w, k); }
 
-// One trial: n spins, the hits among them.
-int Versuch(int n, int winkelA);
+// One trial: n spins, a hit when zufall(360) falls below the hit sector's angle; the hits.
+int Versuch(int n, int winkelA, const Zufall::TQuelle& zufall = ui::Application::Random);
 
 QString Beschreibung(int n, std::int32_t anzahlWH);
-QString Prozent(std::int32_t anzahl, std::int32_t anzahlWH);
 
-struct TKennzahlen {
-    float Mittelwert = 0;
-    float EmpVarianz = 0;
-    float Erwartungswert = 0;
-    float Varianz = 0;
-};
-TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(int n, std::int32_t anzahlWH);
 
 // ---------------------------------------------------------------------------------------------
 // Drawing

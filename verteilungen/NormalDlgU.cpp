@@ -1,7 +1,5 @@
 #include "verteilungen/NormalDlgU.h"
 
-#include <QTimer>
-
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
@@ -10,7 +8,6 @@ namespace NormalDlgU {
 namespace {
 
 const QString kSymbol = QStringLiteral("Symbol");
-const QString kArial = QStringLiteral("Arial");
 
 constexpr ui::TColor kZFarbe = ui::clMaroon;
 
@@ -18,8 +15,6 @@ constexpr ui::TColor kZFarbe = ui::clMaroon;
 QString Zwei(long double x) { return Zahlen::FloatToText(x, 2); }
 
 } // namespace
-
-std::optional<std::int32_t> AlsGrenze(const QString& text) { return WahrscheinlichkeitDlgU::Grenze32(text); }
 
 float ZWert(std::int32_t grenze, float my, float sigma) {
     return static_cast<float>((static_cast<long double>(grenze) - my) / sigma);
@@ -76,7 +71,7 @@ TfrmNormalDlg::TfrmNormalDlg()
       BitBtnOk(*this, 250, 250, 120, 31, QStringLiteral("OK"), ui::Button::Kind::OK),
       BitBtnAbbrechen(*this, 394, 250, 120, 31, QString(), ui::Button::Kind::Cancel) {
     const auto fett = [](ui::Control& c, ui::TColor farbe = ui::clBlack) {
-        c.SetFontPixels(QStringLiteral("MS Sans Serif"), 11, true, farbe);
+        c.SetFontPixels(GlobalU::SystemSchrift, 11, true, farbe);
     };
     fett(grpGrenzen);
     fett(PnlP);
@@ -91,13 +86,14 @@ TfrmNormalDlg::TfrmNormalDlg()
     LblO.Hide();
     EdtO.Hide();
 
-    LblNTxt.SetFontPixels(kArial, 13, true, ui::clBlack);
-    LblN.SetFontPixels(kArial, 13, true, ui::clBlack);
+    LblNTxt.SetFontPixels(GlobalU::Schriftart, 13, true, ui::clBlack);
+    LblN.SetFontPixels(GlobalU::Schriftart, 13, true, ui::clBlack);
     LblMTxt.SetFontPixels(kSymbol, 13, true, ui::clNavy);
-    LblM.SetFontPixels(kArial, 13, true, ui::clNavy);
+    LblM.SetFontPixels(GlobalU::Schriftart, 13, true, ui::clNavy);
     LblSTxt.SetFontPixels(kSymbol, 13, true, ui::clGreen);
-    LblS.SetFontPixels(kArial, 13, true, ui::clGreen);
-    for (ui::Label* l : {&LblZ1Txt, &LblZ1, &LblZ2Txt, &LblZ2}) l->SetFontPixels(kArial, 13, true, kZFarbe);
+    LblS.SetFontPixels(GlobalU::Schriftart, 13, true, ui::clGreen);
+    for (ui::Label* l : {&LblZ1Txt, &LblZ1, &LblZ2Txt, &LblZ2})
+        l->SetFontPixels(GlobalU::Schriftart, 13, true, kZFarbe);
     PnlP.Hide();
 
     EdtU.OnKeyPress = [this](char16_t& key) { EdtUKeyPress(key); };
@@ -120,14 +116,7 @@ void TfrmNormalDlg::FormActivate() {
     LblM.SetCaption(Zahlen::FloatToText(My, 0, 5));
     LblS.SetCaption(Zahlen::FloatToText(Sigma, 4));
     if (!R3.Checked()) EdtO.SetText(QString());
-    if (PnlGrenzen.Visible()) {
-        EdtU.SetFocus();
-        // The form hands the focus back to the control that had it last once activation is over, so
-        // the field takes it again right after that.
-        QTimer::singleShot(0, EdtU.Widget(), [this] {
-            if (Showing() && PnlGrenzen.Visible()) EdtU.SetFocus();
-        });
-    }
+    if (PnlGrenzen.Visible()) FocusAfterActivation(EdtU);
     ZLabels(false);
     Z1 = 0;
     Z2 = 0;
@@ -202,7 +191,7 @@ void TfrmNormalDlg::EdtOChange() { ZAktualisieren(EdtO, Z2, LblZ2); }
 
 void TfrmNormalDlg::ZAktualisieren(const ui::Edit& feld, float& z, ui::Label& anzeige) {
     if (feld.Text().isEmpty()) return;
-    if (const auto g = AlsGrenze(feld.Text())) {
+    if (const auto g = WahrscheinlichkeitDlgU::Grenze32(feld.Text())) {
         z = ZWert(*g, My, Sigma);
         anzeige.SetCaption(ZText(z));
     } else {
@@ -216,8 +205,6 @@ void TfrmNormalDlg::FormKeyPress(char16_t& key) {
     // Enter goes on to the next control and still reaches the default button.
     Weiter(key);
 }
-
-std::optional<std::int32_t> TfrmNormalDlg::GrenzeAus(const QString& text) const { return AlsGrenze(text); }
 
 void TfrmNormalDlg::BitBtnOkClick() {
     if (GrenzenGewaehlt()) {

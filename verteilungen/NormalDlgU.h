@@ -23,8 +23,6 @@ inline std::uint8_t Ereignisart = 1; // 1..8, the radio button chosen last
 inline std::int32_t UntereGrenze = 0;
 inline std::int32_t ObereGrenze = 0;
 
-// A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, or nothing.
-std::optional<std::int32_t> AlsGrenze(const QString& text);
 // z = (bound − μ)/σ, computed from the integer bound and the single values, stored as a single.
 float ZWert(std::int32_t grenze, float my, float sigma);
 // "-22,18": a z-value as the dialog shows it.
@@ -87,7 +85,6 @@ class TfrmNormalDlg : public TWahrscheinlichkeitDlg {
 
   private:
     void RClick(int i) override;
-    std::optional<std::int32_t> GrenzeAus(const QString& text) const override;
     void ZLabels(bool sichtbar);
     // The live z-value of a bound field as the user types: its z, or KeinZ for text that is no
     // 32-bit number. An empty field leaves both as they were.

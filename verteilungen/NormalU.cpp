@@ -16,13 +16,12 @@ namespace NormalU {
 
 namespace {
 
-const QString kArial = QStringLiteral("Arial");
 const QString kSymbol = QStringLiteral("Symbol");
-const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
+const QString kDialogSchrift = GlobalU::SystemSchrift;
 const QRect kBild(0, 0, BildBreite, BildHoehe);
 
-int Klein() { return GlobalU::Skaliert(GlobalU::SchriftKlein); }
-int Mittel() { return GlobalU::Skaliert(GlobalU::SchriftMittel); }
+int Klein() { return GlobalU::SchriftKlein; }
+int Mittel() { return GlobalU::SchriftMittel; }
 
 void Text(ui::Surface& s, int x, int y, ui::TColor farbe, int groesse, const QString& schrift,
           const QString& t) {
@@ -209,12 +208,12 @@ void ZeichneNormalSkala(ui::Surface& canvas) {
         canvas.MoveTo(s.X, Grundlinie);
         canvas.LineTo(s.X, StrichUnten);
         const int groesse = s.Mittel ? Mittel() : Klein();
-        Text(canvas, s.X, ZZahlY, FarbeKurve, groesse, kArial, QString::fromUtf16(s.Zahl));
+        Text(canvas, s.X, ZZahlY, FarbeKurve, groesse, GlobalU::Schriftart, QString::fromUtf16(s.Zahl));
         canvas.SetBrushStyle(ui::BrushStyle::Clear);
         GlobalU::FormelText(canvas, s.LabelX, s.LabelY, ui::clBlack, QString::fromUtf16(s.Label), groesse);
     }
-    Text(canvas, AchseRechts, ZZahlY, FarbeKurve, Mittel(), kArial, QStringLiteral("z"));
-    Text(canvas, AchseRechts, KY, ui::clBlack, Mittel(), kArial, QStringLiteral("k"));
+    Text(canvas, AchseRechts, ZZahlY, FarbeKurve, Mittel(), GlobalU::Schriftart, QStringLiteral("z"));
+    Text(canvas, AchseRechts, KY, ui::clBlack, Mittel(), GlobalU::Schriftart, QStringLiteral("k"));
     ZeichneNormalkurve(canvas);
 }
 
@@ -269,7 +268,7 @@ TfrmNormal::TfrmNormal()
     : TVerteilungsfenster(RahmenU::TFenster::Z2Normal, kRegler), PnlErg(*this, 535, 70, 250, 31),
       PntB(*this, 5, 120, BildBreite, BildHoehe),
       Wahrscheinlichkeiten(*this, QStringLiteral("&Wahrscheinlichkeiten"), Erklaerung) {
-    LblOben.SetFontPixels(kArial, 15, true, ui::clNavy);
+    LblOben.SetFontPixels(GlobalU::Schriftart, 15, true, ui::clNavy);
     StandardSchriften();
     PnlErg.SetFontPixels(kDialogSchrift, 11, true, ui::clMaroon);
     PnlErg.SetName(QStringLiteral("Wahrscheinlichkeit"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
 namespace VerteilungsfensterU {
@@ -18,7 +19,7 @@ float Streuung(std::int32_t n, float p) {
 using namespace VerteilungsfensterU;
 
 namespace {
-const QString kDialogSchrift = QStringLiteral("MS Sans Serif");
+const QString kDialogSchrift = GlobalU::SystemSchrift;
 const QString kSymbol = QStringLiteral("Symbol");
 } // namespace
 

@@ -1,9 +1,7 @@
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
-#include <QRegularExpression>
-#include <limits>
-
 #include "common/GlobalU.h"
+#include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -20,18 +18,8 @@ const std::array<TFormelbild, 8> Formelbilder = {{
     {":/art/formel8.svg", 179, 16},
 }};
 
-std::optional<std::int32_t> Grenze32(const QString& text) {
-    // Blanks around a pasted number do not count, in both dialogs alike.
-    const QString zahl = text.trimmed();
-    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!dezimal.match(zahl).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong wert = zahl.toLongLong(&ok, 10);
-    if (!ok || wert < std::numeric_limits<std::int32_t>::min() ||
-        wert > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(wert);
-}
+// Blanks around a pasted number do not count, in both dialogs alike.
+std::optional<std::int32_t> Grenze32(const QString& text) { return Zahlen::Ganzzahl(text.trimmed()); }
 
 } // namespace WahrscheinlichkeitDlgU
 
@@ -68,7 +56,7 @@ TWahrscheinlichkeitDlg::TWahrscheinlichkeitDlg(int breite, int hilfe, bool& mark
     SetKeyPreview(true);
     // F1 in the dialog explains the window it belongs to.
     SetHelpContext(hilfe);
-    GrpWahr.SetFontPixels(QStringLiteral("MS Sans Serif"), 11, true, ui::clBlack);
+    GrpWahr.SetFontPixels(GlobalU::SystemSchrift, 11, true, ui::clBlack);
     R1.SetChecked(true);
     for (int i = 1; i <= 8; ++i) {
         I(i).LoadSvg(QString::fromLatin1(Formelbilder.at(static_cast<std::size_t>(i - 1)).Datei));
@@ -134,7 +122,7 @@ std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, 
         Fehler(feld, MeldungLeer);
         return std::nullopt;
     }
-    const std::optional<std::int32_t> g = GrenzeAus(feld.Text());
+    const std::optional<std::int32_t> g = Grenze32(feld.Text());
     if (!g || *g < min || *g > max) {
         Fehler(feld, meldung);
         return std::nullopt;

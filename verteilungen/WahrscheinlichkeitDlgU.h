@@ -71,8 +71,6 @@ class TWahrscheinlichkeitDlg : public ui::Form {
     // Enter moves on to the next control.
     bool Weiter(char16_t key);
 
-    // The bound typed into a field as the dialog reads it.
-    virtual std::optional<std::int32_t> GrenzeAus(const QString& text) const = 0;
     // The bound of a field within min … max; otherwise the message, the focus back to the field and
     // the dialog stays open.
     std::optional<std::int32_t> GrenzeLesen(ui::Edit& feld, std::int32_t min, std::int32_t max,

@@ -58,7 +58,8 @@ class KennzahlenDlgTest : public ::testing::TestWithParam<TProgramm> {
             dlg.btnOk.Click();
         });
         KennzahlenDlgU::frmKennzahlenDlg = &dlg;
-        KennzahlenDlgU::Zeige();
+        KennzahlenDlgU::Zeige(
+            {GlobalU::Mittelwert, GlobalU::EmpVarianz, GlobalU::Erwartungswert, GlobalU::Varianz});
         EXPECT_FALSE(dlg.Showing());
         return a;
     }

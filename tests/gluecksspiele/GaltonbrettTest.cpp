@@ -16,6 +16,7 @@
 #include "support/Fenster.h"
 #include "support/Galton.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 using namespace GaltonbrettU;
 using namespace TestSupport;
@@ -42,6 +43,17 @@ class GaltonbrettTest
         ASSERT_TRUE(frm().Simulation->Click());
     }
 };
+
+// A ball from a fixed random source: one draw of 2 per row, right on 1; it lands in the bin of its right
+// turns.
+TEST(GaltonbrettRechnung, BallFromAGivenRandomSource) {
+    TFolge folge({1, 0, 1, 1});
+    const TKugelweg weg = Kugel(4, folge.Quelle());
+    EXPECT_EQ(weg.Fach, 3);
+    EXPECT_EQ(std::vector<bool>(weg.Rechts.begin(), weg.Rechts.begin() + 4),
+              (std::vector<bool>{true, false, true, true}));
+    EXPECT_EQ(folge.Bereiche, std::vector<int>(4, 2));
+}
 
 TEST(GaltonbrettRechnung, BinomialkoeffizientenUndWahrscheinlichkeiten) {
     const int zeile10[] = {1, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};

@@ -13,6 +13,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 using namespace GluecksradU;
 using GluecksradDlgU::WinkelA;
@@ -49,6 +50,20 @@ class GluecksradFenster
         return [n](TfrmGluecksradDlg& d) { d.GrpSektoren.ClickItem(n - 2); };
     }
 };
+
+// A trial from a fixed random source: one angle of 360, in the sector the given angles make of it.
+TEST(GluecksradRechnung, TrialFromAGivenRandomSource) {
+    struct Fall {
+        int n, winkel, sektor;
+    };
+    // Sectors of 90°, 120° and 60° (and the rest of 90° as the fourth).
+    for (const Fall f : {Fall{4, 0, 1}, Fall{4, 89, 1}, Fall{4, 90, 2}, Fall{4, 209, 2}, Fall{4, 210, 3},
+                         Fall{4, 269, 3}, Fall{4, 270, 4}, Fall{3, 359, 3}, Fall{2, 90, 2}}) {
+        TestSupport::TFolge folge({f.winkel});
+        EXPECT_EQ(Versuch(f.n, 90, 120, 60, folge.Quelle()), f.sektor) << f.n << " sectors, " << f.winkel;
+        EXPECT_EQ(folge.Bereiche, std::vector<int>{360});
+    }
+}
 
 TEST(GluecksradRechnung, JederWinkelFaelltInSeinenSektor) {
     struct Fall {

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ class GrenzwertTest : public ::testing::Test {
     TfrmGrenzwertDlg* alterDlg_ = nullptr;
     TfrmGrenzwert* alterFrm_ = nullptr;
 };
+
+// A trial from a fixed random source: the coin draws of 2, the die of 6, the wheel an angle of 360 that
+// falls into its sectors of 120°, 100°, 80° and 60°.
+TEST(GrenzwertRechnung, TrialFromAGivenRandomSource) {
+    struct Fall {
+        int art, zufall, bereich, ergebnis;
+    };
+    for (const Fall f : {Fall{Muenze, 1, 2, 1}, Fall{Wuerfel, 5, 6, 5}, Fall{Rad, 119, 360, 0},
+                         Fall{Rad, 120, 360, 1}, Fall{Rad, 299, 360, 2}, Fall{Rad, 300, 360, 3}}) {
+        TestSupport::TFolge folge({f.zufall});
+        EXPECT_EQ(Versuch(f.art, folge.Quelle()), f.ergebnis) << f.art << " " << f.zufall;
+        EXPECT_EQ(folge.Bereiche, std::vector<int>{f.bereich});
+    }
+}
 
 TEST_F(GrenzwertTest, SeriesBarSnapsToMultiplesOf500) {
     struct Fall {

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 using namespace MuenzenU;
 
@@ -43,6 +44,13 @@ class MuenzenFenster : public TestSupport::TFensterTest<TfrmMuenzenDlg, TfrmMuen
         ASSERT_TRUE(frm->Simulation->Click());
     }
 };
+
+// A trial from a fixed random source: one draw of 100 per toss, heads from 50 on.
+TEST(MuenzenRechnung, TrialFromAGivenRandomSource) {
+    TestSupport::TFolge folge({49, 50, 99, 0, 73});
+    EXPECT_EQ(Versuch(5, folge.Quelle()), 3);
+    EXPECT_EQ(folge.Bereiche, std::vector<int>(5, 100));
+}
 
 TEST(MuenzenRechnung, BinomialroutinenDiesesFensters) {
     struct Fall {

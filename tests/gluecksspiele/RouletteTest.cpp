@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "support/Galton.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 using namespace RouletteU;
 
@@ -69,6 +70,15 @@ const std::vector<TZaehler>& AlleZaehler() {
 } // namespace
 
 // Ten spins of one number: exactly its counters reach 10, and the window writes them where they belong.
+// A spin from a fixed random source: one draw of 37, the number itself.
+TEST(RouletteRechnung, SpinFromAGivenRandomSource) {
+    for (const int z : {0, 17, 36}) {
+        TestSupport::TFolge folge({z});
+        EXPECT_EQ(Drehung(folge.Quelle()), z);
+        EXPECT_EQ(folge.Bereiche, std::vector<int>{37});
+    }
+}
+
 TEST_F(RouletteTest, ZaehlerEinerZahl) {
     struct TFall {
         int Zahl;

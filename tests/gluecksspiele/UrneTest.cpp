@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
+#include "support/Zufall.h"
 
 using namespace UrneU;
 
@@ -112,6 +113,30 @@ std::unique_ptr<TfrmUrneDlg> UrneTest::dlg_;
 std::unique_ptr<TfrmUrne> UrneTest::frm_;
 
 } // namespace
+
+// A trial from a fixed random source: each draw takes ball zufall(n) + 1 of the n left, red first, then
+// black, then blue.
+TEST(UrneRechnung, TrialFromAGivenRandomSource) {
+    struct Fall {
+        int rot, schwarz, blau, farben, ziehungen;
+        bool zurueck;
+        std::vector<int> zufall, bereiche;
+        QString wort;
+    };
+    for (const Fall& f : {
+             // Without replacement the urn shrinks: 2 red, 1 black, then 1 red, 1 black, then 1 red.
+             Fall{2, 1, 0, 2, 3, false, {0, 1, 0}, {3, 2, 1}, "RSR"},
+             Fall{2, 1, 0, 2, 3, true, {2, 2, 0}, {3, 3, 3}, "SSR"},
+             Fall{1, 1, 2, 3, 2, false, {3, 2}, {4, 3}, "BB"},
+             // Two colours: the blue balls are not in the urn.
+             Fall{1, 1, 5, 2, 1, true, {1}, {2}, "S"},
+         }) {
+        TestSupport::TFolge folge(f.zufall);
+        EXPECT_EQ(Ziehung(f.rot, f.schwarz, f.blau, f.farben, f.ziehungen, f.zurueck, folge.Quelle()),
+                  f.wort);
+        EXPECT_EQ(folge.Bereiche, f.bereiche) << f.wort.toStdString();
+    }
+}
 
 TEST(UrneRechnung, ErgebnisseInTabellenfolge) {
     EXPECT_EQ(ErgebnisWorte(2, 1), QStringList({"R", "S"}));

@@ -14,12 +14,14 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/Zahlen.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 
 using namespace WuerfelU;
 
@@ -171,6 +173,21 @@ TEST(WuerfelRechnung, ThrowsUpToTheFirstSix) {
 }
 
 // Over many trials each experiment hits its outcomes as often as its probabilities say.
+// A trial of each experiment from a fixed random source: one draw of 6 per die, the sum of the dice.
+TEST(WuerfelRechnung, TrialFromAGivenRandomSource) {
+    struct Fall {
+        int e;
+        std::vector<int> zufall;
+        int ergebnis;
+    };
+    for (const Fall& f :
+         {Fall{1, {3}, 4}, Fall{2, {5, 0}, 7}, Fall{3, {0, 1, 5}, 9}, Fall{4, {0, 4, 5}, 3}}) {
+        TestSupport::TFolge folge(f.zufall);
+        EXPECT_EQ(Versuch(f.e, folge.Quelle()), f.ergebnis) << "experiment " << f.e;
+        EXPECT_EQ(folge.Bereiche, std::vector<int>(f.zufall.size(), 6)) << "experiment " << f.e;
+    }
+}
+
 TEST(WuerfelRechnung, OutcomesFollowTheProbabilities) {
     WktSetzen();
     ui::Application::FixRandomSeed(20240611);
@@ -196,7 +213,7 @@ TEST(WuerfelRechnung, OutcomesFollowTheProbabilities) {
 TEST(WuerfelRechnung, KeyFigures) {
     AnzahlenLeeren();
     for (int k = 1; k <= 6; ++k) Anzahl1[k] = 10;
-    TKennzahlen k = KennzahlenBerechnen(1, 60);
+    GlobalU::TKennzahlen k = KennzahlenBerechnen(1, 60);
     EXPECT_FLOAT_EQ(k.Mittelwert, 3.5f);
     EXPECT_NEAR(k.EmpVarianz, 2.916667f, 1e-5);
     EXPECT_FLOAT_EQ(k.Erwartungswert, 3.5f);
@@ -314,7 +331,7 @@ TEST_F(WuerfelFenster, WholeCycle) {
         ASSERT_TRUE(anzahl);
         EXPECT_EQ(anzahl->Text, QString::number(erwartet[k]));
         EXPECT_EQ(anzahl->Color, GlobalU::Farben[k]);
-        EXPECT_EQ(TextAn(Tab(), kSpalteSimuliert, ZeileY(k)), Prozent(erwartet[k], 60));
+        EXPECT_EQ(TextAn(Tab(), kSpalteSimuliert, ZeileY(k)), Zahlen::Prozent(erwartet[k], 60));
         // Bars: count × 400 / 20 pixels, 33 pixels wide.
         EXPECT_EQ(GemesseneHoehe(Graf(), 1, k), erwartet[k] * 20);
         const int links = SaeuleLinks(33, k - 1);

@@ -475,12 +475,12 @@ TEST(BinomialDialogText, SigmaEventsAndBounds) {
     EXPECT_EQ(e.Obere, 9);
     EXPECT_EQ(e.ErgebnisText, "P( -1 <= H <= 9 )");
     EXPECT_EQ(e.Anzeige, "P( -1,37 <= H <= 9,37 )");
-    EXPECT_EQ(BinomialDlgU::Grenze("+7"), 7);
-    EXPECT_EQ(BinomialDlgU::Grenze("2147483647"), 2147483647);
-    EXPECT_EQ(BinomialDlgU::Grenze("2147483648"), std::nullopt);
-    EXPECT_EQ(BinomialDlgU::Grenze("-2147483648"), -2147483648LL);
-    EXPECT_EQ(BinomialDlgU::Grenze("0x10"), std::nullopt);
-    EXPECT_EQ(BinomialDlgU::Grenze(""), std::nullopt);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("+7"), 7);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("2147483647"), 2147483647);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("2147483648"), std::nullopt);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("-2147483648"), -2147483648LL);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("0x10"), std::nullopt);
+    EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32(""), std::nullopt);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
+#include "support/Zufall.h"
 #include "verteilungen/GaltonbrettDlgU.h"
 #include "verteilungen/GaltonbrettU.h"
 
@@ -42,6 +43,16 @@ class NagelbrettTest
     }
     QString Berechnet(int n, int k) { return TextAn(FachMitte(n, k), TabelleOben(n) + 73, ui::clBlack); }
 };
+
+// A ball from a fixed random source: one draw of 100 per row, right below the threshold q.
+TEST(NagelbrettRechnung, BallFromAGivenRandomSource) {
+    TFolge folge({29, 30, 0});
+    const TKugelweg weg = Kugel(3, 30, folge.Quelle());
+    EXPECT_EQ(weg.Fach, 2);
+    EXPECT_EQ(std::vector<bool>(weg.Rechts.begin(), weg.Rechts.begin() + 3),
+              (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(folge.Bereiche, std::vector<int>(3, 100));
+}
 
 TEST(NagelbrettRechnung, ProzentschwelleUndWahrscheinlichkeiten) {
     EXPECT_EQ(Prozentschwelle(0.99f), 99);

@@ -10,6 +10,7 @@
 #include "platform/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
+#include "support/Zufall.h"
 #include "verteilungen/GluecksradDlgU.h"
 #include "verteilungen/GluecksradU.h"
 
@@ -85,6 +86,13 @@ class GluecksradTest : public ::testing::Test {
   private:
     std::tuple<TfrmGluecksradDlg*, TfrmGluecksrad*, TfrmKennzahlenDlg*> alt_;
 };
+
+// A trial from a fixed random source: n spins of 360, a hit below the hit sector's angle.
+TEST(GluecksradRechnung, TrialFromAGivenRandomSource) {
+    TestSupport::TFolge folge({179, 180, 0, 359, 90});
+    EXPECT_EQ(Versuch(5, 180, folge.Quelle()), 3);
+    EXPECT_EQ(folge.Bereiche, std::vector<int>(5, 360));
+}
 
 TEST_F(GluecksradTest, CurveCanBeChosenOnlyWhenBothProductsExceedFive) {
     struct Fall {

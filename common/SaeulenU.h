@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <span>
 
+#include "common/GlobalU.h"
 #include "platform/Color.h"
 #include "platform/Surface.h"
 
-// What the dice, coin and wheel windows draw alike: the frequency table beside the chart and the bar
-// chart of the counts. The windows supply their outcomes, probabilities and bar widths.
+// What the bar chart windows draw alike: the frequency table beside the chart (dice, coin and the
+// games program's wheel) and the bar chart of the counts (those and the distributions program's
+// wheel). The windows supply their outcomes, probabilities, bar widths and text sizes.
 namespace SaeulenU {
 
 // Table: four columns of 70 pixels, rows of 21 pixels, row 0 the header.
@@ -41,20 +43,17 @@ std::int32_t MitKopfraum(std::int32_t erwartet);
 // The count at the top of the y axis for the expected largest count.
 std::int32_t SkalaMaximum(std::int32_t erwartet);
 
-// "24,61%"
-QString Prozent(long double wert);
-// The count as a share of the planned trials, in percent; "0,00%" while there are none.
-QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH);
-
 // Mean and empirical variance of the counts, expectation and variance of the probabilities (percent)
-// of the outcomes erster..letzter, into the four key figures; each figure is kept as a 32-bit float
-// after every step. The arrays are indexed by outcome.
-void KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> anzahl,
-                         std::span<const float> prozent, std::int32_t anzahlWH);
+// of the outcomes erster..letzter; each figure is kept as a 32-bit float after every step. The arrays
+// are indexed by outcome.
+GlobalU::TKennzahlen KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> anzahl,
+                                         std::span<const float> prozent, std::int32_t anzahlWH);
 
-// Every text of table and chart: Arial bold at the table size, centred on (x, y).
+// The table size of the games program's texts.
+constexpr int kTextgroesse = GlobalU::SchriftMittel;
+// Every text of table and chart: Arial bold at the table size (unless told), centred on (x, y).
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
-          const QString& t);
+          const QString& t, int groesse = kTextgroesse);
 
 // Table. The white area of `zeilen` rows and the header row with `erste` over the first column.
 void TabelleKopf(ui::Surface& s, int zeilen, const QString& erste);
@@ -73,7 +72,7 @@ void ZellenSchreiben(ui::Surface& s, int xAnzahl, int xAnteil, int y, ui::TColor
 // Chart. White plot area and axes.
 void Achsen(ui::Surface& s);
 // The ten dotted grid lines with their numbers and the "0" for this top of the scale.
-void Skala(ui::Surface& s, std::int32_t skalenmaximum);
+void Skala(ui::Surface& s, std::int32_t skalenmaximum, int groesse = kTextgroesse);
 // The outcome numbers erster..letzter under their bar slots, boxed in the button-face colour.
 void Beschriftung(ui::Surface& s, int breite, int erster, int letzter);
 // The bar of the outcome in slot j for its count (drawing over a shorter bar suffices).

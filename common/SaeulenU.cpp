@@ -1,4 +1,4 @@
-#include "gluecksspiele/SaeulenU.h"
+#include "common/SaeulenU.h"
 
 #include <algorithm>
 
@@ -37,15 +37,8 @@ std::int32_t SkalaMaximum(std::int32_t erwartet) {
     return kSkalenschritte * GlobalU::Skalenschritt(MitKopfraum(erwartet));
 }
 
-QString Prozent(long double wert) { return Zahlen::FloatToText(wert, 2) + QStringLiteral("%"); }
-
-QString Anteil(std::int32_t anzahl, std::int32_t anzahlWH) {
-    if (anzahlWH <= 0) return Prozent(0);
-    return Prozent(static_cast<long double>(anzahl) / anzahlWH * 100);
-}
-
-void KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> anzahl,
-                         std::span<const float> prozent, std::int32_t anzahlWH) {
+GlobalU::TKennzahlen KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> anzahl,
+                                         std::span<const float> prozent, std::int32_t anzahlWH) {
     float mittel = 0, empVar = 0, erwartung = 0, varianz = 0;
     const int ende = std::min<int>(letzter, static_cast<int>(std::min(anzahl.size(), prozent.size())) - 1);
     for (int k = erster; k <= ende; ++k) {
@@ -66,16 +59,12 @@ void KennzahlenBerechnen(int erster, int letzter, std::span<const std::int32_t> 
         empVar = 0;
     }
     varianz = static_cast<float>(varianz - static_cast<long double>(erwartung) * erwartung);
-    GlobalU::Mittelwert = mittel;
-    GlobalU::EmpVarianz = empVar;
-    GlobalU::Erwartungswert = erwartung;
-    GlobalU::Varianz = varianz;
+    return {.Mittelwert = mittel, .EmpVarianz = empVar, .Erwartungswert = erwartung, .Varianz = varianz};
 }
 
 void Text(ui::Surface& s, bool kasten, int x, int y, ui::TColor farbe, ui::TColor kastenfarbe,
-          const QString& t) {
-    using namespace GlobalU;
-    TextZentriert(s, kasten, x, y, farbe, kastenfarbe, Skaliert(SchriftMittel), true, Schriftart, t);
+          const QString& t, int groesse) {
+    GlobalU::TextZentriert(s, kasten, x, y, farbe, kastenfarbe, groesse, true, GlobalU::Schriftart, t);
 }
 
 void TabelleKopf(ui::Surface& s, int zeilen, const QString& erste) {
@@ -93,7 +82,7 @@ void TabelleZeile(ui::Surface& s, int zeile, ui::TColor farbe, const QString& na
     const int y = ZeilenMitte(zeile);
     Text(s, false, kSpalte[0], y, farbe, ui::clWhite, name);
     if (!ueber.isEmpty()) Text(s, true, kSpalte[0], y, farbe, ui::clWhite, ueber);
-    Text(s, false, kSpalte[3], y, farbe, ui::clWhite, Prozent(wkt));
+    Text(s, false, kSpalte[3], y, farbe, ui::clWhite, Zahlen::ProzentText(wkt));
 }
 
 void TabelleSumme(ui::Surface& s, int zeile) {
@@ -110,14 +99,14 @@ void TabelleGitter(ui::Surface& s, int zeilen) {
 void ZellenSchreiben(ui::Surface& s, int xAnzahl, int xAnteil, int y, ui::TColor farbe, std::int32_t anzahl,
                      std::int32_t anzahlWH) {
     Text(s, true, xAnzahl, y, farbe, ui::clWhite, QString::number(anzahl));
-    Text(s, true, xAnteil, y, farbe, ui::clWhite, Anteil(anzahl, anzahlWH));
+    Text(s, true, xAnteil, y, farbe, ui::clWhite, Zahlen::Prozent(anzahl, anzahlWH));
 }
 
 void Achsen(ui::Surface& s) {
     GlobalU::ZeichneAchsen(s, kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenstrich);
 }
 
-void Skala(ui::Surface& s, std::int32_t skalenmaximum) {
+void Skala(ui::Surface& s, std::int32_t skalenmaximum, int groesse) {
     const std::int32_t schritt = skalenmaximum / kSkalenschritte;
     const int x = kAchseLinks - 6 * Stellen(skalenmaximum);
     s.SetPenColor(ui::clBlack);
@@ -127,9 +116,9 @@ void Skala(ui::Surface& s, std::int32_t skalenmaximum) {
         const int y = kAchseUnten - kStufenhoehe * i;
         s.MoveTo(kGitterLinks, y);
         s.LineTo(kAchseRechts, y);
-        Text(s, false, x, y, ui::clBlack, ui::clWhite, QString::number(i * schritt));
+        Text(s, false, x, y, ui::clBlack, ui::clWhite, QString::number(i * schritt), groesse);
     }
-    Text(s, false, x, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"));
+    Text(s, false, x, kAchseUnten, ui::clBlack, ui::clWhite, QStringLiteral("0"), groesse);
     // The axes are drawn 2 pixels wide, and a wide pen is never dotted; the next axes stay solid.
     s.SetPenStyle(ui::PenStyle::Solid);
 }
