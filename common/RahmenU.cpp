@@ -6,7 +6,6 @@
 #include "common/BildDatei.h"
 #include "common/GlobalU.h"
 #include "platform/Application.h"
-#include "platform/JpegWriter.h"
 
 namespace RahmenU {
 
@@ -202,7 +201,7 @@ TExperimentFenster::TExperimentFenster(TFenster art)
     }
 
     SavePictureDialog.FileName = P.JpegName;
-    SavePictureDialog.Filter = QStringLiteral("JPEG-Grafikdatei (*.jpg)|*.jpg");
+    SavePictureDialog.Filter = BildFilter();
 
     if (!IstVerteilungsfenster(P)) {
         Startwerte = std::make_unique<ui::MenuItem>(*this, QStringLiteral("&Startwerte"), Erklaerung);
@@ -425,12 +424,7 @@ void TExperimentFenster::ZwischenablageClick() { ui::CopyImageToClipboard(Captur
 
 void TExperimentFenster::DateiClick() {
     // The picture is taken before the dialog opens, so it never shows the dialog.
-    const QImage bild = CaptureWindow();
-    if (!SavePictureDialog.Execute(this)) return;
-    ui::Application::WaitCursor sanduhr;
-    const QString ziel = JpegDateiname(SavePictureDialog.FileName);
-    QString fehler;
-    if (!ui::WriteJpeg(bild, ziel, &fehler)) ui::ShowError(fehler);
+    BildSpeichern(CaptureWindow(), SavePictureDialog, this);
 }
 
 void TExperimentFenster::DruckenClick() {

@@ -187,6 +187,8 @@ Control::Control(Parent parent, QWidget* widget) : widget_(widget), form_(parent
     widget->setFont(MakeQFont(font_));
 }
 
+QWidget* Control::Widget() const { return widget_; }
+
 Control::~Control() {
     if (widget_) {
         widget_->setProperty(kControlProperty, QVariant());

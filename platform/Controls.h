@@ -11,7 +11,7 @@
 #include "platform/Color.h"
 #include "platform/Surface.h"
 
-#include <QWidget>
+class QWidget;
 class QLabel;
 class QScrollBar;
 class QLineEdit;
@@ -48,7 +48,7 @@ class Control {
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    QWidget* Widget() const { return widget_; }
+    QWidget* Widget() const;
     Form* OwnerForm() const { return form_; }
 
     void SetBounds(int left, int top, int width, int height);

@@ -4,10 +4,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QVBoxLayout>
 
 #include "platform/Form.h"
 
@@ -16,7 +21,7 @@ namespace ui {
 namespace {
 std::function<void(const QString&, const QString&)> messageHook;
 QStringList recorded;
-std::function<std::optional<QString>(const SavePictureDialog&)> saveHook;
+std::function<std::optional<QString>(SavePictureDialog&)> saveHook;
 std::function<bool(QPrinter&)> printHook;
 } // namespace
 
@@ -38,34 +43,97 @@ void SetMessageHook(std::function<void(const QString&, const QString&)> hook) {
 const QStringList& RecordedMessages() { return recorded; }
 void ClearMessages() { recorded.clear(); }
 
+namespace {
+
+constexpr int PreviewWidth = 220;
+constexpr int PreviewHeight = 180;
+
+// The preview beside the file list: the picture scaled to fit, and its size in pixels.
+QWidget* PreviewPane(const QImage& picture, QWidget* parent) {
+    auto* pane = new QWidget(parent);
+    pane->setObjectName(QStringLiteral("PicturePreview"));
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(8, 0, 0, 0);
+    auto* heading = new QLabel(QStringLiteral("Vorschau"), pane);
+    auto* image = new QLabel(pane);
+    image->setObjectName(QStringLiteral("PicturePreviewImage"));
+    image->setFixedSize(PreviewWidth, PreviewHeight);
+    image->setAlignment(Qt::AlignCenter);
+    image->setFrameShape(QFrame::StyledPanel);
+    // Smooth scaling: the preview only has to be recognisable, the file keeps every pixel.
+    image->setPixmap(QPixmap::fromImage(
+        picture.scaled(PreviewWidth - 4, PreviewHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    auto* size = new QLabel(QStringLiteral("%1 × %2 Pixel").arg(picture.width()).arg(picture.height()), pane);
+    size->setObjectName(QStringLiteral("PicturePreviewSize"));
+    layout->addWidget(heading);
+    layout->addWidget(image);
+    layout->addWidget(size);
+    layout->addStretch(1);
+    return pane;
+}
+
+} // namespace
+
+QStringList SavePictureDialog::FilterEntries() const {
+    const QStringList parts = Filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        QString pattern = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (description.isEmpty() && pattern.isEmpty()) continue;
+        // Qt takes the patterns from the parentheses of the description.
+        if (description.contains(QLatin1Char('(')) || pattern.isEmpty())
+            entries << description;
+        else
+            entries << QStringLiteral("%1 (%2)").arg(description, pattern);
+    }
+    return entries;
+}
+
 bool SavePictureDialog::Execute(Form* owner) {
+    const QStringList entries = FilterEntries();
+    if (FilterIndex < 1 || FilterIndex > entries.size()) FilterIndex = 1;
     if (saveHook) {
         auto r = saveHook(*this);
         if (!r) return false;
         FileName = *r;
+        if (FilterIndex < 1 || FilterIndex > entries.size()) FilterIndex = 1;
         return true;
     }
-    const int bar = Filter.indexOf(QLatin1Char('|'));
-    const QString qtFilter = bar < 0 ? Filter : Filter.left(bar);
     QString start = FileName;
     if (!InitialDir.isEmpty() && QDir::isRelativePath(start))
         start = QDir(InitialDir).filePath(start);
     else if (QDir::isRelativePath(start))
         start = QDir::current().filePath(start);
-    QFileDialog dlg(owner ? owner->Window() : nullptr, Title, start, qtFilter);
+    QFileDialog dlg(owner ? owner->Window() : nullptr, Title, start);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!entries.isEmpty()) {
+        dlg.setNameFilters(entries);
+        dlg.selectNameFilter(entries.value(FilterIndex - 1));
+    }
     dlg.selectFile(start);
-    dlg.resize(760, 480);
+    if (!Preview.isNull()) {
+        // The widget dialog lays itself out in a grid; the preview takes a column of its own.
+        if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout()))
+            grid->addWidget(PreviewPane(Preview, &dlg), 0, grid->columnCount(), grid->rowCount(), 1);
+    }
+    QSize size(Preview.isNull() ? 760 : 980, 480);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
+    dlg.resize(size);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     FileName = dlg.selectedFiles().first();
+    if (const qsizetype chosen = entries.indexOf(dlg.selectedNameFilter()); chosen >= 0)
+        FilterIndex = static_cast<int>(chosen) + 1;
     // The folder the user confirmed in becomes the current folder, as the save dialog of the desktop does.
     QDir::setCurrent(QFileInfo(FileName).absolutePath());
     return true;
 }
 
-void SavePictureDialog::SetHook(std::function<std::optional<QString>(const SavePictureDialog&)> hook) {
+void SavePictureDialog::SetHook(std::function<std::optional<QString>(SavePictureDialog&)> hook) {
     saveHook = std::move(hook);
 }
 
@@ -82,6 +150,15 @@ bool PrintDialog::Execute(Form* owner) {
     if (printHook) return printHook(*p);
     QPrintDialog dlg(p, owner ? owner->Window() : nullptr);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool PrintDialog::ExecuteFor(QWidget* window) {
+    QPrinter* p = Printer();
+    if (printHook) return printHook(*p);
+    QPrintDialog dlg(p, window);
+    dlg.setWindowTitle(QStringLiteral("Drucken"));
+    if (window) dlg.setWindowModality(Qt::WindowModal);
     return dlg.exec() == QDialog::Accepted;
 }
 

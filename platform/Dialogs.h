@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
@@ -21,16 +22,27 @@ void SetMessageHook(std::function<void(const QString& caption, const QString& te
 const QStringList& RecordedMessages();
 void ClearMessages();
 
-// A save dialog for pictures. It proposes FileName and afterwards keeps the name chosen last.
+// A save dialog for pictures. It proposes FileName and afterwards keeps the name chosen last, and
+// it shows the picture it is about to save beside the file list.
 class SavePictureDialog {
   public:
     QString FileName;
-    QString Filter; // "JPEG-Grafikdatei (*.jpg)|*.jpg" form: description|pattern
+    // The file types offered, as pairs "description|pattern|description|pattern…", e.g.
+    // "JPEG-Bild (*.jpg)|*.jpg|PNG-Bild (*.png)|*.png".
+    QString Filter;
+    // The type the dialog opens with, counted from 1; afterwards the type the user chose.
+    int FilterIndex = 1;
     QString InitialDir;
     QString Title = QStringLiteral("Speichern unter");
+    // The picture shown as preview, scaled to fit; none when it is null.
+    QImage Preview;
+
     bool Execute(Form* owner);
-    // Tests answer the dialog through this: return the chosen path, or nothing for "Abbrechen".
-    static void SetHook(std::function<std::optional<QString>(const SavePictureDialog&)> hook);
+    // The descriptions of Filter in Qt's form, one per type, in order.
+    QStringList FilterEntries() const;
+    // Tests answer the dialog through this: return the chosen path, or nothing for "Abbrechen"; the
+    // hook may set FilterIndex as the user's choice of type.
+    static void SetHook(std::function<std::optional<QString>(SavePictureDialog&)> hook);
 };
 
 // The print dialog; Execute returns whether the user confirmed. The printer it chose stays with it.
@@ -39,6 +51,9 @@ class PrintDialog {
     PrintDialog();
     ~PrintDialog();
     bool Execute(Form* owner);
+    // The same for a window that is not one of our forms (the help viewer): the dialog is modal for
+    // that window alone, so the rest of the program stays usable while it is open.
+    bool ExecuteFor(QWidget* window);
     QPrinter* Printer();
     // Tests: confirm (true) or cancel (false) without showing anything; the printer prints to this PDF.
     static void SetHook(std::function<bool(QPrinter&)> hook);

@@ -11,7 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
-#include <QWidget>
+class QWidget;
 class QMenuBar;
 class QMenu;
 class QAction;

@@ -113,6 +113,26 @@ void SplitNumber(const QString& rest, QString* number, QString* text) {
     *text = rest.mid(end).trimmed();
 }
 
+// Whether the bytes stop inside a UTF-8 sequence, as a file does that was cut off while it was
+// copied or written; the count of bytes of that last, incomplete character in *tail.
+bool EndsInsideCharacter(const QByteArray& bytes, qsizetype* tail) {
+    qsizetype i = bytes.size();
+    int continuation = 0;
+    while (i > 0 && continuation < 3 && (static_cast<uchar>(bytes[i - 1]) & 0xC0) == 0x80) {
+        --i;
+        ++continuation;
+    }
+    if (i == 0) return false;
+    const uchar lead = static_cast<uchar>(bytes[i - 1]);
+    const int needed = lead >= 0xF0 && lead <= 0xF4   ? 3
+                       : lead >= 0xE0 && lead <= 0xEF ? 2
+                       : lead >= 0xC2 && lead <= 0xDF ? 1
+                                                      : 0;
+    if (needed <= continuation) return false;
+    *tail = continuation + 1;
+    return true;
+}
+
 QString AtLine(int lineNo, const QString& message) {
     return QStringLiteral("Zeile %1: %2").arg(lineNo).arg(message);
 }
@@ -277,11 +297,26 @@ std::optional<HelpFile> HelpFile::Load(const QString& path, QString* error) {
     if (bytes.size() > MaxFileBytes)
         return fail(QStringLiteral("Die Hilfedatei „%1“ ist zu groß, um eine Hilfedatei zu sein.").arg(name));
 
-    // A leading byte-order mark is skipped by the decoder.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder(bytes);
-    if (decoder.hasError())
+    // A leading byte-order mark is skipped by the decoder; stateless, so that a sequence left open at
+    // the end counts as an error too.
+    const auto decode = [](QByteArrayView b, bool* ok) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString t = decoder(b);
+        *ok = !decoder.hasError();
+        return t;
+    };
+    bool valid = false;
+    const QString text = decode(bytes, &valid);
+    if (!valid) {
+        qsizetype tail = 0;
+        bool restValid = false;
+        if (EndsInsideCharacter(bytes, &tail) &&
+            (decode(QByteArrayView(bytes).chopped(tail), &restValid), restValid))
+            return fail(QStringLiteral("Die Hilfedatei „%1“ ist unvollständig: Sie bricht mitten in einem "
+                                       "Zeichen ab. Bitte kopieren Sie die Datei noch einmal.")
+                            .arg(name));
         return fail(QStringLiteral("Die Hilfedatei „%1“ ist keine gültige UTF-8-Textdatei.").arg(name));
+    }
 
     QString parseError;
     std::optional<HelpFile> parsed = Parse(text, &parseError);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/HelpFile.h"
 
@@ -16,6 +17,11 @@ namespace ui {
 // forms is shown modally (forms disable the other forms, never this window). Whatever goes wrong —
 // no file, an unreadable or malformed file, an unknown topic — is said in the viewer's own window and
 // the program goes on.
+//
+// Inside the viewer: back and forward through the pages seen (Alt+Left / Alt+Right, Backspace, two
+// buttons), a contents page with every topic of the file (button "Inhalt", Alt+Home), find in the
+// page (Ctrl+F, F3 and Shift+F3, every match highlighted), printing the page (Ctrl+P) and a larger or
+// smaller text (Ctrl++ / Ctrl+−, Ctrl+0 for the normal size).
 class HelpViewer {
   public:
     static HelpViewer& Instance();
@@ -27,12 +33,15 @@ class HelpViewer {
 
     // Opens the viewer, or brings it to the front, at the topic with this context number.
     void ShowTopic(int context);
+    // Opens the viewer at the contents page.
+    void ShowContents();
     // Closes the viewer window; nothing happens when it is not shown.
     void Quit();
 
     bool IsShown() const;
-    // The context number shown, or -1 when the viewer is closed or shows a message instead.
+    // The context number shown, or -1 when the viewer is closed or shows the contents or a message.
     int CurrentTopic() const;
+    bool ShowsContents() const;
     // The message the viewer shows instead of a topic; empty when a topic is shown.
     QString LastMessage() const;
 
@@ -49,16 +58,29 @@ class HelpViewer {
     ~HelpViewer();
 
     class HelpWindow;
+    // A page of the history: a context number, or the contents page.
+    static constexpr int ContentsPage = -2;
+
     void EnsureWindow();
+    // Shows the page and, with remember, makes it the newest entry of the history.
+    void Open(int page, bool remember);
+    void Back();
+    void Forward();
+    // Reads the file if it is not read yet; returns the message when it cannot be read.
+    QString EnsureFile();
+    void Render(int page);
     void ShowPage(const QString& caption, const QString& bodyHtml);
+    QString ContentsHtml() const;
     static void DestroyWindow();
 
     QString path_;
     QString loadedPath_;
     std::optional<HelpFile> file_;
     QPointer<QWidget> window_; // a HelpWindow; deleted when the application shuts down
-    int current_ = -1;
+    int current_ = -1;         // the page shown: a context, ContentsPage, or -1 for a message
     QString message_;
+    std::vector<int> history_;
+    int historyPos_ = -1;
 };
 
 } // namespace ui

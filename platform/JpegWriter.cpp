@@ -1,16 +1,10 @@
 #include "platform/JpegWriter.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
+#include "platform/ImageWriter.h"
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 #include <jpeglib.h>
@@ -125,107 +119,16 @@ bool Kodieren(const QImage& rgb, std::vector<JOCTET>& daten, FehlerManager& f) {
     return true;
 }
 
-QString Grund(int fehler) {
-    switch (fehler) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Zugriff verweigert.");
-    case ENOENT:
-        return QStringLiteral("Der Ordner existiert nicht.");
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfads ist kein Ordner.");
-    case EISDIR:
-        return QStringLiteral("Unter diesem Namen gibt es bereits einen Ordner.");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Auf dem Datenträger ist nicht genug Platz.");
-    case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt.");
-    case EFBIG:
-        return QStringLiteral("Die Datei ist zu groß.");
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Dateiname ist zu lang.");
-    case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler.");
-    default:
-        return QStringLiteral("Systemfehler %1.").arg(fehler);
-    }
-}
-
-bool AllesSchreiben(int fd, const JOCTET* p, std::size_t rest) {
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Creates a file of a fresh name in the target's folder. The mode 0666 lets the umask decide the
-// permissions, as for any new file the user saves.
-int NeueTempDatei(const QByteArray& ordner, QByteArray& name) {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name =
-            ordner + "/.zinkel-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// Writes daten to a temporary file next to ziel and renames it onto ziel. Returns 0 or the errno
-// of the step that failed; on failure the temporary file is gone and ziel is as it was.
-int SicherSchreiben(const QString& pfad, const std::vector<JOCTET>& daten) {
-    const QByteArray ziel = QFile::encodeName(pfad);
-    const QByteArray ordner = QFile::encodeName(QFileInfo(pfad).path());
-
-    struct stat alt {};
-    const bool gibtEs = ::stat(ziel.constData(), &alt) == 0;
-    if (gibtEs && S_ISDIR(alt.st_mode)) return EISDIR;
-
-    QByteArray temp;
-    const int fd = NeueTempDatei(ordner, temp);
-    if (fd < 0) return errno;
-
-    int fehler = 0;
-    if (!AllesSchreiben(fd, daten.data(), daten.size())) fehler = errno;
-    // An existing file keeps its permissions when it is replaced.
-    if (fehler == 0 && gibtEs && S_ISREG(alt.st_mode) && ::fchmod(fd, alt.st_mode & 07777) != 0)
-        fehler = errno;
-    // Some file systems cannot sync; that is no reason to fail, a lost write is.
-    if (fehler == 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) fehler = errno;
-    if (::close(fd) != 0 && fehler == 0 && errno != EINTR) fehler = errno;
-    if (fehler == 0 && ::rename(temp.constData(), ziel.constData()) != 0) fehler = errno;
-    if (fehler != 0) {
-        ::unlink(temp.constData());
-        return fehler;
-    }
-
-    // Make the rename itself durable; a folder that cannot be synced is no error.
-    const int ordnerFd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (ordnerFd >= 0) {
-        ::fsync(ordnerFd);
-        ::close(ordnerFd);
-    }
-    return 0;
-}
-
 } // namespace
 
 bool WriteJpeg(const QImage& image, const QString& path, QString* errorText) {
     const auto melde = [&](const QString& grund) {
-        if (errorText)
-            *errorText =
-                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, grund);
+        if (errorText) *errorText = detail::WriteFailureText(path, grund);
         return false;
     };
 
-    if (image.isNull()) return melde(QStringLiteral("Es gibt kein Bild zum Speichern."));
-    if (QFileInfo(path).fileName().isEmpty()) return melde(QStringLiteral("Es fehlt der Dateiname."));
+    if (const QString problem = detail::PictureTargetProblem(image, path); !problem.isEmpty())
+        return melde(problem);
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     if (rgb.isNull()) return melde(QStringLiteral("Für das Bild reicht der Speicher nicht."));
@@ -236,8 +139,9 @@ bool WriteJpeg(const QImage& image, const QString& path, QString* errorText) {
         return melde(QStringLiteral("Das Bild ließ sich nicht als JPEG kodieren (%1).")
                          .arg(QString::fromLocal8Bit(f.Meldung)));
 
-    const int fehler = SicherSchreiben(path, daten);
-    if (fehler != 0) return melde(Grund(fehler));
+    const int fehler =
+        detail::WriteFileReplacing(path, reinterpret_cast<const char*>(daten.data()), daten.size());
+    if (fehler != 0) return melde(detail::WriteErrorReason(fehler));
     return true;
 }
 

@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 program="${1:-zinkel1}"
 case "$program" in zinkel1|zinkel2) ;; *) echo "usage: $0 zinkel1|zinkel2" >&2; exit 2;; esac
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZINKEL_TESTS=OFF -DZINKEL_BENCH=OFF >/dev/null
+jobs=${ZINKEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
+. scripts/release-flags.sh
+cmake -S . -B build/release "${ZINKEL_RELEASE_FLAGS[@]}" >/dev/null
 cmake --build build/release --target "$program" -j"$jobs"
 exec build/release/bin/"$program"

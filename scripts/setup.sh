@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
+  lintian appstream man-db
 )
 
 missing=()

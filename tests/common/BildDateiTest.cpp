@@ -1,29 +1,259 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+
 #include "common/BildDatei.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
-TEST(BildDateiTest, JpegDateinameCutsTheNameBeforeItsFirstDot) {
+TEST(BildDateiTest, TheNameIsCutBeforeItsFirstDotAndGetsTheTypesEnding) {
     struct Fall {
+        BildTyp Typ;
         const char* Gewaehlt;
         const char* Erwartet;
     };
     const Fall faelle[] = {
-        {"bild.png", "bild.jpg"},
-        {"a.b.c", "a.jpg"},
-        {"bild", "bild.jpg"},
-        {"bild.jpg", "bild.jpg"},
-        {"bild.JPG", "bild.jpg"},
-        {"/tmp/x/Würfel", "/tmp/x/Würfel.jpg"},
-        {"/tmp/x/Große Zahlen.jpg", "/tmp/x/Große Zahlen.jpg"},
-        {"/tmp/ordner.mit.punkt/bild", "/tmp/ordner.mit.punkt/bild.jpg"},
-        {"/tmp/x/a.b.c", "/tmp/x/a.jpg"},
-        {"/bild.png", "/bild.jpg"},
-        {"/tmp/x/.hidden", "/tmp/x/.jpg"},
+        {BildTyp::Jpeg, "bild.png", "bild.jpg"},
+        {BildTyp::Jpeg, "a.b.c", "a.jpg"},
+        {BildTyp::Jpeg, "bild", "bild.jpg"},
+        {BildTyp::Jpeg, "bild.jpg", "bild.jpg"},
+        {BildTyp::Jpeg, "bild.JPG", "bild.jpg"},
+        {BildTyp::Jpeg, "/tmp/x/Würfel", "/tmp/x/Würfel.jpg"},
+        {BildTyp::Jpeg, "/tmp/x/Große Zahlen.jpg", "/tmp/x/Große Zahlen.jpg"},
+        {BildTyp::Jpeg, "/tmp/ordner.mit.punkt/bild", "/tmp/ordner.mit.punkt/bild.jpg"},
+        {BildTyp::Jpeg, "/tmp/x/a.b.c", "/tmp/x/a.jpg"},
+        {BildTyp::Jpeg, "/bild.png", "/bild.jpg"},
+        {BildTyp::Jpeg, "/tmp/x/.hidden", "/tmp/x/.jpg"},
+        {BildTyp::Png, "bild", "bild.png"},
+        {BildTyp::Png, "bild.jpg", "bild.png"},
+        {BildTyp::Png, "bild.png", "bild.png"},
+        {BildTyp::Png, "bild.PNG", "bild.png"},
+        {BildTyp::Png, "a.b.c", "a.png"},
+        {BildTyp::Png, "/tmp/ordner.mit.punkt/Glücksrad", "/tmp/ordner.mit.punkt/Glücksrad.png"},
+        {BildTyp::Png, "/tmp/x/.hidden", "/tmp/x/.png"},
     };
-    for (const Fall& f : faelle)
-        EXPECT_EQ(JpegDateiname(QString::fromUtf8(f.Gewaehlt)), QString::fromUtf8(f.Erwartet)) << f.Gewaehlt;
+    for (const Fall& f : faelle) {
+        const char* typ = f.Typ == BildTyp::Png ? "PNG " : "JPEG ";
+        EXPECT_EQ(BildDateiname(QString::fromUtf8(f.Gewaehlt), f.Typ), QString::fromUtf8(f.Erwartet))
+            << typ << f.Gewaehlt;
+        if (f.Typ == BildTyp::Jpeg) {
+            EXPECT_EQ(JpegDateiname(QString::fromUtf8(f.Gewaehlt)), QString::fromUtf8(f.Erwartet))
+                << f.Gewaehlt;
+        }
+    }
+}
+
+// A window-sized picture with flat colours and antialiased lines and text, many colours in all: a
+// lossy encoder would change some of them.
+QImage Fensterbild() {
+    QImage bild(792, 554, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(QColor(192, 192, 192));
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(10, 10, 200, 120, QColor(0, 0, 128));
+    p.setPen(QPen(QColor(128, 0, 0), 1));
+    for (int x = 0; x < 792; x += 9) p.drawLine(x, 140, 791 - x, 553);
+    p.setPen(Qt::black);
+    p.drawText(QRect(220, 10, 560, 100), Qt::AlignLeft, QStringLiteral("Augensumme 7: 16,67 %"));
+    return bild;
+}
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs the action on the real file dialog once it is shown modally; a dialog still open 5 s after it
+// was shown is cancelled, so a failing test cannot hang.
+void AmDateidialog(std::function<void(QFileDialog&)> aktion, bool* gesehen) {
+    auto* warten = new QTimer;
+    auto start = std::make_shared<QElapsedTimer>();
+    start->start();
+    QObject::connect(warten, &QTimer::timeout, [=] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            if (start->elapsed() > 5000) warten->deleteLater();
+            return;
+        }
+        warten->stop();
+        warten->deleteLater();
+        *gesehen = true;
+        QPointer<QFileDialog> noch(dlg);
+        QTimer::singleShot(5000, [noch] {
+            if (noch) noch->reject();
+        });
+        aktion(*dlg);
+    });
+    warten->start(20);
+}
+
+// Gives the widget the focus, as the user's Tab or click would, and returns the widget that has it,
+// for the keys that follow.
+QWidget* Fokus(QWidget* w) {
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::TabFocusReason);
+    QWidget* ziel = QApplication::focusWidget();
+    EXPECT_EQ(ziel, w);
+    return ziel ? ziel : w;
+}
+
+class BildSpeichernTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(Ordner.isValid());
+        vorher_ = QDir::currentPath();
+        BildDatei::LetzterTyp = BildTyp::Jpeg;
+        ui::ClearMessages();
+        ui::SetMessageHook(
+            [this](const QString& titel, const QString& text) { Meldungen << titel + ": " + text; });
+    }
+    void TearDown() override {
+        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetMessageHook([](const QString&, const QString&) {});
+        BildDatei::LetzterTyp = BildTyp::Jpeg;
+        QDir::setCurrent(vorher_);
+    }
+
+    QTemporaryDir Ordner;
+    QStringList Meldungen;
+
+  private:
+    QString vorher_;
+};
+
+// The user switches the type to PNG in the real dialog, types "bild.jpg" and presses Enter: the file
+// is bild.png and holds exactly the picture. The next dialog, of another window, opens with PNG.
+TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsRemembered) {
+    const QImage bild = Fensterbild();
+    ui::SavePictureDialog dialog;
+    dialog.FileName = QStringLiteral("Würfel");
+    dialog.InitialDir = Ordner.path();
+
+    bool gesehen = false;
+    QStringList typen;
+    QString vorschauGroesse;
+    bool vorschauBild = false;
+    AmDateidialog(
+        [&](QFileDialog& dlg) {
+            typen = dlg.nameFilters();
+            if (auto* l = dlg.findChild<QLabel*>(QStringLiteral("PicturePreviewSize")))
+                vorschauGroesse = l->text();
+            if (auto* l = dlg.findChild<QLabel*>(QStringLiteral("PicturePreviewImage")))
+                vorschauBild = !l->pixmap().isNull() && l->pixmap().width() > 100;
+            auto* typ = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!typ || !name) return dlg.reject();
+            QTest::keyClick(Fokus(typ), Qt::Key_Down);
+            QWidget* feld = Fokus(name);
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, QStringLiteral("bild.jpg"));
+            QTest::keyClick(feld, Qt::Key_Return);
+        },
+        &gesehen);
+    EXPECT_TRUE(BildSpeichern(bild, dialog, nullptr));
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(typen, (QStringList{"JPEG-Bild (*.jpg)", "PNG-Bild (*.png)"}));
+    EXPECT_EQ(vorschauGroesse, QStringLiteral("792 × 554 Pixel"));
+    EXPECT_TRUE(vorschauBild);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+
+    EXPECT_FALSE(QFile::exists(Ordner.filePath("bild.jpg")));
+    const QByteArray daten = Lesen(Ordner.filePath("bild.png"));
+    ASSERT_TRUE(daten.startsWith("\x89PNG\r\n\x1a\n"));
+    const QImage gelesen = QImage::fromData(daten, "PNG");
+    ASSERT_EQ(gelesen.size(), bild.size());
+    const QImage soll = bild.convertToFormat(QImage::Format_RGB32);
+    const QImage ist = gelesen.convertToFormat(QImage::Format_RGB32);
+    int abweichend = 0;
+    for (int y = 0; y < soll.height(); ++y)
+        for (int x = 0; x < soll.width(); ++x) abweichend += soll.pixel(x, y) != ist.pixel(x, y);
+    EXPECT_EQ(abweichend, 0);
+    EXPECT_EQ(BildDatei::LetzterTyp, BildTyp::Png);
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
+
+    // Another window's dialog opens with PNG; ESC cancels it and writes nothing.
+    ui::SavePictureDialog anderer;
+    anderer.FileName = QStringLiteral("Münzen");
+    anderer.InitialDir = Ordner.path();
+    gesehen = false;
+    QString gewaehlt;
+    AmDateidialog(
+        [&](QFileDialog& dlg) {
+            gewaehlt = dlg.selectedNameFilter();
+            if (auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                QTest::keyClick(Fokus(name), Qt::Key_Escape);
+        },
+        &gesehen);
+    EXPECT_FALSE(BildSpeichern(bild, anderer, nullptr));
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(gewaehlt, QStringLiteral("PNG-Bild (*.png)"));
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
+    EXPECT_TRUE(Meldungen.isEmpty());
+}
+
+// JPEG stays the first type and the default, and keeps the rule "bild.png" → "bild.jpg".
+TEST_F(BildSpeichernTest, JpegIsTheDefaultAndKeepsItsNameRule) {
+    int typBeimOeffnen = 0;
+    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+        typBeimOeffnen = d.FilterIndex;
+        return Ordner.filePath("bild.png");
+    });
+    ui::SavePictureDialog dialog;
+    ASSERT_TRUE(BildSpeichern(Fensterbild(), dialog, nullptr));
+    EXPECT_EQ(typBeimOeffnen, 1);
+    EXPECT_TRUE(Lesen(Ordner.filePath("bild.jpg")).startsWith("\xFF\xD8"));
+    EXPECT_FALSE(QFile::exists(Ordner.filePath("bild.png")));
+    EXPECT_EQ(BildDatei::LetzterTyp, BildTyp::Jpeg);
+    EXPECT_TRUE(dialog.Preview.isNull()) << "the dialog must not keep the picture";
+}
+
+// A PNG that cannot be written completely (the file size limit stands in for a full disk): the old
+// file stays as it was, nothing else is left in the folder, and the error box "Fehler" says why.
+TEST_F(BildSpeichernTest, AFailedPngWriteKeepsTheOldFileAndShowsFehler) {
+    const QString pfad = Ordner.filePath("bild.png");
+    {
+        QFile alt(pfad);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("das alte Bild");
+    }
+    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+        d.FilterIndex = 2;
+        return Ordner.filePath("bild");
+    });
+    ui::SavePictureDialog dialog;
+
+    rlimit vorher{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit knapp = vorher;
+    knapp.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    const bool ok = BildSpeichern(Fensterbild(), dialog, nullptr);
+    ::setrlimit(RLIMIT_FSIZE, &vorher);
+    std::signal(SIGXFSZ, signalVorher);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Meldungen, QStringList{"Fehler: Die Datei „" + pfad +
+                                     "“ konnte nicht geschrieben werden: Die Datei ist zu groß."});
+    EXPECT_EQ(Lesen(pfad), QByteArray("das alte Bild"));
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
 }
 
 } // namespace

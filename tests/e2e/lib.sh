@@ -1,27 +1,40 @@
 # Shared helpers of the end-to-end scripts: a private X server of a given size with a window manager on
-# it, window waits, keys, and what the window manager says about a window (state, frame, stacking).
-# Source it; call e2e_start_x WIDTHxHEIGHT and e2e_start_wm first and e2e_cleanup at the end (a trap
-# does it too). e2e_start_desktop WIDTHxHEIGHT does both.
+# it, waits on what the screen shows (a window appears or goes, a title is or is not, a picture changes
+# or stands still, a file is complete), keys and clicks, and what the window manager says about a
+# window (state, frame, stacking). Source it; call e2e_start_desktop WIDTHxHEIGHT first and e2e_cleanup
+# at the end (a trap does it too).
+#
+# Waits poll every 0.1 s. A key press or a click has no settle time of its own: the X server delivers
+# input in order, so the program sees each press after the ones before it; a script waits for what the
+# press is meant to change.
 
 E2E_XVFB_PID=""
 # A sanitizer build reports a leak inside the desktop bus library at exit; it is not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+# xdotool and xprop give window names in the encoding of the locale; the names here are UTF-8.
+export LC_ALL=C.UTF-8
 E2E_WM_PID=""
 E2E_WM_HOME=""
 E2E_APP_PID=""
+E2E_APP_LOG="/tmp/e2e_app_$$.log"
 
-e2e_start_x() {
-  local size="$1"
-  local fdfile
+# e2e_wait_for SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
+e2e_wait_for() {
+  local secs="$1" _
+  shift
+  for _ in $(seq 1 $((secs * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+_e2e_start_x() {
+  local size="$1" fdfile n
   fdfile=$(mktemp)
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fdfile" >/dev/null 2>&1 &
   E2E_XVFB_PID=$!
-  local i
-  for i in $(seq 1 100); do
-    [ -s "$fdfile" ] && break
-    sleep 0.05
-  done
-  local n
+  e2e_wait_for 10 test -s "$fdfile"
   n=$(head -n1 "$fdfile")
   rm -f "$fdfile"
   [ -n "$n" ] || { echo "Xvfb did not start (${size})" >&2; return 1; }
@@ -30,34 +43,40 @@ e2e_start_x() {
   unset QT_SCALE_FACTOR
 }
 
-# e2e_start_wm: openbox on the private display, with its stock configuration (an empty config folder
-# of our own, so no user settings apply); returns once it manages the screen, that is once the root
-# window names its check window (_NET_SUPPORTING_WM_CHECK).
-e2e_start_wm() {
-  [ -n "${DISPLAY:-}" ] || { echo "e2e_start_wm: no display (call e2e_start_x first)" >&2; return 1; }
+# Whether openbox has taken over the screen: the root names its check window and the work area is set
+# (the last of what it puts on the root while starting).
+_e2e_wm_running() {
+  if ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
+    echo "openbox ended at once on $DISPLAY" >&2
+    E2E_WM_PID=""
+    return 2
+  fi
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
+}
+
+# _e2e_start_wm: openbox on the private display, with its stock configuration (an empty config folder
+# of our own, so no user settings apply); returns once it manages the screen.
+_e2e_start_wm() {
   E2E_WM_HOME=$(mktemp -d)
   XDG_CONFIG_HOME="$E2E_WM_HOME" openbox --sm-disable >/dev/null 2>&1 &
   E2E_WM_PID=$!
-  local i
-  for i in $(seq 1 100); do
-    if ! kill -0 "$E2E_WM_PID" 2>/dev/null; then
-      echo "openbox ended at once on $DISPLAY" >&2
-      E2E_WM_PID=""
-      return 1
-    fi
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      sleep 0.2
-      return 0
-    fi
+  local _ rc
+  for _ in $(seq 1 100); do
+    _e2e_wm_running
+    rc=$?
+    [ "$rc" -eq 0 ] && return 0
+    [ "$rc" -eq 2 ] && return 1
     sleep 0.1
   done
   echo "openbox did not take over the screen of $DISPLAY" >&2
   return 1
 }
 
-# e2e_start_desktop WIDTHxHEIGHT: the private X server of that size and the window manager on it.
+# e2e_start_desktop WIDTHxHEIGHT: a private X server of that size with the window manager on it; the
+# one way the scripts get a screen.
 e2e_start_desktop() {
-  e2e_start_x "$1" && e2e_start_wm
+  _e2e_start_x "$1" && _e2e_start_wm
 }
 
 e2e_cleanup() {
@@ -68,6 +87,7 @@ e2e_cleanup() {
   if [ -n "$E2E_WM_PID" ]; then kill "$E2E_WM_PID" 2>/dev/null || true; wait "$E2E_WM_PID" 2>/dev/null || true; fi
   if [ -n "$E2E_XVFB_PID" ]; then kill "$E2E_XVFB_PID" 2>/dev/null || true; wait "$E2E_XVFB_PID" 2>/dev/null || true; fi
   if [ -n "$E2E_WM_HOME" ]; then rm -rf "$E2E_WM_HOME"; fi
+  rm -f "$E2E_APP_LOG"
   E2E_APP_PID=""
   E2E_WM_PID=""
   E2E_WM_HOME=""
@@ -75,29 +95,56 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# e2e_launch PROGRAM: starts it in the background, PID in E2E_APP_PID.
+# e2e_launch PROGRAM: starts it in the background, PID in E2E_APP_PID, its output in E2E_APP_LOG.
 e2e_launch() {
-  "$@" >/tmp/e2e_app_$$.log 2>&1 &
+  "$@" >"$E2E_APP_LOG" 2>&1 &
   E2E_APP_PID=$!
 }
 
-# e2e_wait_window NAME [SECONDS]: prints the id of the first visible window whose name matches.
+# e2e_shown NAME: whether a visible window's name matches (an extended regular expression).
+e2e_shown() { [ -n "$(xdotool search --onlyvisible --name "$1" 2>/dev/null)" ]; }
+
+# e2e_wait_window NAME [SECONDS]: prints the id of the first visible window whose name matches, once
+# the window manager has framed it and it stays where it is (e2e_wait_placed).
 e2e_wait_window() {
-  local name="$1" secs="${2:-20}" id i
-  for i in $(seq 1 $((secs * 10))); do
+  local name="$1" secs="${2:-20}" id _
+  for _ in $(seq 1 $((secs * 10))); do
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    if [ -n "$id" ]; then
+      e2e_wait_placed "$id" "$secs" || { echo "window '$name' ($id) was not framed and placed" >&2; return 1; }
+      echo "$id"
+      return 0
+    fi
     sleep 0.1
   done
   echo "no window named '$name' appeared" >&2
   return 1
 }
 
+# e2e_wait_placed ID [SECONDS]: waits until the window manager has framed the window
+# (_NET_FRAME_EXTENTS) and the framed window reads the same place and size three times in a row: a
+# window first shown is placed once more when its frame is known.
+e2e_wait_placed() {
+  local id="$1" secs="${2:-10}" last="" now same=0 _
+  for _ in $(seq 1 $((secs * 10))); do
+    now=$(e2e_outer_geometry "$id" 2>/dev/null) || now=""
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    last="$now"
+    sleep 0.1
+  done
+  return 1
+}
+
 # e2e_wait_gone NAME [SECONDS]
 e2e_wait_gone() {
-  local name="$1" secs="${2:-20}" i
-  for i in $(seq 1 $((secs * 10))); do
-    [ -z "$(xdotool search --onlyvisible --name "$name" 2>/dev/null)" ] && return 0
+  local name="$1" secs="${2:-20}" _
+  for _ in $(seq 1 $((secs * 10))); do
+    e2e_shown "$name" || return 0
     sleep 0.1
   done
   echo "window '$name' did not go away" >&2
@@ -181,11 +228,20 @@ e2e_active_window() {
 # rotates it during a run.
 e2e_icon_name() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
 
+# e2e_title_is ID TEXT, e2e_title_is_not ID TEXT: whether the icon name is (is not) the text.
+e2e_title_is() { [ "$(e2e_icon_name "$1")" = "$2" ]; }
+e2e_title_is_not() { [ "$(e2e_icon_name "$1")" != "$2" ]; }
+
+# e2e_has_focus ID: the window is the active one for the window manager and has the input focus.
+e2e_has_focus() { [ "$(e2e_active_window)" = "$1" ] && [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+
 # e2e_focus ID: makes the window active the way a pager would (through the window manager), falling
-# back to the input focus alone.
+# back to the input focus alone, and waits until it has the input focus. Keys pressed afterwards reach
+# it; nothing happens when it has the focus already.
 e2e_focus() {
+  e2e_has_focus "$1" && return 0
   timeout 5 xdotool windowactivate --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.2
+  e2e_wait_for 3 e2e_has_focus "$1" || echo "window $1 did not get the focus" >&2
 }
 
 # e2e_wait_exit SECONDS: waits for the program to end and returns its exit status.
@@ -204,19 +260,97 @@ e2e_wait_exit() {
   return 124
 }
 
-e2e_key() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+# e2e_key KEYS...: presses the keys (xdotool key names) on the window with the focus.
+e2e_key() { xdotool key --clearmodifiers "$@"; }
 
-fail() { echo "FAIL: $*" >&2; [ -f /tmp/e2e_app_$$.log ] && tail -n 20 /tmp/e2e_app_$$.log >&2; exit 1; }
+# e2e_type TEXT: types the text on the window with the focus, one character every 50 ms.
+e2e_type() { xdotool type --delay 50 "$1"; }
+
+# e2e_click WINDOW X Y: a left click at coordinates of the window's client area (menu bar included),
+# whatever frame the window manager puts around it.
+e2e_click() { xdotool mousemove --window "$1" --sync "$2" "$3" click 1; }
+
+fail() { echo "FAIL: $*" >&2; [ -f "$E2E_APP_LOG" ] && tail -n 20 "$E2E_APP_LOG" >&2; exit 1; }
+
+# --- what a window shows ------------------------------------------------------------------------
+
+# e2e_picture ID: a fingerprint of what the screen shows of the window (client area with its menu bar;
+# "root": the whole screen); fails, printing nothing, when there is no such window. The picture is cut from the screen's: import
+# given a window that is gone waits for a click that picks another one.
+e2e_picture() {
+  local x y w h
+  if [ "$1" = root ]; then
+    timeout 10 import -window root -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+    return
+  fi
+  read -r x y w h < <(e2e_geometry "$1") || return 1
+  timeout 10 import -window root -crop "${w}x${h}+${x}+${y}" +repage -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+# e2e_picture_is_not ID FINGERPRINT: the window shows something else than it did.
+e2e_picture_is_not() { [ "$(e2e_picture "$1")" != "$2" ]; }
+
+# e2e_wait_changed ID FINGERPRINT [SECONDS]: waits until the window's picture is no longer the one
+# taken before.
+e2e_wait_changed() { e2e_wait_for "${3:-10}" e2e_picture_is_not "$1" "$2"; }
+
+# e2e_wait_still ID [SECONDS]: waits until the window's picture stands still: the same three times,
+# 0.2 s apart (a window being drawn, or running, changes within that). Not for a window whose text
+# field has the focus: its cursor blinks.
+e2e_wait_still() {
+  local id="$1" secs="${2:-20}" last="" now same=0 _
+  for _ in $(seq 1 $((secs * 5))); do
+    now=$(e2e_picture "$id")
+    if [ -n "$now" ] && [ "$now" = "$last" ]; then
+      same=$((same + 1))
+      [ "$same" -ge 2 ] && return 0
+    else
+      same=0
+    fi
+    last="$now"
+    sleep 0.2
+  done
+  return 1
+}
+
+# e2e_wait_file PATH [SECONDS]: waits until the file exists, is not empty and has stopped growing
+# (the same size twice, 0.2 s apart).
+e2e_wait_file() {
+  local path="$1" secs="${2:-10}" last="" now _
+  for _ in $(seq 1 $((secs * 5))); do
+    now=$(stat -c %s "$path" 2>/dev/null) || now=""
+    if [ -n "$now" ] && [ "$now" -gt 0 ] && [ "$now" = "$last" ]; then return 0; fi
+    last="$now"
+    sleep 0.2
+  done
+  return 1
+}
+
+# --- runs ----------------------------------------------------------------------------------------
+
+# e2e_run WINDOW APP_TITLE [SECONDS]: "S&imulation", then waits until the run is over: the title
+# marquee turns (the icon name leaves the program's title) and the program's title comes back.
+e2e_run() {
+  local win="$1" app="$2" secs="${3:-60}"
+  e2e_focus "$win"
+  e2e_key alt+i
+  e2e_wait_for 15 e2e_title_is_not "$win" "$app" || { echo "the run did not start (no title marquee)" >&2; return 1; }
+  e2e_wait_for "$secs" e2e_title_is "$win" "$app" ||
+    { echo "the run did not end within $secs s (title '$(e2e_icon_name "$win")')" >&2; return 1; }
+}
 
 # e2e_beenden START_WINDOW [SECONDS]: "&Beenden" in the start window by keyboard, then waits for the
 # program to end and returns its exit status. Where another item shares the letter B (zinkel1's
-# "Galton&brett"), Alt+B only highlights "&Beenden", the first of them, and Return executes it.
+# "Galton&brett"), Alt+B only highlights "&Beenden", the first of them (the menu bar changes), and
+# Return executes it.
 e2e_beenden() {
-  local id="$1" secs="${2:-15}" i
+  local id="$1" secs="${2:-15}" before _
   e2e_focus "$id"
+  before=$(e2e_picture "$id")
   e2e_key alt+b
-  for i in $(seq 1 20); do
+  for _ in $(seq 1 30); do
     kill -0 "$E2E_APP_PID" 2>/dev/null || break
+    e2e_picture_is_not "$id" "$before" && break
     sleep 0.1
   done
   if kill -0 "$E2E_APP_PID" 2>/dev/null; then e2e_key Return; fi
@@ -263,21 +397,24 @@ e2e_check_centred() {
     || { echo "frame at ($ox, $oy), ${ow}x$oh: not centred (frame centred: ($fx, $fy), client centred: ($kx, $ky))"; return 1; }
 }
 
+# e2e_settled SECONDS CHECK ID ARGS...: runs a check of the window (e2e_check_maximised,
+# e2e_check_centred) until it passes, at most SECONDS: the window manager and the program may still
+# place the window just after it shows. Prints what the last try found wrong and fails.
+e2e_settled() {
+  local secs="$1" why _
+  shift
+  for _ in $(seq 1 $((secs * 10))); do
+    why=$("$@") && return 0
+    sleep 0.1
+  done
+  echo "$why"
+  return 1
+}
+
 # A finding that does not stop the script (the steps after it still make sense): e2e_problem MESSAGE
 # records it, e2e_verdict at the end fails with all of them.
 E2E_PROBLEMS=()
 e2e_problem() { echo "FAIL: $*" >&2; E2E_PROBLEMS+=("$*"); }
 e2e_verdict() {
   [ ${#E2E_PROBLEMS[@]} -eq 0 ] || fail "${#E2E_PROBLEMS[@]} check(s) failed"
-}
-
-# e2e_wait_for SECONDS COMMAND...: polls the command every 0.1 s until it succeeds.
-e2e_wait_for() {
-  local secs="$1" _
-  shift
-  for _ in $(seq 1 $((secs * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
 }

@@ -2,14 +2,15 @@
 # Screenshots of every window and dialog of both programs, for looking at them: each experiment window
 # after a short run at speed 0, its start-values dialog, the key figures, the help viewer, the
 # distribution windows with their probability dialogs, events and curves; at 1024 × 768 and at
-# 800 × 600 (where the windows open maximised), on a private X server of each size.
+# 800 × 600 (where the windows open maximised), on a private X server of each size with a window
+# manager, as on a desktop.
 #
 #   tests/e2e/screenshots.sh BIN_FOLDER OUT_FOLDER
 #
 # writes OUT_FOLDER/1024x768/z1_wuerfel_lauf.png and so on. Every part starts the program afresh, so
 # one that goes wrong leaves the others alone; the parts that failed are listed at the end and the
 # script then ends with status 1. SCREENSHOT_SIZES="800x600" takes one size only;
-# SCREENSHOT_PART_SECONDS (90) bounds each part. Both sizes take about four minutes.
+# SCREENSHOT_PART_SECONDS (90) bounds each part. Both sizes take about two minutes.
 set -uo pipefail
 
 if [ $# -ne 2 ]; then
@@ -25,10 +26,6 @@ mkdir -p "$OUT" || exit 2
 OUT="$(cd "$OUT" && pwd)"
 
 . "$(dirname "$0")/lib.sh"
-# xdotool and xprop give window names in the encoding of the locale; the names here are UTF-8.
-export LC_ALL=C.UTF-8
-# A sanitizer build reports a leak inside the desktop bus library at exit; it is not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 SIZES="${SCREENSHOT_SIZES:-1024x768 800x600}"
 PART_SECONDS="${SCREENSHOT_PART_SECONDS:-90}" # the longest one part may take
@@ -43,23 +40,6 @@ no() {
   exit 1
 }
 
-focus() {
-  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || true
-  sleep 0.2
-}
-
-# window NAME [SECONDS]: the id of the visible window whose name matches the pattern.
-window() { e2e_wait_window "$1" "${2:-15}" 2>/dev/null; }
-
-gone() { e2e_wait_gone "$1" "${2:-10}" 2>/dev/null; }
-
-# click WINDOW X Y: a left click at coordinates inside the window (there is no window manager, so a
-# window has no frame and its coordinates are those of its client area, menu bar included).
-click() {
-  timeout 5 xdotool mousemove --window "$1" --sync "$2" "$3" click 1
-  sleep 0.3
-}
-
 # menu_height WINDOW: the height of the menu bar above a client area of 554 pixels (windows at their
 # designed size).
 menu_height() {
@@ -68,54 +48,43 @@ menu_height() {
   echo $((h - 554))
 }
 
-# shot NAME: the whole screen, once the last drawing has settled.
+# shot NAME: the whole screen, once the last drawing has settled: the screen stands still (at most
+# 2 s: where a text field has the focus, its cursor blinks).
 shot() {
-  sleep 0.6
+  e2e_wait_still root 2
   import -window root "$OUT/$SIZE/$1.png" 2>/dev/null || no "no screenshot $1"
   echo "    $SIZE/$1.png"
 }
 
-# The text the desktop shows for the program; the title marquee rotates it during a run.
-icon_name() { xprop -id "$1" _NET_WM_ICON_NAME 2>/dev/null | sed -n 's/^[^"]*"\(.*\)"$/\1/p'; }
-
-# run WINDOW APP_TITLE: "S&imulation", then waits until the run is over: the title is the program's
-# for 1.5 seconds in a row (during a run the marquee changes it every 200 ms). At most a minute.
+# run WINDOW APP_TITLE: "S&imulation", then waits until the run is over. A run at speed 0 may be over
+# before the title marquee shows: the window has changed, the title is the program's and the window
+# stands still. At most a minute.
 run() {
-  local win="$1" app="$2" steady=0
-  focus "$win"
+  local win="$1" app="$2" before
+  e2e_focus "$win"
+  before=$(e2e_picture "$win")
   e2e_key alt+i
-  for _ in $(seq 1 600); do
-    if [ "$(icon_name "$win")" = "$app" ]; then
-      steady=$((steady + 1))
-      [ "$steady" -ge 15 ] && return 0
-    else
-      steady=0
-    fi
-    sleep 0.1
-  done
-  no "the run did not end within a minute"
+  e2e_wait_changed "$win" "$before" 15 || no "the run did not start (the window did not change)"
+  e2e_wait_for 60 e2e_title_is "$win" "$app" && e2e_wait_still "$win" 60 || no "the run did not end within a minute"
 }
 
 # open_window KEYS... NAME: from the start window with the keys (menu accelerators) to the window NAME.
 open_window() {
   local name="${*: -1}" start win
-  start=$(window '^Zinkel$' 20) || no "no start window"
-  sleep 0.3
-  focus "$start"
+  start=$(e2e_wait_window '^Zinkel$' 20) || no "no start window"
+  e2e_focus "$start"
   e2e_key "${@:1:$#-1}"
-  win=$(window "$name") || no "'$name' did not open"
-  sleep 0.5
+  win=$(e2e_wait_window "$name" 15) || no "'$name' did not open"
   echo "$win"
 }
 
 # start_values WINDOW: "&Startwerte"; prints the dialog's id.
 start_values() {
   local dlg
-  focus "$1"
+  e2e_focus "$1"
   e2e_key alt+s
-  dlg=$(window '^Startwerte$' 10) || no "the start-values dialog did not open"
-  sleep 0.3
-  focus "$dlg"
+  dlg=$(e2e_wait_window '^Startwerte$' 10) || no "the start-values dialog did not open"
+  e2e_focus "$dlg"
   echo "$dlg"
 }
 
@@ -124,44 +93,41 @@ start_values() {
 fast() {
   local dlg="$1"
   if [ $# -ge 6 ]; then
-    click "$dlg" "$5" "$6"
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 40 "$4"
-    sleep 0.2
+    e2e_click "$dlg" "$5" "$6"
+    e2e_key ctrl+a
+    e2e_type "$4"
   fi
-  click "$dlg" "$2" "$3"
-  xdotool key --clearmodifiers Home
-  sleep 0.3
+  e2e_click "$dlg" "$2" "$3"
+  e2e_key Home
 }
 
 # ok DIALOG X Y: a click on its OK button; the dialog must close.
 ok() {
-  click "$1" "$2" "$3"
-  gone '^Startwerte$' 10 || no "OK did not close the start-values dialog"
-  sleep 0.3
+  e2e_click "$1" "$2" "$3"
+  e2e_wait_gone '^Startwerte$' 10 || no "OK did not close the start-values dialog"
 }
 
 # key_figures WINDOW NAME: "&Kennzahlen" after a run, a shot of the dialog, Enter closes it.
 key_figures() {
   local dlg
-  focus "$1"
+  e2e_focus "$1"
   e2e_key alt+k
-  dlg=$(window '^Kennzahlen von Verteilungen$' 10) || no "no key figures dialog"
+  dlg=$(e2e_wait_window '^Kennzahlen von Verteilungen$' 10) || no "no key figures dialog"
   shot "$2"
-  focus "$dlg"
+  e2e_focus "$dlg"
   e2e_key Return
-  gone '^Kennzahlen von Verteilungen$' 10 || no "the key figures dialog did not close"
+  e2e_wait_gone '^Kennzahlen von Verteilungen$' 10 || no "the key figures dialog did not close"
 }
 
 # --- zinkel1 ------------------------------------------------------------------------------------------
 
 z1_start() {
   local start
-  start=$(window '^Zinkel$' 20) || no "no start window"
+  start=$(e2e_wait_window '^Zinkel$' 20) || no "no start window"
   shot z1_start
-  focus "$start"
+  e2e_focus "$start"
   e2e_key F1
-  window '^Hilfe' 10 >/dev/null || no "F1 opened no help window"
+  e2e_wait_window '^Hilfe' 10 >/dev/null || no "F1 opened no help window"
   shot z1_hilfe
 }
 
@@ -169,7 +135,7 @@ z1_wuerfel() {
   local win dlg save
   win=$(open_window alt+w '^Würfelsimulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 25 71 # "Augensumme beim Werfen von zwei Würfeln"
+  e2e_click "$dlg" 25 71 # "Augensumme beim Werfen von zwei Würfeln"
   fast "$dlg" 18 220 300 315 160
   shot z1_wuerfel_dialog
   ok "$dlg" 430 165
@@ -177,13 +143,13 @@ z1_wuerfel() {
   shot z1_wuerfel_lauf
   key_figures "$win" z1_wuerfel_kennzahlen
   # "&Formular" > "S&peichern" > "&JPG-Datei": the save dialog.
-  focus "$win"
+  e2e_focus "$win"
   e2e_key alt+f
   e2e_key p
   e2e_key j
-  save=$(window '^Speichern unter$' 10) || no "no save dialog"
+  save=$(e2e_wait_window '^Speichern unter$' 10) || no "no save dialog"
   shot z1_speichern
-  focus "$save"
+  e2e_focus "$save"
   e2e_key Escape
 }
 
@@ -192,11 +158,11 @@ z1_wuerfel_fehler() {
   local win dlg
   win=$(open_window alt+w '^Würfelsimulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 315 160
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 40 5
-  click "$dlg" 430 165
-  window '^Fehler$' 10 >/dev/null || no "no error message for the count 5"
+  e2e_click "$dlg" 315 160
+  e2e_key ctrl+a
+  e2e_type 5
+  e2e_click "$dlg" 430 165
+  e2e_wait_window '^Fehler$' 10 >/dev/null || no "no error message for the count 5"
   shot z1_wuerfel_fehler
 }
 
@@ -204,7 +170,7 @@ z1_muenzen() {
   local win dlg
   win=$(open_window alt+m '^Münzensimulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 190 132 # "Münze 10x geworfen"
+  e2e_click "$dlg" 190 132 # "Münze 10x geworfen"
   fast "$dlg" 18 250 300 315 190
   shot z1_muenzen_dialog
   ok "$dlg" 435 195
@@ -216,7 +182,7 @@ z1_gluecksrad() {
   local win dlg
   win=$(open_window alt+g '^Glücksradsimulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 365 248 # "4 Sektoren"
+  e2e_click "$dlg" 365 248 # "4 Sektoren"
   fast "$dlg" 18 360 500 315 301
   shot z1_gluecksrad_dialog
   ok "$dlg" 424 305
@@ -228,14 +194,14 @@ z1_urne() {
   local win dlg
   win=$(open_window alt+u '^Urnensimulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 60 64  # "2 Ziehungen"
-  click "$dlg" 255 79 # "3 Farben"
+  e2e_click "$dlg" 60 64  # "2 Ziehungen"
+  e2e_click "$dlg" 255 79 # "3 Farben"
   fast "$dlg" 18 320 200 365 270
   shot z1_urne_dialog
   ok "$dlg" 480 275
   run "$win" Glücksspiele
   shot z1_urne_lauf
-  focus "$win"
+  e2e_focus "$win"
   e2e_key alt+z
   shot z1_urne_zusatz
 }
@@ -256,7 +222,7 @@ z1_galtonbrett() {
   # "Galton&brett" shares its letter with "&Beenden": through the menu bar instead.
   win=$(open_window alt Right Right Right Right Right Right Return '^Galtonbrett-Simulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 192 132 # "10 Stiftreihen"
+  e2e_click "$dlg" 192 132 # "10 Stiftreihen"
   fast "$dlg" 18 240 20 325 181
   shot z1_galtonbrett_dialog
   ok "$dlg" 522 215
@@ -268,7 +234,7 @@ z1_grenzwert() {
   local win dlg
   win=$(open_window alt+z '^Gesetz der großen Zahlen$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 23 96 # "Werfen eines Würfels"; the count stays at 500
+  e2e_click "$dlg" 23 96 # "Werfen eines Würfels"; the count stays at 500
   fast "$dlg" 24 306
   shot z1_grenzwert_dialog
   ok "$dlg" 392 327
@@ -280,11 +246,11 @@ z1_grenzwert() {
 
 z2_start() {
   local start
-  start=$(window '^Zinkel$' 20) || no "no start window"
+  start=$(e2e_wait_window '^Zinkel$' 20) || no "no start window"
   shot z2_start
-  focus "$start"
+  e2e_focus "$start"
   e2e_key F1
-  window '^Hilfe' 10 >/dev/null || no "F1 opened no help window"
+  e2e_wait_window '^Hilfe' 10 >/dev/null || no "F1 opened no help window"
   shot z2_hilfe
 }
 
@@ -292,7 +258,7 @@ z2_gluecksrad() {
   local win dlg
   win=$(open_window alt+g '^Glücksrad-Simulationen$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 390 280 # "ein/aus": the distribution's curve
+  e2e_click "$dlg" 390 280 # "ein/aus": the distribution's curve
   fast "$dlg" 18 340 200 315 271
   shot z2_gluecksrad_dialog
   ok "$dlg" 450 325
@@ -305,8 +271,8 @@ z2_nagelbrett() {
   local win dlg
   win=$(open_window alt+n '^Nagelbrett-Simulation$') || exit 1
   dlg=$(start_values "$win") || exit 1
-  click "$dlg" 187 134 # "10 Stiftreihen"
-  click "$dlg" 17 301  # "Binomialkoeffizienten"
+  e2e_click "$dlg" 187 134 # "10 Stiftreihen"
+  e2e_click "$dlg" 17 301  # "Binomialkoeffizienten"
   fast "$dlg" 18 240 20 315 171
   shot z2_nagelbrett_dialog
   ok "$dlg" 541 295
@@ -317,11 +283,10 @@ z2_nagelbrett() {
 # "&Wahrscheinlichkeiten" opens the probability dialog; prints its id.
 probabilities() {
   local dlg
-  focus "$1"
+  e2e_focus "$1"
   e2e_key alt+w
-  dlg=$(window '^Berechnung von Wahrscheinlichkeiten$' 10) || no "no probability dialog"
-  sleep 0.3
-  focus "$dlg"
+  dlg=$(e2e_wait_window '^Berechnung von Wahrscheinlichkeiten$' 10) || no "no probability dialog"
+  e2e_focus "$dlg"
   echo "$dlg"
 }
 
@@ -332,15 +297,14 @@ z2_binomial() {
   dlg=$(probabilities "$win") || exit 1
   # R1 "P(H ≤ k)" has the focus; Enter goes on to the bound, Enter to OK, which Space presses.
   e2e_key Return
-  xdotool type --delay 50 20
-  sleep 0.2
+  e2e_type 20
   shot z2_binomial_dialog
   e2e_key Return
   e2e_key space
-  gone '^Berechnung von Wahrscheinlichkeiten$' 10 || no "the probability dialog did not close"
+  e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 10 || no "the probability dialog did not close"
   shot z2_binomial_ereignis
   # The curve item loses its accelerator on activation: through the menu bar.
-  focus "$win"
+  e2e_focus "$win"
   e2e_key alt Right Return
   shot z2_binomial_kurve
 }
@@ -350,12 +314,11 @@ z2_normal() {
   win=$(open_window alt+o '^Normalverteilung$') || exit 1
   shot z2_normal
   dlg=$(probabilities "$win") || exit 1
-  xdotool type --delay 80 260 # P( H ≤ 260 ), the first kind
-  sleep 0.3
+  e2e_type 260 # P( H ≤ 260 ), the first kind
   shot z2_normal_dialog
-  focus "$dlg"
+  e2e_focus "$dlg"
   e2e_key Tab space
-  gone '^Berechnung von Wahrscheinlichkeiten$' 10 || no "the probability dialog did not close"
+  e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 10 || no "the probability dialog did not close"
   shot z2_normal_ereignis
 }
 
@@ -364,12 +327,12 @@ z2_uebergang() {
   win=$(open_window alt+udiaeresis '^Von der Binomialverteilung zur Normalverteilung$') || exit 1
   # The window never opens maximised: its menu bar lies above a client area of the designed size.
   m=$(menu_height "$win")
-  focus "$win"
+  e2e_focus "$win"
   e2e_key alt Right Return # "Verteilungskurve zeichnen"
   shot z2_uebergang_normal
-  click "$win" 623 $((m + 99)) # "My fixiert" in " Verteilung "
+  e2e_click "$win" 623 $((m + 99)) # "My fixiert" in " Verteilung "
   shot z2_uebergang_my
-  click "$win" 623 $((m + 116)) # "My und Sigma fixiert"
+  e2e_click "$win" 623 $((m + 116)) # "My und Sigma fixiert"
   shot z2_uebergang_mysigma
 }
 
@@ -407,7 +370,7 @@ part() {
   E2E_APP_PID=""
   if [ "$rc" -ne 0 ]; then
     FAILED+=("$SIZE $fn")
-    grep -v '^QStandardPaths' "/tmp/e2e_app_$$.log" 2>/dev/null | tail -n 5 | sed 's/^/    | /' >&2
+    grep -v '^QStandardPaths' "$E2E_APP_LOG" 2>/dev/null | tail -n 5 | sed 's/^/    | /' >&2
   fi
 }
 
@@ -417,7 +380,7 @@ for SIZE in $SIZES; do
   mkdir -p "$OUT/$SIZE" || exit 2
   # Pictures of an earlier run would pass for this one's where a part fails.
   rm -f "$OUT/$SIZE"/z[12]_*.png
-  e2e_start_x "$SIZE"
+  e2e_start_desktop "$SIZE" || { FAILED+=("$SIZE: no X server with a window manager"); e2e_cleanup; continue; }
   for fn in z1_start z1_wuerfel z1_wuerfel_fehler z1_muenzen z1_gluecksrad z1_urne z1_roulette z1_galtonbrett \
     z1_grenzwert; do
     part zinkel1 "$fn"
@@ -428,7 +391,6 @@ for SIZE in $SIZES; do
   e2e_cleanup
 done
 
-rm -f "/tmp/e2e_app_$$.log"
 SHOTS=$(find "$OUT" -name '*.png' -newermt "@$began" | wc -l)
 echo "$SHOTS screenshots in $OUT after $(($(date +%s) - began)) s"
 if [ "${#FAILED[@]}" -gt 0 ]; then

@@ -7,12 +7,6 @@
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
-
-title_is() { [ "$(e2e_icon_name "$1")" = "$2" ]; }
-title_is_not() { [ "$(e2e_icon_name "$1")" != "$2" ]; }
-# A fingerprint of the window's picture (client area: menu, headline, table, chart).
-picture() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
 
 # start_values WINDOW COUNT KEYS…: "&Startwerte", the count typed over the old one, the keys that
 # lead from the count field to OK and press it.
@@ -24,48 +18,29 @@ start_values() {
   dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "no start-values dialog"
   e2e_focus "$dlg"
   e2e_key ctrl+a
-  xdotool type --delay 60 "$count"
-  sleep 0.2
+  e2e_type "$count"
   e2e_key "$@"
   e2e_wait_gone '^Startwerte$' 10 || fail "OK did not close the start-values dialog"
 }
 
 # run_started WINDOW TITLE WHAT: "S&imulation"; the marquee turns and the window changes.
 run_started() {
-  local win="$1" title="$2" what="$3" a b
+  local win="$1" title="$2" what="$3" a
   e2e_focus "$win"
   e2e_key alt+i
-  e2e_wait_for 15 title_is_not "$win" "$title" || fail "$what: the run did not start (no marquee)"
-  sleep 0.5
-  a=$(picture "$win")
-  sleep 1
-  b=$(picture "$win")
-  [ "$a" != "$b" ] || fail "$what: the window did not change during the run"
+  e2e_wait_for 15 e2e_title_is_not "$win" "$title" || fail "$what: the run did not start (no marquee)"
+  a=$(e2e_picture "$win")
+  e2e_wait_changed "$win" "$a" 5 || fail "$what: the window did not change during the run"
 }
 
-# ended_by_esc WINDOW TITLE WHAT: ESC; within two seconds the program title is back, then neither the
-# title nor the window changes any more.
+# ended_by_esc WINDOW TITLE WHAT: ESC; within two seconds the program title is back, then the window
+# stands still (no count grows) and the title stays the program's.
 ended_by_esc() {
-  local win="$1" title="$2" what="$3" a b
+  local win="$1" title="$2" what="$3"
   xdotool key Escape
-  e2e_wait_for 2 title_is "$win" "$title" || fail "$what: ESC did not end the run (icon name '$(e2e_icon_name "$win")')"
-  sleep 0.5
-  a=$(picture "$win")
-  sleep 1
-  b=$(picture "$win")
-  title_is "$win" "$title" || fail "$what: the marquee turns again after ESC ('$(e2e_icon_name "$win")')"
-  [ "$a" = "$b" ] || fail "$what: the window still changes after ESC (the run goes on)"
-}
-
-# paused_still WINDOW: icon names N1, N2 and pictures A, B of the window, one second apart, with
-# nothing pressed.
-paused_still() {
-  sleep 0.6
-  N1=$(e2e_icon_name "$1")
-  A=$(picture "$1")
-  sleep 1
-  N2=$(e2e_icon_name "$1")
-  B=$(picture "$1")
+  e2e_wait_for 2 e2e_title_is "$win" "$title" || fail "$what: ESC did not end the run (icon name '$(e2e_icon_name "$win")')"
+  e2e_wait_still "$win" 3 || fail "$what: the window still changes after ESC (the run goes on)"
+  e2e_title_is "$win" "$title" || fail "$what: the marquee turns again after ESC ('$(e2e_icon_name "$win")')"
 }
 
 # esc_running_and_paused PROGRAM TITLE WINDOW_NAME COUNT OPEN_KEYS OK_KEYS
@@ -73,14 +48,13 @@ esc_running_and_paused() {
   local prog="$1" title="$2" name="$3" count="$4" open="$5" ok="$6" start win
   e2e_launch "$BIN/$prog"
   start=$(e2e_wait_window '^Zinkel$') || fail "$prog: no start window"
-  sleep 0.5
   e2e_focus "$start"
   # shellcheck disable=SC2086
   e2e_key $open
   win=$(e2e_wait_window "^$name\$" 10) || fail "$prog: $name did not open"
   # shellcheck disable=SC2086
   start_values "$win" "$count" $ok
-  [ "$(e2e_icon_name "$win")" = "$title" ] || fail "$prog: icon name before the run '$(e2e_icon_name "$win")'"
+  e2e_title_is "$win" "$title" || fail "$prog: icon name before the run '$(e2e_icon_name "$win")'"
 
   # ESC while running.
   run_started "$win" "$title" "$prog running"
@@ -88,13 +62,16 @@ esc_running_and_paused() {
 
   # ESC while paused; a new run first (the menu is back after ESC, "S&imulation" with it).
   run_started "$win" "$title" "$prog second run"
-  # The item is the menu's only one, at its left.
-  xdotool mousemove --window "$win" --sync 60 10 click 1
-  sleep 0.3
-  paused_still "$win"
-  [ "$A" = "$B" ] || fail "$prog: a click on the pause item did not pause the run (the window still changes)"
-  [ "$N1" != "$title" ] || fail "$prog: the run ended instead of pausing"
-  [ "$N1" != "$N2" ] || e2e_problem "$prog: the marquee stands still while paused ('$N1' both times)"
+  # The item is the menu's only one, at its left. Paused, the window stands still with nothing
+  # pressed, while the marquee goes on turning.
+  e2e_click "$win" 60 10
+  e2e_wait_still "$win" 5 || fail "$prog: a click on the pause item did not pause the run (the window still changes)"
+  local name still
+  still=$(e2e_picture "$win")
+  name=$(e2e_icon_name "$win")
+  [ "$name" != "$title" ] || fail "$prog: the run ended instead of pausing"
+  e2e_wait_for 3 e2e_title_is_not "$win" "$name" || e2e_problem "$prog: the marquee stands still while paused ('$name' for 3 s)"
+  [ "$(e2e_picture "$win")" = "$still" ] || fail "$prog: the paused window changed while the marquee turned"
   ended_by_esc "$win" "$title" "$prog paused"
 
   # The menu is back: "&Formular" → "&Schließen", its last item.

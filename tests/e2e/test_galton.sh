@@ -6,70 +6,46 @@
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 
-# The id of the first visible window whose name matches, waiting at most SECONDS.
-warte_fenster() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1; }
-taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-fokus() { e2e_focus "$1"; }
-# The application title the desktop shows for the window (the marquee runs in it).
-symboltitel() { e2e_icon_name "$1"; }
 # Pixels of the ball's reds (full red, green and blue equal and lower) in a picture of the window.
 rote_pixel() {
   import -window "$1" png:- 2>/dev/null |
     convert png:- -fx "(r>0.99 && g<0.8 && abs(g-b)<0.02)?1:0" -format "%[fx:round(mean*w*h)]" info:
 }
+ball_oben() { [ "$(rote_pixel "$1")" -gt 20 ]; }
 
 # brett PROGRAM APP_TITLE WINDOW_NAME KEYS...: the keys open the board from the start window.
 brett() {
   local prog="$1" apptitel="$2" name="$3"
   shift 3
   e2e_launch "$BIN/$prog"
-  local start id i titel
-  start=$(warte_fenster '^Zinkel$') && [ -n "$start" ] || fail "$prog: no start window"
-  sleep 0.5
-  fokus "$start"
-  taste "$@"
-  id=$(warte_fenster "^$name\$") && [ -n "$id" ] || fail "$prog: $name did not open"
-  fokus "$id"
+  local start id
+  start=$(e2e_wait_window '^Zinkel$') || fail "$prog: no start window"
+  e2e_focus "$start"
+  e2e_key "$@"
+  id=$(e2e_wait_window "^$name\$") || fail "$prog: $name did not open"
+  e2e_focus "$id"
   [ "$(rote_pixel "$id")" -eq 0 ] || fail "$prog: a ball before any start values"
 
-  taste alt+s
+  e2e_key alt+s
   local dlg
-  dlg=$(warte_fenster '^Startwerte$') && [ -n "$dlg" ] || fail "$prog: no start-values dialog"
-  fokus "$dlg"
-  taste ctrl+a
-  xdotool type --delay 60 10
-  sleep 0.2
-  taste Tab
-  taste space
+  dlg=$(e2e_wait_window '^Startwerte$') || fail "$prog: no start-values dialog"
+  e2e_focus "$dlg"
+  e2e_key ctrl+a
+  e2e_type 10
+  e2e_key Tab space
   e2e_wait_gone '^Startwerte$' 10 || fail "$prog: the dialog did not close on OK"
-  fokus "$id"
 
-  taste alt+i
-  for i in $(seq 1 50); do
-    titel=$(symboltitel "$id")
-    [ -n "$titel" ] && [ "$titel" != "$apptitel" ] && break
-    sleep 0.1
-  done
-  [ "$titel" != "$apptitel" ] || fail "$prog: the title marquee did not start"
-  for i in $(seq 1 600); do
-    titel=$(symboltitel "$id")
-    [ "$titel" = "$apptitel" ] && break
-    sleep 0.1
-  done
-  [ "$titel" = "$apptitel" ] || fail "$prog: the run did not end (title '$titel')"
-  sleep 0.5
-  [ "$(rote_pixel "$id")" -gt 20 ] || fail "$prog: no ball on the board after the run"
+  e2e_run "$id" "$apptitel" 60 || fail "$prog: the run"
+  e2e_wait_for 5 ball_oben "$id" || fail "$prog: no ball on the board after the run"
 
   # "&Formular" → "&Schließen", the last item of its menu.
-  fokus "$id"
-  taste alt+f
-  taste Up
-  taste Return
+  e2e_focus "$id"
+  e2e_key alt+f
+  e2e_key Up Return
   e2e_wait_gone "^$name\$" 10 || fail "$prog: $name did not close"
-  start=$(warte_fenster '^Zinkel$') && [ -n "$start" ] || fail "$prog: the start window did not come back"
+  start=$(e2e_wait_window '^Zinkel$') || fail "$prog: the start window did not come back"
   e2e_beenden "$start" 15
   local rc=$?
   [ "$rc" -eq 0 ] || fail "$prog: exit status $rc"

@@ -8,50 +8,25 @@ BIN="$1"
 SIZE="${E2E_GROESSE:-1024x768}"
 
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
 # A private X server of our own for the whole script, with a window manager on it.
 e2e_start_desktop "$SIZE" || fail "no X server with a window manager at $SIZE"
 
+# bild NAME: the screen, once it has stopped changing (at most 3 s: a text field's cursor blinks).
 bild() {
   [ -n "${E2E_BILDER:-}" ] || return 0
   mkdir -p "$E2E_BILDER"
-  sleep 0.5
+  e2e_wait_still root 3
   import -window root "$E2E_BILDER/$1.png"
-}
-
-fokus() { e2e_focus "$1"; }
-
-# klick WINDOW X Y: a left click at client coordinates of a window (inside its frame).
-klick() {
-  xdotool mousemove --window "$1" --sync "$2" "$3" click 1
-  sleep 0.3
-}
-
-symbolname() { e2e_icon_name "$1"; }
-
-# lauf WINDOW: "S&imulation", then waits until the title marquee has run and the program's title is
-# back ("Glücksspiele"): the run is over.
-lauf() {
-  local fenster="$1" i name gesehen=""
-  fokus "$fenster"
-  e2e_key alt+i
-  for i in $(seq 1 600); do
-    name=$(symbolname "$fenster")
-    if [ "$name" != "Glücksspiele" ]; then gesehen=1; elif [ -n "$gesehen" ]; then return 0; fi
-    sleep 0.1
-  done
-  echo "the run did not end (title '$name', marquee seen: ${gesehen:-no})" >&2
-  return 1
 }
 
 # "&Kennzahlen" after the run opens the key figures dialog; Enter closes it.
 kennzahlen() {
   local fenster="$1" id
-  fokus "$fenster"
+  e2e_focus "$fenster"
   e2e_key alt+k
   id=$(e2e_wait_window '^Kennzahlen von Verteilungen$' 10) || return 1
   bild "$2"
-  fokus "$id"
+  e2e_focus "$id"
   e2e_key Return
   e2e_wait_gone '^Kennzahlen von Verteilungen$' 10
 }
@@ -61,40 +36,39 @@ kennzahlen() {
 # right of the slider adds the large step (10 ms, a run long enough for the marquee); then OK.
 startwerte() {
   local dlg="$1" anzahl="$2" bildname="$3" feld_x="$4" feld_y="$5" balken_x="$6" balken_y="$7" ok_x="$8" ok_y="$9"
-  fokus "$dlg"
-  klick "$dlg" "$feld_x" "$feld_y"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 50 "$anzahl"
+  e2e_focus "$dlg"
+  e2e_click "$dlg" "$feld_x" "$feld_y"
+  e2e_key ctrl+a
+  e2e_type "$anzahl"
   e2e_key Tab Tab Tab Home
-  klick "$dlg" "$balken_x" "$balken_y"
+  e2e_click "$dlg" "$balken_x" "$balken_y"
   bild "$bildname"
-  klick "$dlg" "$ok_x" "$ok_y"
+  e2e_click "$dlg" "$ok_x" "$ok_y"
 }
 
 schliessen() {
   # "&Formular", up to its last item "&Schließen", Enter.
-  fokus "$1"
+  e2e_focus "$1"
   e2e_key alt+f
   e2e_key Up Return
 }
 
 e2e_launch "$BIN/zinkel1"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
-sleep 0.5
 
 # --- Coins -------------------------------------------------------------------------------------
-fokus "$start"
+e2e_focus "$start"
 e2e_key alt+m
 muenzen=$(e2e_wait_window '^Münzensimulation$') || fail "coin window did not open"
 e2e_wait_gone '^Zinkel$' 5 || fail "start window stayed open beside the coin window"
-fokus "$muenzen"
+e2e_focus "$muenzen"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "coin dialog did not open"
 # Ten tosses: the last item of the two-column group.
-klick "$dlg" 190 138
+e2e_click "$dlg" 190 138
 startwerte "$dlg" 300 muenzen_dialog 315 190 200 250 435 195
 e2e_wait_gone '^Startwerte$' 10 || fail "coin dialog did not close on OK"
-lauf "$muenzen" || fail "coin run"
+e2e_run "$muenzen" Glücksspiele 60 || fail "coin run"
 bild muenzen_lauf
 kennzahlen "$muenzen" muenzen_kennzahlen || fail "no key figures after the coin run"
 schliessen "$muenzen"
@@ -102,28 +76,28 @@ e2e_wait_gone '^Münzensimulation$' 10 || fail "coin window did not close"
 start=$(e2e_wait_window '^Zinkel$' 10) || fail "start window did not come back after the coins"
 
 # --- Wheel of fortune --------------------------------------------------------------------------
-fokus "$start"
+e2e_focus "$start"
 e2e_key alt+g
 rad=$(e2e_wait_window '^Glücksradsimulation$') || fail "wheel window did not open"
-fokus "$rad"
+e2e_focus "$rad"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "wheel dialog did not open"
 # "4 Sektoren"; then a count out of range and a click on the dialog's background: the count check
 # reports it and the dialog stays open.
-klick "$dlg" 365 248
-klick "$dlg" 315 301
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 50 5
-klick "$dlg" 360 390
+e2e_click "$dlg" 365 248
+e2e_click "$dlg" 315 301
+e2e_key ctrl+a
+e2e_type 5
+e2e_click "$dlg" 360 390
 fehler=$(e2e_wait_window '^Fehler$' 10) || fail "a click on the background did not check the count"
 bild rad_fehler
-fokus "$fehler"
+e2e_focus "$fehler"
 e2e_key Return
 e2e_wait_gone '^Fehler$' 10 || fail "the error box did not close"
-[ -n "$(xdotool search --onlyvisible --name '^Startwerte$' 2>/dev/null)" ] || fail "background click closed the dialog"
+e2e_shown '^Startwerte$' || fail "background click closed the dialog"
 startwerte "$dlg" 500 rad_dialog 315 301 200 360 424 305
 e2e_wait_gone '^Startwerte$' 10 || fail "wheel dialog did not close on OK"
-lauf "$rad" || fail "wheel run"
+e2e_run "$rad" Glücksspiele 60 || fail "wheel run"
 bild rad_lauf
 kennzahlen "$rad" rad_kennzahlen || fail "no key figures after the wheel run"
 schliessen "$rad"

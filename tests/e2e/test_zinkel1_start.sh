@@ -7,18 +7,16 @@
 set -uo pipefail
 BIN="$1"
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
 
 check_size() {
-  local size="$1" expect="$2" id why
+  local size="$1" expect="$2" id why before
   e2e_start_desktop "$size" || fail "no X server with a window manager at $size"
   e2e_launch "$BIN/zinkel1"
   id=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear on $size"
-  sleep 0.8
   if [ "$expect" = max ]; then
-    why=$(e2e_check_maximised "$id") || e2e_problem "$size: start window $why"
+    why=$(e2e_settled 3 e2e_check_maximised "$id") || e2e_problem "$size: start window $why"
   else
-    why=$(e2e_check_centred "$id" 792) || e2e_problem "$size: start window $why"
+    why=$(e2e_settled 3 e2e_check_centred "$id" 792) || e2e_problem "$size: start window $why"
   fi
   if [ "$size" = 1024x768 ]; then
     # F1 shows the start window's help topic.
@@ -27,17 +25,19 @@ check_size() {
     e2e_wait_window '^Hilfe' 10 >/dev/null || fail "F1 opened no help window"
     e2e_focus "$id"
 
-    # Alt+B first highlights "&Beenden": the program keeps running. The next Alt+B moves on to
-    # "Galton&brett", Return opens it.
+    # Alt+B first highlights "&Beenden" (the menu bar changes, the window stays): the program keeps
+    # running. The next Alt+B moves on to "Galton&brett", Return opens it.
+    before=$(e2e_picture "$id")
     e2e_key alt+b
-    sleep 1
+    e2e_wait_changed "$id" "$before" 5 && e2e_wait_still "$id" 5
     if ! kill -0 "$E2E_APP_PID" 2>/dev/null; then
       e2e_problem "Alt+B ended the program (exit status $(wait "$E2E_APP_PID"; echo $?))"
       E2E_APP_PID=""
       e2e_cleanup
       return
     fi
-    [ -n "$(xdotool search --onlyvisible --name '^Zinkel$' 2>/dev/null)" ] || fail "Alt+B hid the start window"
+    e2e_shown '^Zinkel$' || fail "Alt+B hid the start window"
+    [ "$(e2e_picture "$id")" != "$before" ] || e2e_problem "Alt+B highlighted nothing in the menu bar"
     e2e_key alt+b
     e2e_key Return
     local galton

@@ -5,12 +5,9 @@
 set -uo pipefail
 BIN="$1"
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
 SHOT=$(mktemp --suffix=.png)
 trap 'rm -f "$SHOT"; e2e_cleanup' EXIT
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
-
-click() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.3; }
 
 # share X Y W H COLOUR: the share of the screen rectangle's pixels in that colour (3 % fuzz).
 share() {
@@ -19,6 +16,8 @@ share() {
     -format '%[fx:mean]' info:
 }
 more_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# covered X Y W H COLOUR SHARE: more than that share of the rectangle is in the colour.
+covered() { more_than "$(share "$1" "$2" "$3" "$4" "$5")" "$6"; }
 
 # client_origin ID: the client area's top-left corner (the menu sits above it).
 client_origin() {
@@ -29,26 +28,21 @@ client_origin() {
 
 e2e_launch "$BIN/zinkel1"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
-sleep 0.5
 
 # --- urn: two draws of two colours, speed 0 ------------------------------------------------------------
 e2e_focus "$start"
 e2e_key alt+u
 urne=$(e2e_wait_window '^Urnensimulation$') || fail "urn window did not open"
-sleep 0.5
 read -r ux uy < <(client_origin "$urne")
 e2e_focus "$urne"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$') || fail "urn dialog did not open"
-sleep 0.5
-read -r dx dy _ _ < <(e2e_geometry "$dlg")
-click $((dx + 60)) $((dy + 64))    # "2 Ziehungen"
-click $((dx + 205)) $((dy + 320))  # speed bar, then to its fast end
+e2e_click "$dlg" 60 64   # "2 Ziehungen"
+e2e_click "$dlg" 205 320 # speed bar, then to its fast end
 e2e_key Home
-click $((dx + 480)) $((dy + 275))  # OK
+e2e_click "$dlg" 480 275 # OK
 e2e_wait_gone '^Startwerte$' 10 || fail "urn dialog did not close on OK"
-sleep 0.5
-more_than "$(share $((ux + 10)) $((uy + 112)) 281 100 white)" 0.5 || fail "urn: no outcome table after the start values"
+e2e_wait_for 5 covered $((ux + 10)) $((uy + 112)) 281 100 white 0.5 || fail "urn: no outcome table after the start values"
 more_than 0.02 "$(share $((ux + 370)) $((uy + 110)) 411 150 white)" || fail "urn: additional table before any run"
 
 e2e_focus "$urne"
@@ -57,8 +51,7 @@ e2e_key alt+i
 opened=no
 for _ in $(seq 1 60); do
   e2e_key alt+z
-  if more_than "$(share $((ux + 370)) $((uy + 110)) 411 150 white)" 0.5; then opened=yes; break; fi
-  sleep 0.5
+  if e2e_wait_for 1 covered $((ux + 370)) $((uy + 110)) 411 150 white 0.5; then opened=yes; break; fi
 done
 [ "$opened" = yes ] || fail "urn: the additional calculation did not open after a two-draw run"
 
@@ -71,38 +64,28 @@ start=$(e2e_wait_window '^Zinkel$') || fail "start window did not come back afte
 e2e_focus "$start"
 e2e_key alt+r
 roulette=$(e2e_wait_window '^Roulettesimulation$') || fail "roulette window did not open"
-sleep 0.5
 read -r rx ry < <(client_origin "$roulette")
 e2e_focus "$roulette"
 e2e_key alt+s
 dlg=$(e2e_wait_window '^Startwerte$') || fail "roulette dialog did not open"
-sleep 0.5
-read -r dx dy _ _ < <(e2e_geometry "$dlg")
-click $((dx + 180)) $((dy + 90))   # speed bar
+e2e_click "$dlg" 180 90 # speed bar
 e2e_key Home
-click $((dx + 70)) $((dy + 153))   # OK
+e2e_click "$dlg" 70 153 # OK
 e2e_wait_gone '^Startwerte$' 10 || fail "roulette dialog did not close on OK"
-sleep 0.5
-more_than "$(share $((rx + 51)) $((ry + 191)) 478 58 '#00FF00')" 0.5 || fail "roulette: no table after the start values"
+e2e_wait_for 5 covered $((rx + 51)) $((ry + 191)) 478 58 '#00FF00' 0.5 || fail "roulette: no table after the start values"
 # Before the run the number statistics are empty white boxes.
 more_than 0.0005 "$(share $((rx + 10)) $((ry + 370)) 520 160 blue)" || fail "roulette: counts before the run"
 
 e2e_focus "$roulette"
 e2e_key alt+i
-counted=no
-for _ in $(seq 1 60); do
-  sleep 0.5
-  if more_than "$(share $((rx + 10)) $((ry + 370)) 520 160 blue)" 0.001; then counted=yes; break; fi
-done
-[ "$counted" = yes ] || fail "roulette: the run wrote no counts"
+e2e_wait_for 30 covered $((rx + 10)) $((ry + 370)) 520 160 blue 0.001 || fail "roulette: the run wrote no counts"
 # The menu comes back when the run is over; until then "&Formular" is hidden and nothing closes.
 closed=no
 for _ in $(seq 1 60); do
   e2e_focus "$roulette"
   e2e_key alt+f
   e2e_key s
-  if [ -z "$(xdotool search --onlyvisible --name '^Roulettesimulation$' 2>/dev/null)" ]; then closed=yes; break; fi
-  sleep 0.5
+  if e2e_wait_gone '^Roulettesimulation$' 1 2>/dev/null; then closed=yes; break; fi
 done
 [ "$closed" = yes ] || fail "roulette window did not close"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not come back after the roulette"

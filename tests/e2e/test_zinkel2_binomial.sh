@@ -25,34 +25,32 @@ shot() { import -window "$1" "$WORK/$2.png" 2>/dev/null || fail "no picture of w
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 e2e_launch "$BIN/zinkel2"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
-sleep 0.5
 e2e_focus "$start"
 e2e_key alt+i
 win=$(e2e_wait_window '^Binomialverteilung$' 10) || fail "Alt+I opened no binomial window"
 e2e_wait_gone '^Zinkel$' 5 || fail "start window still shown beside the binomial window"
-sleep 0.5
 e2e_focus "$win"
+e2e_wait_still "$win" 10 || fail "the binomial window does not stand still"
 shot "$win" n40
 [ "$(marked_pixels "$WORK/n40.png")" -eq 0 ] || fail "bars marked before any event was chosen"
 
 # The n bar has the focus first: End moves it to 100.
+before=$(e2e_picture "$win")
 e2e_key End
+e2e_wait_changed "$win" "$before" 10 && e2e_wait_still "$win" 10
 shot "$win" n100
 diff=$(compare -metric AE "$WORK/n40.png" "$WORK/n100.png" null: 2>&1 | cut -d' ' -f1)
 [ "${diff%.*}" -gt 1000 ] || fail "the chart did not change after End on the n bar ($diff pixels)"
 
 e2e_key alt+w
 dlg=$(e2e_wait_window '^Berechnung von Wahrscheinlichkeiten$' 10) || fail "Alt+W opened no dialog"
-sleep 0.3
 e2e_focus "$dlg"
 # R1 has the focus; Enter goes on to the lower bound, then to OK, which Space presses.
 e2e_key Return
-xdotool type --delay 50 50
-sleep 0.2
-e2e_key Return
-e2e_key space
+e2e_type 50
+e2e_key Return space
 e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 5 || fail "the dialog did not close on OK"
-sleep 0.5
+e2e_wait_still "$win" 10 || fail "the binomial window does not stand still after the dialog"
 shot "$win" marked
 m=$(marked_pixels "$WORK/marked.png")
 [ "$m" -gt 2000 ] || fail "P(H <= 50) marked no bars ($m pixels)"

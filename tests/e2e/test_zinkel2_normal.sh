@@ -6,7 +6,6 @@
 set -uo pipefail
 BIN="$(cd "${1:?bin folder}" && pwd)"
 . "$(dirname "$0")/lib.sh"
-export LC_ALL=C.UTF-8
 SHOT=$(mktemp --suffix=.png)
 trap 'e2e_cleanup; rm -f "$SHOT"' EXIT
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
@@ -14,17 +13,8 @@ e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 # moment of the press, and the program may see the press before the new mapping.
 xmodmap -e "keycode 34 = udiaeresis Udiaeresis" || fail "could not put Ü on the keyboard"
 
-# The id of the visible window with exactly this name, waiting for it at most 20 seconds.
-fenster() { timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
-weg() {
-  local i
-  for i in $(seq 1 100); do
-    [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
-taste() { e2e_focus "$1"; xdotool key --clearmodifiers "${@:2}"; sleep 0.5; }
+# taste WINDOW KEYS...: the keys pressed on the window.
+taste() { e2e_focus "$1"; e2e_key "${@:2}"; }
 # The colour of a pixel of the client area of window $1 (menu bar included above it: $2 pixels).
 farbe() {
   local id="$1" menue="$2" x="$3" y="$4" X Y
@@ -37,6 +27,9 @@ anzahl() {
   import -window root "$SHOT" 2>/dev/null
   convert "$SHOT" -fill black +opaque "#$1" -fill white -opaque "#$1" -format '%[fx:round(mean*w*h)]' info:
 }
+mehr_als() { [ "$(anzahl "$1")" -gt "$2" ]; }
+# farbe_ist WINDOW MENU X Y RRGGBB: the pixel has that colour.
+farbe_ist() { [ "$(farbe "$1" "$2" "$3" "$4")" = "$5" ]; }
 menuehoehe() {
   local HEIGHT
   read -r _ _ _ HEIGHT < <(e2e_geometry "$1")
@@ -44,31 +37,23 @@ menuehoehe() {
 }
 
 e2e_launch "$BIN/zinkel2"
-start=$(fenster Zinkel) || fail "no start window"
-[ -n "$start" ] || fail "no start window"
-sleep 1
+start=$(e2e_wait_window '^Zinkel$') || fail "no start window"
 
 # Normal distribution window: "N&ormalverteilung".
 taste "$start" alt+o
-normal=$(fenster Normalverteilung)
-[ -n "$normal" ] || fail "the normal window did not open"
-sleep 0.5
+normal=$(e2e_wait_window '^Normalverteilung$') || fail "the normal window did not open"
+e2e_wait_still "$normal" 10 || fail "the normal window does not stand still"
 [ "$(anzahl FFCC66)" -eq 0 ] || fail "shaded before any event was chosen"
 
 # "&Wahrscheinlichkeiten": P( H <= 260 ) for n = 500, p = 0,5.
 taste "$normal" alt+w
-dlg=$(fenster "Berechnung von Wahrscheinlichkeiten")
-[ -n "$dlg" ] || fail "the probability dialog did not open"
-sleep 0.5
+dlg=$(e2e_wait_window '^Berechnung von Wahrscheinlichkeiten$') || fail "the probability dialog did not open"
 e2e_focus "$dlg"
-xdotool type --delay 100 260
-sleep 0.3
-taste "$dlg" Tab
-taste "$dlg" space
-weg "Berechnung von Wahrscheinlichkeiten" || fail "OK did not close the dialog"
-sleep 0.5
-geschattet=$(anzahl FFCC66)
-[ "$geschattet" -gt 20000 ] || fail "the event is not shaded ($geschattet pixels)"
+e2e_type 260
+taste "$dlg" Tab space
+e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 10 || fail "OK did not close the dialog"
+e2e_wait_for 5 mehr_als FFCC66 20000 || fail "the event is not shaded ($(anzahl FFCC66) pixels)"
+e2e_wait_still "$normal" 10 || fail "the normal window does not stand still after the dialog"
 m=$(menuehoehe "$normal")
 # Left of the boundary at z = 0,89 (x = 489 in the chart at client (5, 120)) shaded, right of it white.
 [ "$(farbe "$normal" "$m" $((5 + 450)) $((120 + 300)))" = FFCC66 ] || fail "no shading left of the bound"
@@ -76,26 +61,23 @@ m=$(menuehoehe "$normal")
 
 # "&Formular" → "&Schließen" brings the start window back.
 taste "$normal" alt+f s
-weg Normalverteilung || fail "the normal window did not close"
-start=$(fenster Zinkel) || fail "the start window did not come back"
+e2e_wait_gone '^Normalverteilung$' 10 || fail "the normal window did not close"
+start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
 
 # Transition window: "&Übergang".
 taste "$start" alt+udiaeresis
-ueber=$(fenster "Von der Binomialverteilung zur Normalverteilung")
-[ -n "$ueber" ] || fail "the transition window did not open"
-sleep 0.5
+ueber=$(e2e_wait_window '^Von der Binomialverteilung zur Normalverteilung$') || fail "the transition window did not open"
 m=$(menuehoehe "$ueber")
 # The view "Normal" is 260 pixels high; below it the paint box at client (5, 140) keeps the button face.
-[ "$(farbe "$ueber" "$m" 700 $((140 + 300)))" = F0F0F0 ] || fail "the view Normal is not as expected"
+e2e_wait_still "$ueber" 10 || fail "the transition window does not stand still"
+farbe_ist "$ueber" "$m" 700 $((140 + 300)) F0F0F0 || fail "the view Normal is not as expected"
 # A click on "My und Sigma fixiert" in the radio group " Verteilung " at (608, 55).
-read -r X Y _ _ < <(e2e_geometry "$ueber")
-xdotool mousemove $((X + 608 + 30)) $((Y + m + 55 + 59)) click 1
-sleep 1
-[ "$(farbe "$ueber" "$m" 700 $((140 + 300)))" = FFFFFF ] || fail "the view did not change to My und Sigma fixiert"
+e2e_click "$ueber" $((608 + 30)) $((m + 55 + 59))
+e2e_wait_for 5 farbe_ist "$ueber" "$m" 700 $((140 + 300)) FFFFFF || fail "the view did not change to My und Sigma fixiert"
 
 taste "$ueber" alt+f s
-weg "Von der Binomialverteilung zur Normalverteilung" || fail "the transition window did not close"
-start=$(fenster Zinkel) || fail "the start window did not come back"
+e2e_wait_gone '^Von der Binomialverteilung zur Normalverteilung$' 10 || fail "the transition window did not close"
+start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
 e2e_beenden "$start" 10
 rc=$?
 [ "$rc" -eq 0 ] || fail "exit status $rc after Beenden"

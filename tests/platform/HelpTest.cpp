@@ -1,7 +1,13 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -9,6 +15,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
 
@@ -32,16 +39,11 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
-// The folder that holds resources/Zinkel1.hlp: ZINKEL_SOURCE_DIR, or the first folder above the
-// test binary that has one.
+// The checkout the test was built from (the build folder may be anywhere), or nothing when its help
+// files are not there.
 QString SourceDir() {
-    const QString fromEnv = qEnvironmentVariable("ZINKEL_SOURCE_DIR");
-    if (!fromEnv.isEmpty()) return fromEnv;
-    QDir dir(QCoreApplication::applicationDirPath());
-    do {
-        if (QFile::exists(dir.filePath(QStringLiteral("resources/Zinkel1.hlp")))) return dir.absolutePath();
-    } while (dir.cdUp());
-    return QString();
+    const QString dir = QStringLiteral(ZINKEL_SOURCE_DIR);
+    return QFile::exists(dir + QStringLiteral("/resources/Zinkel1.hlp")) ? dir : QString();
 }
 
 } // namespace
@@ -312,7 +314,7 @@ TEST_F(HelpViewerTest, KeepsTheFileUntilThePathChanges) {
 // Every context number the programs open has its topic, and the topic is about the right window.
 TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
     const QString source = SourceDir();
-    ASSERT_FALSE(source.isEmpty()) << "resources/Zinkel1.hlp not found above the test binary";
+    ASSERT_FALSE(source.isEmpty()) << "resources/Zinkel1.hlp not found in " ZINKEL_SOURCE_DIR;
     struct Expected {
         const char* File;
         int Context;
@@ -358,3 +360,331 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         EXPECT_FALSE(text.contains(QStringLiteral("**"))) << e.File << " " << e.Context;
     }
 }
+
+namespace {
+
+// Types a text into the widget key by key; letters beyond ASCII (ü) as a German keyboard sends them.
+void Type(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, static_cast<Qt::Key>(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
+}
+
+// A help file of four topics with links between them, and the viewer's parts a user works with.
+class HelpViewerWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("Fenster.hlp"));
+        WriteFile(path_,
+                  QByteArray("@topic 100 Übersicht\n"
+                             "Das Programm zeigt Würfel, Münzen und Glücksräder.\n"
+                             "@link 101\n"
+                             "@topic 101 Würfel\n"
+                             "Beim Würfel ist jede Augenzahl gleich wahrscheinlich; ein Würfel hat sechs "
+                             "Seiten.\n"
+                             "@link 102\n"
+                             "@topic 102 Münzen\n"
+                             "Kopf oder Zahl.\n"
+                             "@topic 103 Glücksrad\n"
+                             "Sektoren.\n"));
+        viewer_.SetHelpFile(path_);
+    }
+    void TearDown() override {
+        viewer_.Quit();
+        viewer_.SetHelpFile(QString());
+        ui::PrintDialog::SetHook(nullptr);
+    }
+
+    QWidget* Window() { return viewer_.Window(); }
+    QTextBrowser* Browser() { return Window()->findChild<QTextBrowser*>(); }
+    QPushButton* Button(const QString& text) {
+        for (QPushButton* b : Window()->findChildren<QPushButton*>())
+            if (b->text().remove(QLatin1Char('&')).contains(text)) return b;
+        return nullptr;
+    }
+    // A key as the user presses it: to the widget of the viewer that has the focus.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QApplication::setActiveWindow(Window());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_EQ(focus->window(), Window());
+        QTest::keyClick(focus, key, mod);
+    }
+    // Follows the first link of the page by keyboard: Tab selects it, Return opens it.
+    void FollowFirstLink() {
+        Browser()->setFocus();
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Return);
+    }
+
+    HelpViewer& viewer_ = HelpViewer::Instance();
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+TEST_F(HelpViewerWindowTest, BackAndForwardByKeysAndButtons) {
+    viewer_.ShowTopic(100);
+    QPushButton* back = Button(QStringLiteral("Zurück"));
+    QPushButton* forward = Button(QStringLiteral("Vor"));
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(forward, nullptr);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    FollowFirstLink();
+    ASSERT_EQ(viewer_.CurrentTopic(), 101);
+    FollowFirstLink();
+    ASSERT_EQ(viewer_.CurrentTopic(), 102);
+    EXPECT_TRUE(back->isEnabled());
+
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mod;
+        int Expected;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, Qt::AltModifier, 101},  {Qt::Key_Backspace, Qt::NoModifier, 100},
+        {Qt::Key_Left, Qt::AltModifier, 100}, // the first page: nothing before it
+        {Qt::Key_Right, Qt::AltModifier, 101}, {Qt::Key_Right, Qt::AltModifier, 102},
+        {Qt::Key_Right, Qt::AltModifier, 102}, // the last page: nothing after it
+    };
+    for (const Step& s : steps) {
+        Key(s.Key, s.Mod);
+        EXPECT_EQ(viewer_.CurrentTopic(), s.Expected) << s.Key;
+    }
+    EXPECT_FALSE(forward->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(viewer_.CurrentTopic(), 102);
+
+    // F1 in a window opens its topic as a new page; what lay ahead of the current page is dropped.
+    QTest::mouseClick(back, Qt::LeftButton);
+    viewer_.ShowTopic(103);
+    EXPECT_FALSE(forward->isEnabled());
+    Key(Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+    EXPECT_EQ(viewer_.Caption(), QStringLiteral("Hilfe – Würfel"));
+}
+
+TEST_F(HelpViewerWindowTest, ContentsListEveryTopicAndAreReachableFromEveryTopic) {
+    for (const int context : {100, 101, 102, 103}) {
+        viewer_.ShowTopic(context);
+        QPushButton* contents = Button(QStringLiteral("Inhalt"));
+        ASSERT_NE(contents, nullptr);
+        ASSERT_TRUE(contents->isEnabled());
+        QTest::mouseClick(contents, Qt::LeftButton);
+        ASSERT_TRUE(viewer_.ShowsContents()) << context;
+        EXPECT_EQ(viewer_.CurrentTopic(), -1);
+        EXPECT_EQ(viewer_.Caption(), QStringLiteral("Hilfe – Inhalt"));
+        // Back returns to the topic the contents were opened from.
+        Key(Qt::Key_Left, Qt::AltModifier);
+        EXPECT_EQ(viewer_.CurrentTopic(), context);
+    }
+
+    Key(Qt::Key_Home, Qt::AltModifier);
+    ASSERT_TRUE(viewer_.ShowsContents());
+    const QString text = viewer_.ShownText();
+    const QStringList titles{"Übersicht", "Würfel", "Münzen", "Glücksrad"};
+    qsizetype at = text.indexOf(QStringLiteral("Inhalt"));
+    for (const QString& t : titles) {
+        const qsizetype next = text.indexOf(t, at);
+        EXPECT_GT(next, at) << t.toStdString() << " missing or out of order in: " << text.toStdString();
+        at = next;
+    }
+    // The entries are links: the second one opens "Würfel".
+    Browser()->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+}
+
+TEST_F(HelpViewerWindowTest, FindSelectsTheMatchAndMarksEveryOneF3MovesOnAndWrapsRound) {
+    viewer_.ShowTopic(101);
+    Browser()->setFocus();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    auto* find = Window()->findChild<QLineEdit*>(QStringLiteral("HelpFind"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), find);
+
+    // The title, and twice in the text; found whatever the case.
+    const QString text = Browser()->toPlainText();
+    QList<int> expected;
+    for (qsizetype i = text.indexOf(QStringLiteral("würfel"), 0, Qt::CaseInsensitive); i >= 0;
+         i = text.indexOf(QStringLiteral("würfel"), i + 1, Qt::CaseInsensitive))
+        expected << static_cast<int>(i);
+    ASSERT_EQ(expected.size(), 3) << text.toStdString();
+
+    Type(find, QStringLiteral("würfel"));
+    const auto at = [&] { return Browser()->textCursor().selectionStart(); };
+    EXPECT_EQ(at(), expected[0]);
+    EXPECT_EQ(Browser()->textCursor().selectedText(), QStringLiteral("Würfel"));
+    EXPECT_EQ(Browser()->extraSelections().size(), 3);
+    auto* status = Window()->findChild<QLabel*>(QStringLiteral("HelpFindStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(), QStringLiteral("3 Stellen"));
+
+    Key(Qt::Key_F3);
+    EXPECT_EQ(at(), expected[1]);
+    Key(Qt::Key_Return); // Enter in the field is F3 too
+    EXPECT_EQ(at(), expected[2]);
+    Key(Qt::Key_F3);
+    EXPECT_EQ(at(), expected[0]) << "after the last match the search starts again at the top";
+    Key(Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(at(), expected[2]);
+
+    // Backspace in the field deletes a letter and does not leave the page.
+    Key(Qt::Key_Backspace);
+    EXPECT_EQ(find->text(), QStringLiteral("würfe"));
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+
+    find->selectAll();
+    Type(find, QStringLiteral("Roulette"));
+    EXPECT_EQ(status->text(), QStringLiteral("nicht gefunden"));
+    EXPECT_TRUE(Browser()->extraSelections().isEmpty());
+    EXPECT_FALSE(Browser()->textCursor().hasSelection());
+
+    // Another page drops the marks.
+    find->selectAll();
+    Type(find, QStringLiteral("Würfel"));
+    ASSERT_FALSE(Browser()->extraSelections().isEmpty());
+    viewer_.ShowTopic(102);
+    EXPECT_TRUE(Browser()->extraSelections().isEmpty());
+}
+
+TEST_F(HelpViewerWindowTest, TextSizeByKeysStaysForTheNextTopicWithinLimits) {
+    viewer_.ShowTopic(100);
+    Browser()->setFocus();
+    const qreal normal = Browser()->font().pointSizeF();
+    ASSERT_GT(normal, 0);
+
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    Key(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Browser()->font().pointSizeF(), normal + 2);
+    EXPECT_EQ(Browser()->document()->defaultFont().pointSizeF(), normal + 2);
+    viewer_.ShowTopic(101);
+    EXPECT_EQ(Browser()->font().pointSizeF(), normal + 2) << "the size stays for the next topic";
+
+    for (int i = 0; i < 3; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(Browser()->font().pointSizeF(), normal - 1);
+    for (int i = 0; i < 10; ++i) Key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_GE(Browser()->font().pointSizeF(), normal - 4) << "never too small to read";
+    EXPECT_FALSE(Window()->findChild<QPushButton*>(QStringLiteral("HelpSmaller"))->isEnabled());
+    Key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(Browser()->font().pointSizeF(), normal);
+}
+
+TEST_F(HelpViewerWindowTest, CtrlPPrintsTheTopicThroughThePrintDialog) {
+    viewer_.ShowTopic(101);
+    const QString pdf = dir_.filePath(QStringLiteral("Thema.pdf"));
+    int asked = 0;
+    bool confirm = false;
+    ui::PrintDialog::SetHook([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return confirm;
+    });
+    Browser()->setFocus();
+    Key(Qt::Key_P, Qt::ControlModifier); // "Abbrechen": nothing is printed
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    confirm = true;
+    Key(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(asked, 2);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5) == "%PDF-");
+    EXPECT_GT(f.size(), 1000);
+}
+
+// Whatever is wrong with the file, the viewer opens with a German message and the program goes on;
+// a huge file is refused without being read.
+TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile shippedFile(QDir(SourceDir()).filePath(QStringLiteral("resources/Zinkel1.hlp")));
+    ASSERT_TRUE(shippedFile.open(QIODevice::ReadOnly));
+    const QByteArray shipped = shippedFile.readAll();
+
+    // Cut inside the "ü" of the first "Würfel" after the middle of the file.
+    const qsizetype umlaut = shipped.indexOf("W\xC3\xBC", shipped.size() / 2) + 2;
+    // Cut right after "@topic 105": the topic has lost its title.
+    const qsizetype title = shipped.indexOf("@topic 105") + 10;
+    // Cut at a line end in the middle: the topics of the second half are gone.
+    const qsizetype half = shipped.indexOf('\n', shipped.size() / 2) + 1;
+    QByteArray noise(50 * 1024 * 1024, '\0');
+    QRandomGenerator gen(20240516);
+    gen.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    QByteArray smallNoise = noise.left(300 * 1024);
+
+    struct Case {
+        const char* Name;
+        QByteArray Bytes; // empty: not created
+        QString Start;    // how the message begins
+    };
+    const Case cases[] = {
+        {"Fehlt.hlp", {}, QStringLiteral("Die Hilfedatei „Fehlt.hlp“ wurde nicht gefunden.")},
+        {"Ordner.hlp", {}, QStringLiteral("Die Hilfedatei „Ordner.hlp“ konnte nicht gelesen werden")},
+        {"Zeichen.hlp", shipped.left(umlaut),
+         QStringLiteral(
+             "Die Hilfedatei „Zeichen.hlp“ ist unvollständig: Sie bricht mitten in einem Zeichen ab.")},
+        {"Titel.hlp", shipped.left(title),
+         QStringLiteral(
+             "Die Hilfedatei „Titel.hlp“ ist fehlerhaft.\nZeile %1: Dem Thema 105 fehlt der Titel.")
+             .arg(shipped.left(title).count('\n') + 1)},
+        // The links of the first topic lead to topics that are gone.
+        {"Haelfte.hlp", shipped.left(half),
+         QStringLiteral("Die Hilfedatei „Haelfte.hlp“ ist fehlerhaft.\nZeile ")},
+        {"Latin1.hlp", QString::fromUtf8(shipped).toLatin1(),
+         QStringLiteral("Die Hilfedatei „Latin1.hlp“ ist keine gültige UTF-8-Textdatei.")},
+        {"Rauschen.hlp", smallNoise,
+         QStringLiteral("Die Hilfedatei „Rauschen.hlp“ ist keine gültige UTF-8-Textdatei.")},
+        {"Gross.hlp", noise,
+         QStringLiteral("Die Hilfedatei „Gross.hlp“ ist zu groß, um eine Hilfedatei zu sein.")},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner.hlp")));
+
+    HelpViewer& viewer = HelpViewer::Instance();
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.Name));
+        if (!c.Bytes.isEmpty()) WriteFile(path, c.Bytes);
+        viewer.SetHelpFile(path);
+        QElapsedTimer clock;
+        clock.start();
+        viewer.ShowTopic(101);
+        EXPECT_LT(clock.elapsed(), 2000) << c.Name;
+        ASSERT_TRUE(viewer.IsShown()) << c.Name;
+        EXPECT_EQ(viewer.CurrentTopic(), -1) << c.Name;
+        EXPECT_TRUE(viewer.LastMessage().startsWith(c.Start))
+            << c.Name << ": " << viewer.LastMessage().toStdString();
+        EXPECT_TRUE(viewer.ShownText().contains(viewer.LastMessage().section(QLatin1Char('\n'), 0, 0)))
+            << c.Name;
+        EXPECT_EQ(viewer.Caption(), QStringLiteral("Hilfe")) << c.Name;
+        // No page of the broken file to go to.
+        auto* contents = viewer.Window()->findChild<QPushButton*>();
+        for (QPushButton* b : viewer.Window()->findChildren<QPushButton*>())
+            if (b->text().contains(QStringLiteral("Inhalt"))) contents = b;
+        EXPECT_FALSE(contents->isEnabled()) << c.Name;
+    }
+
+    // The program goes on: the whole file works.
+    const QString whole = dir.filePath(QStringLiteral("Zinkel1.hlp"));
+    WriteFile(whole, shipped);
+    viewer.SetHelpFile(whole);
+    viewer.ShowTopic(101);
+    EXPECT_EQ(viewer.CurrentTopic(), 101);
+    viewer.Quit();
+    viewer.SetHelpFile(QString());
+}
+
+} // namespace

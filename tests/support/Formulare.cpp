@@ -48,7 +48,7 @@ QStringList NamenloseSteuerelemente() {
 
 QString HilfedateiNebenProgramm(const QString& name) {
     const QString bin = qEnvironmentVariable("ZINKEL_BIN_DIR");
-    return QDir(bin.isEmpty() ? QStringLiteral(".") : bin).filePath(name);
+    return QDir(bin.isEmpty() ? QStringLiteral(ZINKEL_BIN_DIR) : bin).filePath(name);
 }
 
 } // namespace TestSupport
