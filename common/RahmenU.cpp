@@ -1,10 +1,10 @@
 #include "common/RahmenU.h"
 
-#include <QTimer>
 #include <array>
 
 #include "common/BildDatei.h"
 #include "common/GlobalU.h"
+#include "common/TabellenText.h"
 #include "platform/Application.h"
 
 namespace RahmenU {
@@ -174,8 +174,9 @@ TExperimentFenster::TExperimentFenster(TFenster art)
       LblOben(*this, P.LblObenRect.x(), P.LblObenRect.y(), P.LblObenRect.width(), P.LblObenRect.height()),
       Formular(*this, QStringLiteral("&Formular")), Speichern(Formular, P.SpeichernCaption),
       Zwischenablage(Speichern, QStringLiteral("&Zwischenablage")),
-      Datei(Speichern, QStringLiteral("&JPG-Datei")), Drucken(Formular, QStringLiteral("&Drucken")),
-      Schliessen(Formular, QStringLiteral("&Schließen")),
+      Datei(Speichern, QStringLiteral("&JPG-Datei")),
+      TabelleText(Speichern, QStringLiteral("&Tabelle als Text")),
+      Drucken(Formular, QStringLiteral("&Drucken")), Schliessen(Formular, QStringLiteral("&Schließen")),
       Erklaerung(*this, QStringLiteral("&Erklärung (F1)")) {
     SetHelpContext(P.Hilfekontext);
     SetMovable(!P.Unbeweglich);
@@ -221,6 +222,9 @@ TExperimentFenster::TExperimentFenster(TFenster art)
     }
     Zwischenablage.OnClick = [this] { ZwischenablageClick(); };
     Datei.OnClick = [this] { DateiClick(); };
+    TabelleText.OnClick = [this] { TabelleTextClick(); };
+    // Shown once the window says whether it has a table (on activation).
+    TabelleText.SetVisible(false);
     Drucken.OnClick = [this] { DruckenClick(); };
     Schliessen.OnClick = [this] { SchliessenClick(); };
     Erklaerung.OnClick = [this] { ErklaerungClick(); };
@@ -262,6 +266,7 @@ void TExperimentFenster::RahmenAktivieren() {
     // rnd(size × Skalierung), and with this scale of 1 the windows write the sizes themselves.
     Skalierung = 96.0f / 96.0f;
     FormCanvas = &Canvas();
+    TabelleText.SetVisible(HatTabelle());
     Geschwindigkeit = P.GeschwindigkeitStart;
     if (Simulation) Simulation->SetEnabled(false);
     Drucken.SetEnabled(false);
@@ -282,6 +287,7 @@ void TExperimentFenster::VerteilungAktivieren() {
     if (KleinerBildschirm) Maximize();
     Skalierung = 96.0f / 96.0f;
     FormCanvas = &Canvas();
+    TabelleText.SetVisible(HatTabelle());
 }
 
 void TExperimentFenster::FormDeactivate() {
@@ -353,7 +359,7 @@ void TExperimentFenster::SimulationEnde(bool kennzahlenAn) {
     // A close request during the run takes effect now that the run is over.
     if (schliessenAngefordert_) {
         schliessenAngefordert_ = false;
-        QTimer::singleShot(0, Window(), [this] { Close(); });
+        CloseLater();
     }
 }
 
@@ -425,6 +431,13 @@ void TExperimentFenster::ZwischenablageClick() { ui::CopyImageToClipboard(Captur
 void TExperimentFenster::DateiClick() {
     // The picture is taken before the dialog opens, so it never shows the dialog.
     BildSpeichern(CaptureWindow(), SavePictureDialog, this);
+}
+
+void TExperimentFenster::TabelleTextClick() {
+    const TabellenText::TTabelle tabelle = TabelleAlsText();
+    // Nothing drawn yet: the clipboard keeps what it holds.
+    if (tabelle.isEmpty()) return;
+    ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle));
 }
 
 void TExperimentFenster::DruckenClick() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -104,6 +106,7 @@ class TExperimentFenster : public ui::Form {
     ui::MenuItem Speichern;
     ui::MenuItem Zwischenablage;
     ui::MenuItem Datei;
+    ui::MenuItem TabelleText; // "&Tabelle als Text": only in windows with a table
     ui::MenuItem Drucken;
     ui::MenuItem Schliessen;
     std::unique_ptr<ui::MenuItem> Startwerte;
@@ -148,6 +151,8 @@ class TExperimentFenster : public ui::Form {
     void TimerTick();
     void ZwischenablageClick();
     void DateiClick();
+    // The table on the clipboard as tab-separated text and as CSV.
+    void TabelleTextClick();
     void DruckenClick();
     void SchliessenClick();
     void ErklaerungClick();
@@ -160,6 +165,10 @@ class TExperimentFenster : public ui::Form {
     virtual void StartwerteClick() {}
     virtual void SimulationClick() {}
     virtual void KennzahlenClick() {}
+    // The window's table as it is drawn, the header row first; empty when it shows none yet.
+    virtual QList<QStringList> TabelleAlsText() const { return {}; }
+    // Whether the window has a table at all (then its Speichern menu offers "&Tabelle als Text").
+    virtual bool HatTabelle() const { return false; }
 
   private:
     void LaufStart();

@@ -42,6 +42,8 @@ class TfrmGaltonbrett : public GaltonbrettBasisU::TGaltonbrettFenster {
     GaltonbrettBasisU::TBrettWerte BrettWerte() const override;
     void StartwerteClick() override;
     void SimulationClick() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 };
 
 namespace GaltonbrettU {

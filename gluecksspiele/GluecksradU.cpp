@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/GluecksradDlgU.h"
 #include "platform/Application.h"
@@ -223,4 +224,17 @@ void TfrmGluecksrad::Berechnen(int links, int oben, int zeilenhoehe, int spalten
 
 void TfrmGluecksrad::KennzahlenClick() {
     KennzahlenDlgU::Zeige(KennzahlenBerechnen(GluecksradDlgU::Sektoren(), AnzahlWH));
+}
+
+QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
+    using namespace GlobalU;
+    if (!StartwerteGesetzt) return {};
+    const int n = GluecksradDlgU::Sektoren();
+    QList<TabellenText::TAusgang> ausgaenge;
+    for (int i = 1; i <= n; ++i)
+        ausgaenge << TabellenText::TAusgang{QString::number(i),
+                                            GluecksradU::SektorAnzahl.at(static_cast<std::size_t>(i)),
+                                            GluecksradU::SektorProzent.at(static_cast<std::size_t>(i))};
+    return TabellenText::Haeufigkeiten(QStringLiteral("Sektoren"), ausgaenge, SimulationFertig, AktVersuch,
+                                       AnzahlWH);
 }

@@ -83,6 +83,8 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 };
 
 namespace GluecksradU {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "common/GlobalU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "platform/Application.h"
@@ -378,4 +379,39 @@ void TfrmGrenzwert::Berechnen() {
                          ++spalte;
                      }
                  }});
+}
+
+QList<QStringList> TfrmGrenzwert::TabelleAlsText() const {
+    using namespace GlobalU;
+    using namespace GrenzwertU;
+    if (!StartwerteGesetzt) return {};
+    const int art = GrenzwertDlgU::Auswahl;
+    const TExperiment& x = Experiment(art);
+    const std::int32_t n = GrenzwertDlgU::AnzahlVersuche;
+    const bool fertig = SimulationFertig;
+    QList<QStringList> t;
+    t << QStringList{QString::fromLatin1(x.Kopf), QStringLiteral("Anzahl"), QStringLiteral("h(E)")};
+    for (int k = 0; k < x.Ausgaenge; ++k) {
+        const std::int32_t h = Haeufigkeit.at(static_cast<std::size_t>(k));
+        t << QStringList{QString::number(x.ErsteNummer + k), fertig ? QString::number(h) : QString(),
+                         fertig ? Zahlen::Prozent(h, n) : QString()};
+    }
+    t << QStringList{QStringLiteral("Summe"), fertig ? QString::number(AktVersuch) : QString(),
+                     fertig ? Zahlen::Prozent(AktVersuch, n) : QString()};
+
+    // The tenths of the series: the counts they were taken at, and h(k) where the series reached them.
+    t << QStringList{};
+    QStringList kopf{QStringLiteral("Anzahl")};
+    for (int sp = 1; sp <= 10; ++sp) kopf << QString::number(sp * (n / 10));
+    t << kopf;
+    const int spalten = fertig ? std::min<std::int32_t>(10, AktVersuch / Zehntel(n)) : 0;
+    for (int k = 0; k < x.Ausgaenge; ++k) {
+        QStringList zeile{QStringLiteral("h(") + QString::number(x.ErsteNummer + k) + QLatin1Char(')')};
+        for (int sp = 1; sp <= 10; ++sp)
+            zeile << (sp <= spalten
+                          ? Zahlen::FloatToText(Zwischenstand.at(static_cast<std::size_t>(10 * k + sp)), 3)
+                          : QString());
+        t << zeile;
+    }
+    return t;
 }

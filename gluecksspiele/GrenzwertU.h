@@ -133,6 +133,9 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
   protected:
     void StartwerteClick() override;
     void SimulationClick() override;
+    // The frequency table, then after an empty row the table of the tenths.
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 
   private:
     void AlleNeuZeichnen();

@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/MuenzenDlgU.h"
 #include "platform/Application.h"
@@ -201,4 +202,17 @@ void TfrmMuenzen::Berechnen() {
 
 void TfrmMuenzen::KennzahlenClick() {
     KennzahlenDlgU::Zeige(KennzahlenBerechnen(MuenzenDlgU::AnzahlWuerfe, AnzahlWH));
+}
+
+QList<QStringList> TfrmMuenzen::TabelleAlsText() const {
+    using namespace GlobalU;
+    if (!StartwerteGesetzt) return {};
+    const int n = MuenzenDlgU::AnzahlWuerfe;
+    QList<TabellenText::TAusgang> ausgaenge;
+    for (int k = 0; k <= n; ++k)
+        ausgaenge << TabellenText::TAusgang{QString::number(k),
+                                            MuenzenU::WappenAnzahl.at(static_cast<std::size_t>(k)),
+                                            MuenzenU::WappenWkt.at(static_cast<std::size_t>(k))};
+    return TabellenText::Haeufigkeiten(QStringLiteral("Wappen"), ausgaenge, SimulationFertig, AktVersuch,
+                                       AnzahlWH);
 }

@@ -76,6 +76,8 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 };
 
 namespace MuenzenU {

@@ -5,6 +5,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/RouletteDlgU.h"
 #include "platform/Application.h"
@@ -397,3 +398,34 @@ void TfrmRoulette::Berechnen() {
 }
 
 void TfrmRoulette::KennzahlenClick() { KennzahlenDlgU::Zeige(RouletteU::KennzahlenBerechnen()); }
+
+QList<QStringList> TfrmRoulette::TabelleAlsText() const {
+    using namespace GlobalU;
+    using namespace RouletteU;
+    // The counts stand on the table only after a run; the board itself has no numbers to copy.
+    if (!StartwerteGesetzt || !SimulationFertig) return {};
+    const int n = EndAnzahlWH;
+    QList<QStringList> t;
+    t << QStringList{QStringLiteral("Zahl"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert")};
+    int summe = 0;
+    for (int z = 0; z < Felder; ++z) {
+        const int anzahl = EndAnzahl.at(static_cast<std::size_t>(z));
+        summe += anzahl;
+        t << QStringList{QString::number(z), QString::number(anzahl), Zahlen::Prozent(anzahl, n, 2)};
+    }
+    t << QStringList{QStringLiteral("Summe"), QString::number(summe), Zahlen::Prozent(summe, n, 2)};
+    t << QStringList{};
+    // The chances under the names the statistics boxes give them, the percentages to one decimal.
+    const std::pair<QString, int> chancen[] = {
+        {QStringLiteral("1 - 18"), AnzahlManque},      {QStringLiteral("19 - 36"), AnzahlPasse},
+        {QStringLiteral("Ungerade"), AnzahlImpair},    {QStringLiteral("Gerade"), AnzahlPair},
+        {QStringLiteral("Rot"), AnzahlRouge},          {QStringLiteral("Schwarz"), AnzahlNoir},
+        {QStringLiteral("1.Dutzend"), AnzahlDutzend1}, {QStringLiteral("2.Dutzend"), AnzahlDutzend2},
+        {QStringLiteral("3.Dutzend"), AnzahlDutzend3}, {QStringLiteral("1.Kolonne"), AnzahlKolonne1},
+        {QStringLiteral("2.Kolonne"), AnzahlKolonne2}, {QStringLiteral("3.Kolonne"), AnzahlKolonne3},
+    };
+    t << QStringList{QStringLiteral("Chance"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert")};
+    for (const auto& [name, anzahl] : chancen)
+        t << QStringList{name, QString::number(anzahl), Zahlen::Prozent(anzahl, n, 1)};
+    return t;
+}

@@ -110,6 +110,9 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override;
+    // The numbers' counts with a sum row, then after an empty row those of the chances.
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 };
 
 namespace RouletteU {

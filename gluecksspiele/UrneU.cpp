@@ -561,3 +561,43 @@ void TfrmUrne::ZusatzberechnungClick() {
     ZusatzAktiv = true;
     ui::Application::Flush();
 }
+
+QList<QStringList> TfrmUrne::TabelleAlsText() const {
+    using namespace GlobalU;
+    using namespace UrneU;
+    if (!StartwerteGesetzt) return {};
+    // The balls of an outcome are pictures on the screen; in the text they are their colour letters.
+    QList<QStringList> t;
+    t << QStringList{QStringLiteral("Kugeln"), QStringLiteral("Anzahl"), QStringLiteral("Simuliert"),
+                     QStringLiteral("Berechnet")};
+    for (int r = 1; r <= AnzahlErgebnisse && r <= MaxErgebnisse; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        const int anzahl = ErgebnisAnzahl[i];
+        t << QStringList{Ergebnisse[i], SimulationFertig ? QString::number(anzahl) : QString(),
+                         SimulationFertig ? Prozent(Anteil(anzahl, AnzahlWH)) : QString(),
+                         Prozent(ErgebnisProzent[i])};
+    }
+    const int gezaehlt = GezaehlteVersuche();
+    t << QStringList{QStringLiteral("Summe"), SimulationFertig ? QString::number(gezaehlt) : QString(),
+                     SimulationFertig ? Prozent(Anteil(gezaehlt, AnzahlWH)) : QString(),
+                     Prozent(BerechneteSumme())};
+    if (ZusatzAktiv) {
+        // ZusatzSummen leaves its sums in the module, where the drawing reads them; they stay as they were.
+        const int altAnzahl = SummeAnzahl;
+        const float altSimuliert = SummeSimuliert;
+        const float altBerechnet = SummeBerechnet;
+        t << QStringList{};
+        t << QStringList{QStringLiteral("Zusatzberechnung"), QStringLiteral("Anzahl"),
+                         QStringLiteral("Simuliert"), QStringLiteral("Berechnet")};
+        for (int p = 1; p <= AnzahlZusatz; ++p) {
+            const QString& text = ZusatzTexte[static_cast<std::size_t>(p)];
+            ZusatzSummen(ZusatzCode(text));
+            t << QStringList{text, QString::number(SummeAnzahl), Prozent(SummeSimuliert),
+                             Prozent(SummeBerechnet)};
+        }
+        SummeAnzahl = altAnzahl;
+        SummeSimuliert = altSimuliert;
+        SummeBerechnet = altBerechnet;
+    }
+    return t;
+}

@@ -110,6 +110,9 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override { ZusatzberechnungClick(); }
+    // The outcome table and, once computed, the additional table after an empty row.
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 
   private:
     // The ball pictures exist while the window is open: red, blue, black (index 0, 1, 2).

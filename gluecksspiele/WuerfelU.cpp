@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "platform/Application.h"
@@ -327,4 +328,17 @@ void TfrmWuerfel::Berechnen() {
 void TfrmWuerfel::KennzahlenClick() {
     using namespace GlobalU;
     KennzahlenDlgU::Zeige(WuerfelU::KennzahlenBerechnen(WuerfelDlgU::WuerfelAuswahl, AnzahlWH));
+}
+
+QList<QStringList> TfrmWuerfel::TabelleAlsText() const {
+    using namespace GlobalU;
+    if (!StartwerteGesetzt) return {};
+    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const WuerfelU::TExperiment& x = WuerfelU::Experiment(e);
+    QList<TabellenText::TAusgang> ausgaenge;
+    for (int o = x.Erster; o <= x.Letzter; ++o)
+        ausgaenge << TabellenText::TAusgang{e == 4 && o == 19 ? QStringLiteral(">18") : QString::number(o),
+                                            WuerfelU::Anzahl(e, o), WuerfelU::Wkt(e, o)};
+    return TabellenText::Haeufigkeiten(e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"),
+                                       ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }

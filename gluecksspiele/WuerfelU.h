@@ -141,6 +141,8 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 };
 
 namespace WuerfelU {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -183,5 +184,13 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
 }
 
 void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
+
+void CopyTableToClipboard(const QString& tsv, const QString& csv) {
+    auto* daten = new QMimeData;
+    daten->setText(tsv);
+    daten->setData(QStringLiteral("text/csv"), csv.toUtf8());
+    // The clipboard owns the data from here.
+    QApplication::clipboard()->setMimeData(daten);
+}
 
 } // namespace ui

@@ -69,4 +69,7 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error);
 // Puts a picture on the clipboard.
 void CopyImageToClipboard(const QImage& image);
 
+// Puts a table on the clipboard as text: `tsv` as text/plain (UTF-8), `csv` as text/csv.
+void CopyTableToClipboard(const QString& tsv, const QString& csv);
+
 } // namespace ui

@@ -568,6 +568,10 @@ void Form::Close() {
     FinishClose();
 }
 
+void Form::CloseLater() {
+    QTimer::singleShot(0, window_, [this] { Close(); });
+}
+
 void Form::FinishClose() {
     if (!showing_) return;
     showing_ = false;

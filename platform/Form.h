@@ -97,6 +97,8 @@ class Form {
     void Hide();
     // Asks the form to close, as its close button does; FormCloseQuery may refuse.
     void Close();
+    // The same, once the handler running now has returned.
+    void CloseLater();
     bool Showing() const;
     bool IsModal() const { return modalLoop_ != nullptr; }
     // While a form shown later is modal, this one takes no input from the user (it keeps its look).

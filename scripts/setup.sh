@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libjpeg-dev libx11-dev libxkbfile-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
+  xvfb xauth xdotool xclip openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
   lintian appstream man-db
 )
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "common/GlobalU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "verteilungen/BinomialDlgU.h"
@@ -312,4 +313,8 @@ void TfrmBinomial::VerteilungskurveClick() {
 void TfrmBinomial::WahrscheinlichkeitenClick() {
     if (BinomialDlgU::frmBinomialDlg) BinomialDlgU::frmBinomialDlg->ShowModal();
     Pnt.Repaint();
+}
+
+QList<QStringList> TfrmBinomial::TabelleAlsText() const {
+    return TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
 }

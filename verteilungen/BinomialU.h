@@ -88,6 +88,8 @@ class TfrmBinomial : public TVerteilungsfenster {
     void FormActivate() override;
     void ScrNChange() override;
     void ScrPChange() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
     void PntPaint();
     void VerteilungskurveClick();
     void WahrscheinlichkeitenClick();

@@ -6,6 +6,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "verteilungen/GluecksradDlgU.h"
@@ -355,4 +356,19 @@ void TfrmGluecksrad::Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreit
 void TfrmGluecksrad::KennzahlenClick() {
     using namespace GlobalU;
     KennzahlenDlgU::Zeige(GluecksradU::KennzahlenBerechnen(GluecksradDlgU::Drehungen, AnzahlWH));
+}
+
+QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
+    using namespace GlobalU;
+    if (!StartwerteGesetzt) return {};
+    const int n = GluecksradDlgU::Drehungen;
+    QList<TabellenText::TAusgang> ausgaenge;
+    for (int k = 0; k <= n; ++k)
+        ausgaenge << TabellenText::TAusgang{QString::number(k),
+                                            GluecksradU::TrefferAnzahl.at(static_cast<std::size_t>(k)),
+                                            GluecksradU::TrefferProzent.at(static_cast<std::size_t>(k))};
+    return TabellenText::Haeufigkeiten(QStringList{QStringLiteral("Ausfall: k"), QStringLiteral("H = k"),
+                                                   QStringLiteral("rel.Häuf. h"),
+                                                   QStringLiteral("P( H = k )")},
+                                       ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }

@@ -118,6 +118,8 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     void StartwerteClick() override;
     void SimulationClick() override;
     void KennzahlenClick() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 
   private:
     void AnzeigenVerbergen(bool sichtbar);

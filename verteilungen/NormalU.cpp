@@ -8,6 +8,7 @@
 
 #include "common/FormelText.h"
 #include "common/GlobalU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "verteilungen/NormalDlgU.h"
@@ -352,4 +353,8 @@ void TfrmNormal::ScrPChange() {
     Wahrscheinlichkeit = PLesen();
     KennzahlenSetzen();
     GrundbildZeigen();
+}
+
+QList<QStringList> TfrmNormal::TabelleAlsText() const {
+    return TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
 }

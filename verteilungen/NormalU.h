@@ -108,6 +108,8 @@ class TfrmNormal : public TVerteilungsfenster {
     void FormDeactivate() override;
     void ScrNChange() override;
     void ScrPChange() override;
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
     void PntBPaint();
     void WahrscheinlichkeitenClick();
 
