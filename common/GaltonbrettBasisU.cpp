@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 
@@ -328,6 +329,18 @@ void TGaltonbrettFenster::Stoppen_Click() {
 void TGaltonbrettFenster::KennzahlenClick() {
     const TBrettWerte w = BrettWerte();
     KennzahlenDlgU::Zeige(BerechneKennzahlen(Z.FachAnzahl, w.Ebenen, w.Ablenkung));
+}
+
+QList<QStringList> TGaltonbrettFenster::TabelleAlsText() const {
+    if (!GlobalU::StartwerteGesetzt) return {};
+    const TBrettWerte w = BrettWerte();
+    QList<std::int32_t> anzahl;
+    QList<float> wkt;
+    for (int k = 0; k <= w.Ebenen; ++k) {
+        anzahl << Z.FachAnzahl.at(static_cast<std::size_t>(k));
+        wkt << BinomialWkt(w.Ebenen, k, w.Ablenkung);
+    }
+    return TabellenText::Brett(w.Ebenen, anzahl, wkt, GlobalU::SimulationFertig, GlobalU::AnzahlWH);
 }
 
 } // namespace GaltonbrettBasisU

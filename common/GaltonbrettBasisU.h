@@ -154,6 +154,9 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     void KugelZeichnen();
     virtual void Berechnen() = 0;
     void EndWerte();
+    // The board's counts and probabilities, sideways as drawn.
+    QList<QStringList> TabelleAlsText() const override;
+    bool HatTabelle() const override { return true; }
 
   protected:
     virtual TBrettWerte BrettWerte() const = 0;

@@ -1,7 +1,6 @@
 #include "gluecksspiele/GaltonbrettU.h"
 
 #include "common/GlobalU.h"
-#include "common/TabellenText.h"
 #include "gluecksspiele/GaltonbrettDlgU.h"
 #include "platform/Application.h"
 
@@ -40,17 +39,4 @@ void TfrmGaltonbrett::SimulationClick() { BrettSimulation(true); }
 void TfrmGaltonbrett::Berechnen() {
     // Left or right with probability 1/2 at every pin.
     BrettLauf([](int n) { return Kugel(n, ui::Application::Random); });
-}
-
-QList<QStringList> TfrmGaltonbrett::TabelleAlsText() const {
-    using namespace GaltonbrettU;
-    if (!GlobalU::StartwerteGesetzt) return {};
-    const GaltonbrettBasisU::TBrettWerte w = BrettWerte();
-    QList<std::int32_t> anzahl;
-    QList<float> wkt;
-    for (int k = 0; k <= w.Ebenen; ++k) {
-        anzahl << FachAnzahl.at(static_cast<std::size_t>(k));
-        wkt << GaltonbrettBasisU::BinomialWkt(w.Ebenen, k, w.Ablenkung);
-    }
-    return TabellenText::Brett(w.Ebenen, anzahl, wkt, GlobalU::SimulationFertig, GlobalU::AnzahlWH);
 }

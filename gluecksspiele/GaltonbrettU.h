@@ -42,8 +42,6 @@ class TfrmGaltonbrett : public GaltonbrettBasisU::TGaltonbrettFenster {
     GaltonbrettBasisU::TBrettWerte BrettWerte() const override;
     void StartwerteClick() override;
     void SimulationClick() override;
-    QList<QStringList> TabelleAlsText() const override;
-    bool HatTabelle() const override { return true; }
 };
 
 namespace GaltonbrettU {

@@ -1,7 +1,6 @@
 #include "verteilungen/GaltonbrettU.h"
 
 #include "common/GlobalU.h"
-#include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "verteilungen/GaltonbrettDlgU.h"
@@ -72,17 +71,4 @@ void TfrmGaltonbrett::Berechnen() {
     // Right when Random(100) falls below the whole percentage q, taken once before the trials.
     const int q = Prozentschwelle(GaltonbrettDlgU::Ablenkung);
     BrettLauf([q](int n) { return GaltonbrettU::Kugel(n, q, ui::Application::Random); });
-}
-
-QList<QStringList> TfrmGaltonbrett::TabelleAlsText() const {
-    using namespace GaltonbrettU;
-    if (!GlobalU::StartwerteGesetzt) return {};
-    const GaltonbrettBasisU::TBrettWerte w = BrettWerte();
-    QList<std::int32_t> anzahl;
-    QList<float> wkt;
-    for (int k = 0; k <= w.Ebenen; ++k) {
-        anzahl << FachAnzahl.at(static_cast<std::size_t>(k));
-        wkt << GaltonbrettBasisU::BinomialWkt(w.Ebenen, k, w.Ablenkung);
-    }
-    return TabellenText::Brett(w.Ebenen, anzahl, wkt, GlobalU::SimulationFertig, GlobalU::AnzahlWH);
 }
