@@ -201,8 +201,8 @@ TExperimentFenster::TExperimentFenster(TFenster art)
         pWH->Hide();
     }
 
+    // The file types come with every save (BildSpeichern).
     SavePictureDialog.FileName = P.JpegName;
-    SavePictureDialog.Filter = BildFilter();
 
     if (!IstVerteilungsfenster(P)) {
         Startwerte = std::make_unique<ui::MenuItem>(*this, QStringLiteral("&Startwerte"), Erklaerung);
@@ -257,16 +257,8 @@ void TExperimentFenster::BeschreibungStil() {
 void TExperimentFenster::RahmenAktivieren() {
     using namespace GlobalU;
     StartwerteGesetzt = false;
-    EscGedrueckt = false;
-    Laeuft = true;
     SimulationFertig = false;
-    if (!P.Maximieren) KleinerBildschirm = false;
-    if (KleinerBildschirm) Maximize();
-    // The forms are laid out in logical pixels at 96 per inch: every font size of the windows is
-    // rnd(size × Skalierung), and with this scale of 1 the windows write the sizes themselves.
-    Skalierung = 96.0f / 96.0f;
-    FormCanvas = &Canvas();
-    TabelleText.SetVisible(HatTabelle());
+    VerteilungAktivieren();
     Geschwindigkeit = P.GeschwindigkeitStart;
     if (Simulation) Simulation->SetEnabled(false);
     Drucken.SetEnabled(false);
@@ -285,6 +277,8 @@ void TExperimentFenster::VerteilungAktivieren() {
     Laeuft = true;
     if (!P.Maximieren) KleinerBildschirm = false;
     if (KleinerBildschirm) Maximize();
+    // The forms are laid out in logical pixels at 96 per inch: every font size of the windows is
+    // rnd(size × Skalierung), and with this scale of 1 the windows write the sizes themselves.
     Skalierung = 96.0f / 96.0f;
     FormCanvas = &Canvas();
     TabelleText.SetVisible(HatTabelle());

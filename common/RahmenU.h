@@ -121,7 +121,8 @@ class TExperimentFenster : public ui::Form {
 
     // Activation of a simulation window (steps 1–9); the window's own steps follow in its FormActivate.
     void RahmenAktivieren();
-    // Activation of a distribution window: EscGedrueckt, Laeuft, maximising, Skalierung.
+    // Activation of a distribution window: EscGedrueckt, Laeuft, maximising, Skalierung, the surface
+    // and the table item; a simulation window's activation begins with the same.
     void VerteilungAktivieren();
     // Quits the help and forgets the surfaces the window lent to GlobalU.
     void FormDeactivate() override;

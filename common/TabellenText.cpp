@@ -6,7 +6,8 @@ namespace TabellenText {
 
 namespace {
 
-QString TsvZelle(QString zelle) {
+QString TsvZelle(const QString& text) {
+    QString zelle = text;
     for (QChar& c : zelle)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
     return zelle;
@@ -22,28 +23,27 @@ QString CsvZelle(const QString& zelle) {
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-} // namespace
-
-QString Tsv(const TTabelle& tabelle) {
+// The rows joined, each cell through `zelle`, with `trenner` between cells and `ende` after each row.
+QString Verbinden(const TTabelle& tabelle, QString (*zelle)(const QString&), QChar trenner,
+                  const QString& ende) {
     QString text;
     for (const QStringList& zeile : tabelle) {
         QStringList zellen;
         zellen.reserve(zeile.size());
-        for (const QString& z : zeile) zellen << TsvZelle(z);
-        text += zellen.join(QLatin1Char('\t')) + QLatin1Char('\n');
+        for (const QString& z : zeile) zellen << zelle(z);
+        text += zellen.join(trenner) + ende;
     }
     return text;
 }
 
+} // namespace
+
+QString Tsv(const TTabelle& tabelle) {
+    return Verbinden(tabelle, TsvZelle, QLatin1Char('\t'), QStringLiteral("\n"));
+}
+
 QString Csv(const TTabelle& tabelle) {
-    QString text;
-    for (const QStringList& zeile : tabelle) {
-        QStringList zellen;
-        zellen.reserve(zeile.size());
-        for (const QString& z : zeile) zellen << CsvZelle(z);
-        text += zellen.join(QLatin1Char(';')) + QStringLiteral("\r\n");
-    }
-    return text;
+    return Verbinden(tabelle, CsvZelle, QLatin1Char(';'), QStringLiteral("\r\n"));
 }
 
 TTabelle Haeufigkeiten(const QString& erste, const QList<TAusgang>& ausgaenge, bool mitErgebnis,

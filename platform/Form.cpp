@@ -498,7 +498,7 @@ void Form::Hide() {
 bool Form::Showing() const { return showing_; }
 
 Form* Form::Owner() const {
-    // The innermost modal form on screen, else the active window, else the form shown last.
+    // The innermost modal form on screen, else the active window's form.
     const auto& stack = ModalStack();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
         if (*it != this && (*it)->showing_ && (*it)->window_->isVisible()) return *it;
@@ -511,14 +511,13 @@ int Form::ShowModal() {
     modalResult_ = mrNone;
     // Modal for the window system too: transient for the window that opened it, so the window manager
     // keeps it above that window and gives it the focus, and Qt blocks the input of that window.
-    Form* owner = Owner();
+    owner_ = Owner();
     // Only a dialog is transient for another window on X11; a form with nothing beneath it stays a
     // window of its own.
-    const Qt::WindowFlags art = owner ? Qt::Dialog : Qt::Window;
+    const Qt::WindowFlags art = owner_ ? Qt::Dialog : Qt::Window;
     if ((window_->windowFlags() & Qt::WindowType_Mask) != art)
         window_->setWindowFlags((window_->windowFlags() & ~Qt::WindowType_Mask) | art);
     window_->setWindowModality(Qt::WindowModal);
-    owner_ = owner;
     ModalStack().push_back(this);
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -536,14 +535,14 @@ int Form::ShowModal() {
     }
     if (showing_) loop.exec();
     modalLoop_ = nullptr;
-    owner_ = nullptr;
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     // The window the form belonged to takes the keyboard again, as the window manager gives it back.
-    if (owner && owner->showing_ && owner->window_->isVisible()) {
-        owner->window_->activateWindow();
-        QApplication::setActiveWindow(owner->window_);
+    if (owner_ && owner_->showing_ && owner_->window_->isVisible()) {
+        owner_->window_->activateWindow();
+        QApplication::setActiveWindow(owner_->window_);
     }
+    owner_ = nullptr;
     return modalResult_;
 }
 

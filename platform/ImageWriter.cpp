@@ -42,8 +42,6 @@ int NewTempFile(const QByteArray& folder, QByteArray& name) {
     return -1;
 }
 
-} // namespace
-
 QString PictureTargetProblem(const QImage& image, const QString& path) {
     if (image.isNull()) return QStringLiteral("Es gibt kein Bild zum Speichern.");
     if (QFileInfo(path).fileName().isEmpty()) return QStringLiteral("Es fehlt der Dateiname.");
@@ -110,37 +108,42 @@ QString WriteErrorReason(int error) {
     }
 }
 
-QString WriteFailureText(const QString& path, const QString& reason) {
-    return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
+} // namespace
+
+bool WritePicture(const QImage& image, const QString& path, QImage::Format format, const Encoder& encode,
+                  QString* errorText) {
+    const auto fail = [&](const QString& reason) {
+        if (errorText)
+            *errorText =
+                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
+        return false;
+    };
+    if (const QString problem = PictureTargetProblem(image, path); !problem.isEmpty()) return fail(problem);
+    const QImage converted = image.convertToFormat(format);
+    if (converted.isNull()) return fail(QStringLiteral("Für das Bild reicht der Speicher nicht."));
+    // Encoded in memory first, so that a failing encoder and a failing disk are told apart and the
+    // file is written in one go.
+    QByteArray bytes;
+    if (const QString problem = encode(converted, bytes); !problem.isEmpty()) return fail(problem);
+    const int error = WriteFileReplacing(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (error != 0) return fail(WriteErrorReason(error));
+    return true;
 }
 
 } // namespace detail
 
 bool WritePng(const QImage& image, const QString& path, QString* errorText) {
-    const auto fail = [&](const QString& reason) {
-        if (errorText) *errorText = detail::WriteFailureText(path, reason);
-        return false;
-    };
-    if (const QString problem = detail::PictureTargetProblem(image, path); !problem.isEmpty())
-        return fail(problem);
-
     // Without an alpha channel the file is plain 24-bit RGB; the captured windows are opaque.
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    if (rgb.isNull()) return fail(QStringLiteral("Für das Bild reicht der Speicher nicht."));
-
-    // Encoded in memory first, so that a failing encoder and a failing disk are told apart and the
-    // file is written in one go.
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(rgb)) return fail(QStringLiteral("Das Bild ließ sich nicht als PNG kodieren."));
-    buffer.close();
-
-    const int error =
-        detail::WriteFileReplacing(path, data.constData(), static_cast<std::size_t>(data.size()));
-    if (error != 0) return fail(detail::WriteErrorReason(error));
-    return true;
+    return detail::WritePicture(
+        image, path, QImage::Format_RGB32,
+        [](const QImage& rgb, QByteArray& bytes) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "png");
+            return writer.write(rgb) ? QString()
+                                     : QStringLiteral("Das Bild ließ sich nicht als PNG kodieren.");
+        },
+        errorText);
 }
 
 } // namespace ui

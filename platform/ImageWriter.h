@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <cstddef>
+#include <functional>
 
 namespace ui {
 
@@ -15,21 +16,13 @@ bool WritePng(const QImage& image, const QString& path, QString* errorText);
 
 namespace detail {
 
-// What both picture writers share.
-
-// Why the picture cannot be written at all (no picture, no file name), or an empty text.
-QString PictureTargetProblem(const QImage& image, const QString& path);
-
-// Writes the bytes to a fresh temporary file in the target's folder and renames it onto the target.
-// Returns 0, or the errno of the step that failed; then the temporary file is gone and the target is
-// as it was. An existing file keeps its permissions.
-int WriteFileReplacing(const QString& path, const char* data, std::size_t size);
-
-// A German reason for an errno of WriteFileReplacing.
-QString WriteErrorReason(int error);
-
-// "Die Datei „path“ konnte nicht geschrieben werden: reason"
-QString WriteFailureText(const QString& path, const QString& reason);
+// What both picture writers share: the picture converted to `format`, handed to `encode` (which fills
+// the bytes, or returns why it could not), written to a fresh temporary file in the target's folder
+// and renamed onto the target. An existing file keeps its permissions, and on any failure it stays as
+// it was; errorText then gets "Die Datei „path“ konnte nicht geschrieben werden: reason".
+using Encoder = std::function<QString(const QImage& converted, QByteArray& bytes)>;
+bool WritePicture(const QImage& image, const QString& path, QImage::Format format, const Encoder& encode,
+                  QString* errorText);
 
 } // namespace detail
 

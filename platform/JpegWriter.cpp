@@ -31,8 +31,7 @@ struct FehlerManager {
 // Warnings of the encoder are of no use to the user; libjpeg would print them to stderr.
 void KeineWarnung(j_common_ptr) {}
 
-// The encoder writes into memory first, so a failing disk and a failing encoder are told apart and
-// the file is written in one go afterwards.
+// The encoder writes into memory (see detail::WritePicture).
 struct SpeicherZiel {
     jpeg_destination_mgr Basis; // first member, as above
     std::vector<JOCTET>* Daten;
@@ -122,27 +121,19 @@ bool Kodieren(const QImage& rgb, std::vector<JOCTET>& daten, FehlerManager& f) {
 } // namespace
 
 bool WriteJpeg(const QImage& image, const QString& path, QString* errorText) {
-    const auto melde = [&](const QString& grund) {
-        if (errorText) *errorText = detail::WriteFailureText(path, grund);
-        return false;
-    };
-
-    if (const QString problem = detail::PictureTargetProblem(image, path); !problem.isEmpty())
-        return melde(problem);
-
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-    if (rgb.isNull()) return melde(QStringLiteral("Für das Bild reicht der Speicher nicht."));
-
-    std::vector<JOCTET> daten;
-    FehlerManager f;
-    if (!Kodieren(rgb, daten, f))
-        return melde(QStringLiteral("Das Bild ließ sich nicht als JPEG kodieren (%1).")
-                         .arg(QString::fromLocal8Bit(f.Meldung)));
-
-    const int fehler =
-        detail::WriteFileReplacing(path, reinterpret_cast<const char*>(daten.data()), daten.size());
-    if (fehler != 0) return melde(detail::WriteErrorReason(fehler));
-    return true;
+    return detail::WritePicture(
+        image, path, QImage::Format_RGB888,
+        [](const QImage& rgb, QByteArray& bytes) {
+            std::vector<JOCTET> daten;
+            FehlerManager f;
+            if (!Kodieren(rgb, daten, f))
+                return QStringLiteral("Das Bild ließ sich nicht als JPEG kodieren (%1).")
+                    .arg(QString::fromLocal8Bit(f.Meldung));
+            bytes =
+                QByteArray(reinterpret_cast<const char*>(daten.data()), static_cast<qsizetype>(daten.size()));
+            return QString();
+        },
+        errorText);
 }
 
 } // namespace ui

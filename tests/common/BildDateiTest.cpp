@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include "support/Dateigrenze.h"
+
 #include <functional>
 #include <memory>
-#include <sys/resource.h>
 
 #include "common/BildDatei.h"
 #include "platform/Dialogs.h"
@@ -239,15 +239,11 @@ TEST_F(BildSpeichernTest, AFailedPngWriteKeepsTheOldFileAndShowsFehler) {
     });
     ui::SavePictureDialog dialog;
 
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit knapp = vorher;
-    knapp.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
-    const bool ok = BildSpeichern(Fensterbild(), dialog, nullptr);
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    bool ok = false;
+    {
+        const TestSupport::TDateiGrenze grenze(4096);
+        ok = BildSpeichern(Fensterbild(), dialog, nullptr);
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(Meldungen, QStringList{"Fehler: Die Datei „" + pfad +

@@ -121,13 +121,13 @@ e2e_wait_window() {
   return 1
 }
 
-# e2e_wait_placed ID [SECONDS]: waits until the window manager has framed the window
-# (_NET_FRAME_EXTENTS) and the framed window reads the same place and size three times in a row: a
-# window first shown is placed once more when its frame is known.
-e2e_wait_placed() {
-  local id="$1" secs="${2:-10}" last="" now same=0 _
-  for _ in $(seq 1 $((secs * 10))); do
-    now=$(e2e_outer_geometry "$id" 2>/dev/null) || now=""
+# _e2e_wait_same TRIES PAUSE COMMAND...: waits until COMMAND prints the same non-empty text three
+# times in a row, PAUSE seconds apart; at most TRIES readings.
+_e2e_wait_same() {
+  local tries="$1" pause="$2" last="" now same=0 _
+  shift 2
+  for _ in $(seq 1 "$tries"); do
+    now=$("$@" 2>/dev/null) || now=""
     if [ -n "$now" ] && [ "$now" = "$last" ]; then
       same=$((same + 1))
       [ "$same" -ge 2 ] && return 0
@@ -135,10 +135,15 @@ e2e_wait_placed() {
       same=0
     fi
     last="$now"
-    sleep 0.1
+    sleep "$pause"
   done
   return 1
 }
+
+# e2e_wait_placed ID [SECONDS]: waits until the window manager has framed the window
+# (_NET_FRAME_EXTENTS) and the framed window reads the same place and size three times in a row: a
+# window first shown is placed once more when its frame is known.
+e2e_wait_placed() { _e2e_wait_same $(( ${2:-10} * 10 )) 0.1 e2e_outer_geometry "$1"; }
 
 # e2e_wait_gone NAME [SECONDS]
 e2e_wait_gone() {
@@ -297,21 +302,7 @@ e2e_wait_changed() { e2e_wait_for "${3:-10}" e2e_picture_is_not "$1" "$2"; }
 # e2e_wait_still ID [SECONDS]: waits until the window's picture stands still: the same three times,
 # 0.2 s apart (a window being drawn, or running, changes within that). Not for a window whose text
 # field has the focus: its cursor blinks.
-e2e_wait_still() {
-  local id="$1" secs="${2:-20}" last="" now same=0 _
-  for _ in $(seq 1 $((secs * 5))); do
-    now=$(e2e_picture "$id")
-    if [ -n "$now" ] && [ "$now" = "$last" ]; then
-      same=$((same + 1))
-      [ "$same" -ge 2 ] && return 0
-    else
-      same=0
-    fi
-    last="$now"
-    sleep 0.2
-  done
-  return 1
-}
+e2e_wait_still() { _e2e_wait_same $(( ${2:-20} * 5 )) 0.2 e2e_picture "$1"; }
 
 # e2e_wait_file PATH [SECONDS]: waits until the file exists, is not empty and has stopped growing
 # (the same size twice, 0.2 s apart).

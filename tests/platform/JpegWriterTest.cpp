@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include "support/Dateigrenze.h"
+
 #include <cstdio>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -203,16 +203,12 @@ TEST_F(JpegWriterTest, AFailedWriteLeavesTheExistingFileIntact) {
     }
     const QImage bild = Testbild();
 
-    rlimit vorher{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-    const auto signalVorher = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit knapp = vorher;
-    knapp.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
     QString fehler;
-    const bool ok = ui::WriteJpeg(bild, pfad, &fehler);
-    ::setrlimit(RLIMIT_FSIZE, &vorher);
-    std::signal(SIGXFSZ, signalVorher);
+    bool ok = false;
+    {
+        const TestSupport::TDateiGrenze grenze(4096);
+        ok = ui::WriteJpeg(bild, pfad, &fehler);
+    }
 
     EXPECT_FALSE(ok);
     EXPECT_EQ(fehler, "Die Datei „" + pfad + "“ konnte nicht geschrieben werden: Die Datei ist zu groß.");
