@@ -1,6 +1,8 @@
 // A Galton board run at speed 0 against the bare cost of the tile copies it makes: 1000 balls through
-// 10 rows, each frame composing the ball in its tile (copy, AND, XOR) and copying the tile to the board.
-// The run may cost at most twice the bare copies; "Verhaeltnis" says how it stands.
+// 10 rows, each frame putting the clean 21 × 21 area on the board and combining the ball into it (mask
+// with AND, ball with XOR). The run may cost at most twice the bare copies; "Verhaeltnis" says how it
+// stands. BM_Kachelpaar is the bare AND-then-XOR of one tile's ball pair, in nanoseconds.
+// At ratio 2 (QT_SCALE_FACTOR=2) the same figures are taken on surfaces of twice the pixels each way.
 #include <QApplication>
 #include <QRect>
 #include <benchmark/benchmark.h>
@@ -45,18 +47,15 @@ double KachelkopienSekunden(TfrmGaltonbrett& frm) {
     using namespace GaltonbrettU;
     ui::Surface& brett = frm.PntTab.Canvas();
     ui::Surface& grund = *frm.Hintergrundbild;
-    ui::Surface& kachel = *frm.Kugelkachel;
-    const QImage& maske = frm.imgS.Picture();
-    const QImage& kugel = frm.imgK.Picture();
-    const QRect k(0, 0, KachelGroesse, KachelGroesse);
-    const QRect innen(KugelRand, KugelRand, KugelGroesse, KugelGroesse);
+    const QImage& maske = frm.KugelBild.Maske;
+    const QImage& kugel = frm.KugelBild.Kugel;
     const QRect bild(0, 0, KugelGroesse, KugelGroesse);
     auto zeichne = [&](int x, int y) {
         const QRect ort(x, y, KachelGroesse, KachelGroesse);
-        kachel.CopyRect(k, grund, ort);
-        kachel.CopyRect(innen, maske, bild, ui::CopyMode::SrcAnd);
-        kachel.CopyRect(innen, kugel, bild, ui::CopyMode::SrcInvert);
-        brett.CopyRect(ort, kachel, k);
+        const QRect innen(x + KugelRand, y + KugelRand, KugelGroesse, KugelGroesse);
+        brett.CopyRect(ort, grund, ort);
+        brett.CopyRect(innen, maske, bild, ui::CopyMode::SrcAnd);
+        brett.CopyRect(innen, kugel, bild, ui::CopyMode::SrcInvert);
     };
     const auto start = Uhr::now();
     for (int t = 0; t < Kugeln; ++t) {
@@ -94,6 +93,27 @@ void BM_Galtonbrett_Lauf(benchmark::State& state) {
     b.Frm.Close();
 }
 BENCHMARK(BM_Galtonbrett_Lauf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One tile's ball pair, AND then XOR, on the board, the tile stepping along a row of the board as a
+// falling ball does (so that every device phase of a fractional ratio is met).
+void BM_Kachelpaar(benchmark::State& state) {
+    using namespace GaltonbrettU;
+    TBrett b;
+    ui::Surface& brett = b.Frm.PntTab.Canvas();
+    const QImage& maske = b.Frm.KugelBild.Maske;
+    const QImage& kugel = b.Frm.KugelBild.Kugel;
+    const QRect bild(0, 0, KugelGroesse, KugelGroesse);
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 100 + (i++ & 255);
+        const QRect innen(x + KugelRand, 100 + KugelRand, KugelGroesse, KugelGroesse);
+        brett.CopyRect(innen, maske, bild, ui::CopyMode::SrcAnd);
+        brett.CopyRect(innen, kugel, bild, ui::CopyMode::SrcInvert);
+    }
+    benchmark::DoNotOptimize(brett.Image().constBits());
+    b.Frm.Close();
+}
+BENCHMARK(BM_Kachelpaar)->Unit(benchmark::kNanosecond)->MinTime(0.5);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "common/GaltonbrettBasisU.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/GlobalU.h"
@@ -88,16 +89,19 @@ GlobalU::TKennzahlen BerechneKennzahlen(const TFachAnzahl& fach, int n, float p)
     return z;
 }
 
-TKugelBilder KugelBilder() {
-    const QImage svg = ui::RenderSvg(QStringLiteral(":/art/galton_kugel.svg"), KugelGroesse, KugelGroesse)
-                           .convertToFormat(QImage::Format_ARGB32);
-    TKugelBilder b{QImage(KugelGroesse, KugelGroesse, QImage::Format_RGB32),
-                   QImage(KugelGroesse, KugelGroesse, QImage::Format_RGB32)};
-    for (int y = 0; y < KugelGroesse; ++y) {
+TKugelBilder KugelBilder(qreal ratio) {
+    ratio = std::max<qreal>(1, ratio);
+    const int g = ui::Surface::DeviceEdge(KugelGroesse, ratio);
+    const QImage svg =
+        ui::RenderSvg(QStringLiteral(":/art/galton_kugel.svg"), g, g).convertToFormat(QImage::Format_ARGB32);
+    TKugelBilder b{QImage(g, g, QImage::Format_RGB32), QImage(g, g, QImage::Format_RGB32)};
+    b.Kugel.setDevicePixelRatio(ratio);
+    b.Maske.setDevicePixelRatio(ratio);
+    for (int y = 0; y < g; ++y) {
         const auto* s = reinterpret_cast<const QRgb*>(svg.constScanLine(y));
         auto* k = reinterpret_cast<QRgb*>(b.Kugel.scanLine(y));
         auto* m = reinterpret_cast<QRgb*>(b.Maske.scanLine(y));
-        for (int x = 0; x < KugelGroesse; ++x) {
+        for (int x = 0; x < g; ++x) {
             // A pixel belongs to the disc when it is at least half covered; the disc keeps its full
             // colour to the rim, as a bitmap ball does.
             const bool scheibe = qAlpha(s[x]) >= 128;
@@ -178,6 +182,7 @@ TGaltonbrettFenster::TGaltonbrettFenster(RahmenU::TFenster art, TBrettZustand zu
     const TKugelBilder bilder = KugelBilder();
     imgK.SetPicture(bilder.Kugel);
     imgS.SetPicture(bilder.Maske);
+    KugelBild = PntTab.Canvas().Ratio() == 1 ? bilder : KugelBilder(PntTab.Canvas().Ratio());
     imgK.Hide();
     imgS.Hide();
     PntTab.OnPaint = [this] { PntTabPaint(); };
@@ -194,18 +199,19 @@ void TGaltonbrettFenster::FormActivate() {
     GlobalU::TabCanvas = &PntTab.Canvas();
     Z.BrettCanvas = &PntTab.Canvas();
     for (ui::Control* c : Zeile) c->Hide();
-    Hintergrundbild = std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor());
-    Kugelkachel = std::make_unique<ui::Surface>(KachelGroesse, KachelGroesse);
+    Hintergrundbild =
+        std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor(), PntTab.Canvas().Ratio());
 }
 
 void TGaltonbrettFenster::FormDeactivate() {
     TExperimentFenster::FormDeactivate();
     Hintergrundbild.reset();
-    Kugelkachel.reset();
 }
 
 void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {
     if (!Z.BrettCanvas) return;
+    Z.BrettCanvas->SetPending(nullptr);
+    KugelDa = false;
     const TBrettWerte w = BrettWerte();
     ZeichneBrett(*Z.BrettCanvas, X, Y, w.Ebenen, w.Ablenkung, w.Koeffizienten);
     if (Hintergrundbild)
@@ -215,21 +221,51 @@ void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {
 }
 
 void TGaltonbrettFenster::KugelZeichnen() {
-    if (!Hintergrundbild || !Kugelkachel || !Z.BrettCanvas) return;
-    const QRect kachel(0, 0, KachelGroesse, KachelGroesse);
-    const QRect kugel(KugelRand, KugelRand, KugelGroesse, KugelGroesse);
-    const QRect bild(0, 0, KugelGroesse, KugelGroesse);
+    if (!Hintergrundbild || !Z.BrettCanvas) return;
+    // The tile is composed where it is shown: the clean 21 × 21 area, the mask ANDed and the ball
+    // XORed in at (3, 3). Nothing reaches the screen between these three steps, so every frame shows
+    // the finished tile; and on the board itself the ball lands on exactly its device pixels at any
+    // ratio, where a separate tile picture would be off by one at a fractional ratio.
+    ui::Surface& brett = *Z.BrettCanvas;
+    brett.SetPending(nullptr);
     const QRect ort(Z.KugelX, Z.KugelY, KachelGroesse, KachelGroesse);
-    Kugelkachel->CopyRect(kachel, *Hintergrundbild, ort);
-    Kugelkachel->CopyRect(kugel, imgS.Picture(), bild, ui::CopyMode::SrcAnd);
-    Kugelkachel->CopyRect(kugel, imgK.Picture(), bild, ui::CopyMode::SrcInvert);
-    Z.BrettCanvas->CopyRect(ort, *Kugelkachel, kachel);
+    const QRect kugel(Z.KugelX + KugelRand, Z.KugelY + KugelRand, KugelGroesse, KugelGroesse);
+    const QRect bild(0, 0, KugelGroesse, KugelGroesse);
+    // Frame after frame the new tile covers the ball before; after frames that were not drawn (speed
+    // 0) the ball drawn last is put back to the clean board first.
+    if (KugelDa) {
+        const QRect alt(KugelGezeichnet, QSize(KachelGroesse, KachelGroesse));
+        if (!ort.contains(alt.adjusted(KugelRand, KugelRand, -(KachelGroesse - KugelRand - KugelGroesse),
+                                       -(KachelGroesse - KugelRand - KugelGroesse))))
+            brett.CopyRect(alt, *Hintergrundbild, alt);
+    }
+    KugelDa = true;
+    KugelGezeichnet = ort.topLeft();
+    brett.CopyRect(ort, *Hintergrundbild, ort);
+    brett.CopyRect(kugel, KugelBild.Maske, bild, ui::CopyMode::SrcAnd);
+    brett.CopyRect(kugel, KugelBild.Kugel, bild, ui::CopyMode::SrcInvert);
+}
+
+// At speed 0 the frames are drawn only when they reach the screen: at the next flush or paint of the
+// board, which draws the ball where it is then, so whatever the screen shows is a frame of the fall as
+// it would have been drawn. At any other speed every frame is drawn and flushed at once.
+void TGaltonbrettFenster::KugelSchritt() {
+    if (GlobalU::Geschwindigkeit == 0 && Z.BrettCanvas)
+        Z.BrettCanvas->SetPending([this] { KugelZeichnen(); });
+    else
+        KugelZeichnen();
 }
 
 void TGaltonbrettFenster::KugelLoeschen() {
     if (!Hintergrundbild || !Z.BrettCanvas) return;
+    Z.BrettCanvas->SetPending(nullptr);
     const QRect ort(Z.KugelX, Z.KugelY, KachelGroesse, KachelGroesse);
     Z.BrettCanvas->CopyRect(ort, *Hintergrundbild, ort);
+    if (KugelDa && KugelGezeichnet != ort.topLeft()) {
+        const QRect alt(KugelGezeichnet, ort.size());
+        Z.BrettCanvas->CopyRect(alt, *Hintergrundbild, alt);
+    }
+    KugelDa = false;
 }
 
 void TGaltonbrettFenster::PntTabPaint() {
@@ -290,7 +326,7 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
                             const TKugelweg weg = kugel(n);
                             for (int f = 0; f < Einlaufschritte; ++f) {
                                 Z.KugelY += 1;
-                                KugelZeichnen();
+                                KugelSchritt();
                                 ui::Application::Sleep(Geschwindigkeit);
                             }
                             for (int l = 0; l < n; ++l) {
@@ -298,10 +334,10 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
                                 for (int f = 0; f < ReihenSchritte; ++f) {
                                     Z.KugelY += Fallschritte[static_cast<std::size_t>(f)];
                                     Z.KugelX += rechts ? SchrittSeitlich : -SchrittSeitlich;
-                                    KugelZeichnen();
+                                    KugelSchritt();
                                     ui::Application::Sleep(Geschwindigkeit);
                                 }
-                                KugelZeichnen();
+                                KugelSchritt();
                                 ui::Application::ProcessMessages();
                             }
                             KugelLoeschen();

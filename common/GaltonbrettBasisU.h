@@ -93,12 +93,13 @@ struct TKugelweg {
 TKugelweg KugelWeg(int n, const std::function<bool()>& nachRechts);
 
 // The ball and its mask as the tile composition wants them: the ball on black outside the disc, the
-// mask black on the disc and white elsewhere.
+// mask black on the disc and white elsewhere. `ratio`: device pixels per logical pixel; the pictures
+// are 16 × 16 logical pixels drawn at that resolution (and say so in their devicePixelRatio).
 struct TKugelBilder {
     QImage Kugel;
     QImage Maske;
 };
-TKugelBilder KugelBilder();
+TKugelBilder KugelBilder(qreal ratio = 1);
 
 // Drawing: one pin, the board with its table frame, one bin's simulated cells.
 void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe);
@@ -143,9 +144,10 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     ui::PaintBox PntTab;
     ui::Timer& Timer1 = LaufTimer;
 
-    // The clean board under the ball, and the tile the ball is composed in (while the window is open).
+    // The clean board under the ball (while the window is open).
     std::unique_ptr<ui::Surface> Hintergrundbild;
-    std::unique_ptr<ui::Surface> Kugelkachel;
+    // The ball and its mask at the board's resolution, as KugelZeichnen combines them.
+    TKugelBilder KugelBild;
 
     void FormActivate() override;
     void FormDeactivate() override;
@@ -180,6 +182,11 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
 
   private:
     TBrettZustand Z;
+    // Where the ball stands on the board (its tile's corner), if it is drawn there.
+    bool KugelDa = false;
+    QPoint KugelGezeichnet;
+    // One frame of the fall: drawn now, or at speed 0 only when it reaches the screen.
+    void KugelSchritt();
     void KugelLoeschen();
     void Stoppen_Click();
 };

@@ -55,6 +55,26 @@ constexpr int kWertVersatz = 40; // percentage box right of the count box
 int Chancenschrift() { return GlobalU::SchriftMittel + 2; }
 int Prozentschrift() { return GlobalU::SchriftKleinst; }
 
+// Zahlen::Prozent(anzahl, von, stellen) for the counts of a run: the statistics boxes write the same
+// few thousand percentages over and over (every counter climbs through the same counts), so each text
+// is made once per number of spins and kept.
+QString ProzentVon(int anzahl, int von, int stellen) {
+    constexpr int kHoechstens = 100000; // counts of at most this many spins are kept
+    static int fuer = -1;
+    static std::vector<QString> texte[2];
+    if (anzahl < 0 || anzahl > von || von > kHoechstens || (stellen != 1 && stellen != 2))
+        return Zahlen::Prozent(anzahl, von, stellen);
+    if (von != fuer) {
+        for (auto& t : texte) t.clear();
+        fuer = von;
+    }
+    std::vector<QString>& t = texte[stellen - 1];
+    if (t.empty()) t.resize(static_cast<std::size_t>(von) + 1);
+    QString& text = t[static_cast<std::size_t>(anzahl)];
+    if (text.isNull()) text = Zahlen::Prozent(anzahl, von, stellen);
+    return text;
+}
+
 void Beschriftung(ui::Surface& c, int x, int y, int groesse, const QString& text) {
     GlobalU::TextZentriert(c, false, x, y, ui::clBlack, ui::clWhite, groesse, true, GlobalU::Schriftart,
                            text);
@@ -76,6 +96,41 @@ const std::vector<TZaehlerOrt>& ZaehlerOrte() {
         {&AnzahlKolonne3, 680, 200}, {&AnzahlKolonne2, 680, 220}, {&AnzahlKolonne1, 680, 240},
     };
     return orte;
+}
+
+// What the counters' boxes of one canvas show, as last written (the count, the number of spins its
+// percentage is of, the percentage's text; a count of -1 where nothing is known); the canvas is the one
+// a run last wrote on.
+struct TGeschrieben {
+    struct TKasten {
+        int Anzahl = -1;
+        int Von = 0;
+        QString Prozent;
+    };
+    const ui::Surface* Canvas = nullptr;
+    std::vector<TKasten> Kaesten;
+};
+TGeschrieben& Geschrieben() {
+    static TGeschrieben g;
+    return g;
+}
+
+// Writes the counter at place i; unless alle, only the texts its box does not show already.
+void ZaehlerSchreiben(ui::Surface& canvas, std::size_t i, int anzahlWH, bool alle) {
+    using namespace GlobalU;
+    using namespace RouletteU;
+    const TZaehlerOrt& o = ZaehlerOrte()[i];
+    TGeschrieben& g = Geschrieben();
+    TGeschrieben::TKasten* k = g.Canvas == &canvas ? &g.Kaesten[i] : nullptr;
+    if (!alle && k && k->Anzahl == *o.Zaehler && k->Von == anzahlWH) return;
+    if (alle || !k || k->Anzahl != *o.Zaehler)
+        TextZentriert(canvas, true, o.X, o.Y, Zaehlfarbe, ui::clWhite, SchriftKleinst, true, Schriftart,
+                      QString::number(*o.Zaehler));
+    const QString p = ProzentVon(*o.Zaehler, anzahlWH, 1);
+    if (alle || !k || p != k->Prozent)
+        TextZentriertSchmal(canvas, o.X + kWertVersatz, o.Y, RouletteRot, ui::clWhite, Prozentschrift(), true,
+                            Schriftart, p);
+    if (k) *k = {*o.Zaehler, anzahlWH, p};
 }
 
 } // namespace
@@ -145,6 +200,8 @@ void TextZentriertSchmal(ui::Surface& canvas, int X, int Y, TColor Schriftfarbe,
 
 void TischZeichnen(ui::Surface& canvas, int y0) {
     using namespace GlobalU;
+    // The statistics boxes are drawn empty.
+    if (Geschrieben().Canvas == &canvas) ZaehlerVergessen();
     // 1. The numbers, 3, 6, … 36 in the top row and 1, 4, … 34 in the bottom row.
     for (int n = 1; n <= 36; ++n) {
         TZelle& z = Zellen[static_cast<std::size_t>(n)];
@@ -249,18 +306,23 @@ void ZahlZeichnen(ui::Surface& canvas, int x, int y, int anzahl, int anzahlWH) {
     TextZentriert(canvas, true, x + kZelleBreite / 2, y + 20, Zaehlfarbe, ui::clWhite, SchriftKleinst, true,
                   Schriftart, QString::number(anzahl));
     TextZentriertSchmal(canvas, x + kZelleBreite / 2, y + 40, RouletteRot, ui::clWhite, Prozentschrift(),
-                        true, Schriftart, Zahlen::Prozent(anzahl, anzahlWH, 2));
+                        true, Schriftart, ProzentVon(anzahl, anzahlWH, 2));
 }
 
 void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH) {
-    using namespace GlobalU;
-    for (const TZaehlerOrt& o : ZaehlerOrte()) {
-        TextZentriert(canvas, true, o.X, o.Y, Zaehlfarbe, ui::clWhite, SchriftKleinst, true, Schriftart,
-                      QString::number(*o.Zaehler));
-        TextZentriertSchmal(canvas, o.X + kWertVersatz, o.Y, RouletteRot, ui::clWhite, Prozentschrift(), true,
-                            Schriftart, Zahlen::Prozent(*o.Zaehler, anzahlWH, 1));
-    }
+    for (std::size_t i = 0; i < ZaehlerOrte().size(); ++i) ZaehlerSchreiben(canvas, i, anzahlWH, true);
 }
+
+void ZaehlerNachtragen(ui::Surface& canvas, int anzahlWH) {
+    TGeschrieben& g = Geschrieben();
+    if (g.Canvas != &canvas) {
+        g.Canvas = &canvas;
+        g.Kaesten.assign(ZaehlerOrte().size(), {});
+    }
+    for (std::size_t i = 0; i < ZaehlerOrte().size(); ++i) ZaehlerSchreiben(canvas, i, anzahlWH, false);
+}
+
+void ZaehlerVergessen() { Geschrieben().Canvas = nullptr; }
 
 void WerteZeichnen(ui::Surface& canvas, bool laufend) {
     const int n = laufend ? GlobalU::AnzahlWH : EndAnzahlWH;
@@ -366,6 +428,8 @@ void TfrmRoulette::Berechnen() {
     ui::Surface& c = Canvas();
     ZaehlerLoeschen();
     for (TWerte& w : Werte) w.Anzahl = 0;
+    // The first spin writes all twelve counters, later spins those that changed.
+    ZaehlerVergessen();
     int z = 0;
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
@@ -382,7 +446,7 @@ void TfrmRoulette::Berechnen() {
                             const TWerte& werte = Werte[static_cast<std::size_t>(z)];
                             Zaehlen(z);
                             ZahlZeichnen(c, werte.X, werte.Y, werte.Anzahl, AnzahlWH);
-                            ZaehlerZeichnen(c, AnzahlWH);
+                            ZaehlerNachtragen(c, AnzahlWH);
                             zelle.Farbe = TischGruen;
                             ZelleZeichnen(c, zelle);
                             // The spin is complete: the panel says so also while the run is paused or

@@ -86,6 +86,12 @@ void TischZeichnen(ui::Surface& canvas, int y0);
 void ZahlZeichnen(ui::Surface& canvas, int x, int y, int anzahl, int anzahlWH);
 // The twelve counters with their percentages.
 void ZaehlerZeichnen(ui::Surface& canvas, int anzahlWH);
+// What a spin writes of the twelve counters: each text that differs from what was last written in its
+// box on this canvas, all of them the first time and after the table was drawn anew. Writing a box's
+// own text again would leave every pixel as it is, so the picture is that of ZaehlerZeichnen.
+void ZaehlerNachtragen(ui::Surface& canvas, int anzahlWH);
+// Forgets what the counters' boxes show (the canvas was cleared); the next ZaehlerNachtragen writes all.
+void ZaehlerVergessen();
 // All results: during a run from the live counts, otherwise from the snapshot of the last run.
 void WerteZeichnen(ui::Surface& canvas, bool laufend);
 // Mean and empirical variance of the last run, expectation 18 and variance 114 of the wheel.

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -173,7 +174,75 @@ class EditWidget : public QLineEdit {
     Edit* edit_;
 };
 
+// The frame of a run at speed 0: the run loop flushes at most this often, and a label set more often
+// is painted at least once in it.
+constexpr int kFrameMs = 15;
+
 } // namespace
+
+// A label's text on its way to the screen. A new text is the label's at once (what it reports, and what
+// any paint of it shows), but a run that sets a counter thousands of times a second must not have the
+// label painted each time. So the label asks to be painted when the surfaces have been flushed since it
+// last asked (at a run's speed above 0 every trial flushes, so each text is painted as it always was);
+// otherwise a paint it asked for and has not had yet shows the newest text, or, when there is none, it
+// asks at the end of a frame. A text that is already there asks for nothing.
+class LabelText : public QObject {
+  public:
+    explicit LabelText(QLabel* label) : QObject(label), label_(label) {
+        label->installEventFilter(this);
+        frame_.setSingleShot(true);
+        frame_.setInterval(kFrameMs);
+        QObject::connect(&frame_, &QTimer::timeout, this, [this] {
+            if (unpainted_ && !asked_) Ask();
+        });
+    }
+
+    void Set(const QString& text) {
+        if (label_->text() == text) return;
+        // Hidden, or while its window holds back all updates, the label is painted whole when it shows.
+        if (!label_->isVisible() || !label_->updatesEnabled()) {
+            label_->setText(text);
+            return;
+        }
+        // The label's own request to be painted is held back; whether to ask is decided here.
+        label_->setAttribute(Qt::WA_UpdatesDisabled, true);
+        label_->setText(text);
+        label_->setAttribute(Qt::WA_UpdatesDisabled, false);
+        unpainted_ = true;
+        if (asked_) return;
+        if (Surface::FlushCount() != askedAt_)
+            Ask();
+        else if (!frame_.isActive())
+            frame_.start();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            // Only a paint of the whole label is sure to show its text.
+            if ((QRegion(label_->rect()) - static_cast<QPaintEvent*>(e)->region()).isEmpty()) {
+                asked_ = false;
+                unpainted_ = false;
+            }
+        } else if (e->type() == QEvent::Hide) {
+            asked_ = false;
+        }
+        return false;
+    }
+
+  private:
+    void Ask() {
+        asked_ = true;
+        askedAt_ = Surface::FlushCount();
+        label_->update();
+    }
+
+    QLabel* label_;
+    QTimer frame_;
+    bool asked_ = false;     // a paint has been asked for and not yet had
+    bool unpainted_ = false; // the text set last has not been painted whole yet
+    int askedAt_ = -1;       // the flush count when the label last asked
+};
 
 Parent::Parent(Form& f) : widget(f.Client()), form(&f) {}
 Parent::Parent(Control& c) : widget(c.Widget()), form(c.OwnerForm()) {}
@@ -265,15 +334,16 @@ Label::Label(Parent parent, int left, int top, int width, int height, const QStr
     : Control(parent, new QLabel(caption, parent.widget)) {
     label_ = static_cast<QLabel*>(widget_.data());
     label_->setTextFormat(Qt::PlainText);
+    text_ = new LabelText(label_);
     caption_ = caption;
     SetBounds(left, top, width, height);
     ApplyAlignment();
 }
 
 void Label::SetCaption(const QString& c) {
+    if (c == caption_) return;
     caption_ = c;
-    label_->setText(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(c)
-                                                                                          : c);
+    text_->Set(font_.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(c) : c);
     if (autoSize_) label_->resize(label_->sizeHint().width(), label_->height());
 }
 
@@ -329,11 +399,13 @@ Panel::Panel(Parent parent, int left, int top, int width, int height, const QStr
     label_->setAutoFillBackground(true);
     label_->setPalette(WithColors(label_->palette(), std::nullopt, clBtnFace));
     label_->setAccessibleDescription(caption);
+    text_ = new LabelText(label_);
     SetBounds(left, top, width, height);
 }
 
 void Panel::SetCaption(const QString& c) {
-    label_->setText(c);
+    if (c == label_->text()) return;
+    text_->Set(c);
     label_->setAccessibleDescription(c);
 }
 

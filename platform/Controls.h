@@ -27,6 +27,7 @@ namespace ui {
 
 class Form;
 class Control;
+class LabelText;
 
 // Where a control sits: on a form's client area or inside a container control (panel, group box).
 struct Parent {
@@ -91,6 +92,10 @@ class Control {
     int helpContext_ = 0;
 };
 
+// A label's and a panel's caption is theirs as soon as it is set (Caption(), and any paint shows it). It
+// is painted with the next messages when the surfaces have been flushed since the control last asked to
+// be painted (at a run's speed above 0, every trial), else within a frame of 15 ms; a run at speed 0
+// therefore paints it a few times a frame, not at every trial. Setting the caption it has paints nothing.
 class Label : public Control {
   public:
     Label(Parent parent, int left, int top, int width, int height, const QString& caption = {});
@@ -107,6 +112,7 @@ class Label : public Control {
     void ApplyAlignment();
     void ApplyFont() override;
     QLabel* label_;
+    LabelText* text_; // owned by the label widget
     QString caption_;
     Align align_ = Align::Left;
     VAlign valign_ = VAlign::Top;
@@ -125,6 +131,7 @@ class Panel : public Control {
   private:
     void ApplyFont() override;
     QLabel* label_;
+    LabelText* text_; // owned by the label widget
 };
 
 class GroupBox : public Control {

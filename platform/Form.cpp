@@ -372,7 +372,16 @@ void Form::Center() {
     const int aussenB = window_->width() + rahmen.left() + rahmen.right();
     const int aussenH = window_->height() + rahmen.top() + rahmen.bottom();
     // The position of a window is that of its frame: centred with the frame, never above the screen.
-    const QPoint p(std::max(0, (s.width() - aussenB) / 2), std::max(0, (s.height() - aussenH) / 2));
+    QPoint p(std::max(0, (s.width() - aussenB) / 2), std::max(0, (s.height() - aussenH) / 2));
+    // A window that fits the area the panels leave free is kept out of them (a window enlarged to fit
+    // that area would otherwise reach under a panel).
+    if (QScreen* schirm = QGuiApplication::primaryScreen(); schirm && schirm->size() == s) {
+        const QRect frei = schirm->availableGeometry();
+        if (aussenB <= frei.width())
+            p.setX(std::clamp(p.x(), frei.left(), frei.left() + frei.width() - aussenB));
+        if (aussenH <= frei.height())
+            p.setY(std::clamp(p.y(), frei.top(), frei.top() + frei.height() - aussenH));
+    }
     placing_ = true;
     window_->move(p);
     placing_ = false;
@@ -734,7 +743,9 @@ QImage Form::CaptureWindow() const {
     QImage bild(aussen.size(), QImage::Format_RGB32);
     bild.fill(QColor(0, 0, 0));
     QPainter p(&bild);
-    // The screen is read in device pixels; the picture keeps the window's logical size.
+    // The screen is read in device pixels; the picture keeps the window's logical size, the caption
+    // bar scaled down to it smoothly (its text stays legible).
+    p.setRenderHint(QPainter::SmoothPixmapTransform, schirm.size() != sichtbar.size());
     p.drawImage(QRect(sichtbar.topLeft() - aussen.topLeft(), sichtbar.size()), schirm);
     p.drawImage(QPoint(rahmen.left(), rahmen.top()), innen);
     p.end();

@@ -1,12 +1,19 @@
 #include "platform/Surface.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPolygon>
+#include <QRawFont>
+#include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace ui {
@@ -20,7 +27,7 @@ std::vector<Surface*>& PendingSurfaces() {
     return *pending;
 }
 int flushCount = 0;
-int defaultRatio = 0;
+qreal defaultRatio = 0;
 
 QStringList FamiliesFor(const QString& name) {
     if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
@@ -71,18 +78,58 @@ QString SymbolText(const QString& s) {
     return out;
 }
 
-int Surface::DefaultRatio() {
-    if (defaultRatio > 0) return defaultRatio;
-    if (qGuiApp) return std::max(1, static_cast<int>(std::lround(qGuiApp->devicePixelRatio())));
+qreal Surface::DefaultRatio() {
+    if (defaultRatio > 0) return std::max<qreal>(1, defaultRatio);
+    if (qGuiApp) return std::max<qreal>(1, qGuiApp->devicePixelRatio());
     return 1;
 }
 
-void Surface::SetDefaultRatio(int ratio) { defaultRatio = ratio; }
+void Surface::SetDefaultRatio(qreal ratio) { defaultRatio = ratio; }
+
+// Tells a surface when its widget has painted: what it had asked for is on the screen then.
+// Watches the widget of a surface: a paint of it first draws what is held back, and what was drawn
+// goes to the screen at the latest one frame (15 ms) after it was drawn, through the event loop, unless
+// a flush brought it there before. A run flushes at most every 15 ms and its message processing would
+// otherwise paint each time in between, showing nothing new.
+class SurfacePaintWatch : public QObject {
+  public:
+    explicit SurfacePaintWatch(Surface* s) : s_(s) {
+        Timer.setSingleShot(true);
+        Timer.setInterval(15);
+        QObject::connect(&Timer, &QTimer::timeout, this, [this] { s_->PostDirty(); });
+    }
+    QTimer Timer;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) s_->DrawPending();
+        return false;
+    }
+
+  private:
+    Surface* s_;
+};
+
+void Surface::PostDirty() {
+    if (!owner_ || dirty_.empty()) return;
+    QRegion r;
+    for (const QRect& d : dirty_) r += d;
+    dirty_.clear();
+    owner_->update(r);
+}
 
 Surface::Surface() : Surface(1, 1) {}
 
-Surface::Surface(int width, int height, TColor fill, int ratio) : d_(ratio > 0 ? ratio : DefaultRatio()) {
+Surface::Surface(int width, int height, TColor fill, qreal ratio)
+    : d_(std::max<qreal>(1, ratio > 0 ? ratio : DefaultRatio())) {
+    di_ = d_ == std::floor(d_) ? static_cast<int>(d_) : 0;
     SetSize(width, height, fill);
+}
+
+QRect Surface::DeviceRect(const QRect& r) const {
+    const int l = Device(r.left());
+    const int t = Device(r.top());
+    return QRect(l, t, Device(r.left() + r.width()) - l, Device(r.top() + r.height()) - t);
 }
 
 QImage Surface::LogicalImage() const {
@@ -95,30 +142,41 @@ QImage Surface::LogicalImage() const {
 Surface::~Surface() {
     auto& p = PendingSurfaces();
     p.erase(std::remove(p.begin(), p.end(), this), p.end());
+    // The watch leaves the widget's filters by itself when it goes (the widget may be gone already).
+}
+
+void Surface::SetOwner(QWidget* w) {
+    owner_ = w;
+    if (!w) return;
+    if (!watch_) watch_ = std::make_unique<SurfacePaintWatch>(this);
+    w->installEventFilter(watch_.get());
 }
 
 void Surface::SetSize(int width, int height, TColor fill) {
     w_ = std::max(1, width);
     h_ = std::max(1, height);
-    QImage next(w_ * d_, h_ * d_, QImage::Format_RGB32);
+    QImage next(Device(w_), Device(h_), QImage::Format_RGB32);
     next.setDevicePixelRatio(d_);
     next.fill(ToQColor(fill));
     if (!image_.isNull()) {
-        QPainter p(&next);
-        p.drawImage(0, 0, image_);
+        // The old picture keeps its pixels where they were; same format and ratio, so row by row.
+        const int cw = std::min(next.width(), image_.width());
+        const int ch = std::min(next.height(), image_.height());
+        for (int y = 0; y < ch; ++y)
+            std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<std::size_t>(cw) * 4);
     }
     image_ = std::move(next);
-    Drawn();
+    DrawnAll();
 }
 
 QImage& Surface::MutableImage() {
-    Drawn();
+    DrawnAll();
     return image_;
 }
 
 void Surface::Clear(TColor c) {
     image_.fill(ToQColor(c));
-    Drawn();
+    DrawnAll();
 }
 
 void Surface::SetFont(const QString& name, int size, bool bold, TColor color) {
@@ -129,21 +187,70 @@ void Surface::SetFont(const QString& name, int size, bool bold, TColor color) {
     Font.Color = color;
 }
 
-void Surface::Drawn() {
-    if (owner_ && !pendingFlush_) {
+namespace {
+// Adds r to the rectangles to flush: inside one of them it adds nothing; touching the last one drawn
+// it joins it; beyond eight rectangles they become one.
+void AddDirty(std::vector<QRect>& dirty, const QRect& r) {
+    for (const QRect& d : dirty)
+        if (d.contains(r)) return;
+    if (!dirty.empty() && dirty.back().adjusted(-1, -1, 1, 1).intersects(r)) {
+        dirty.back() |= r;
+        return;
+    }
+    if (dirty.size() >= 8) {
+        QRect alle = r;
+        for (const QRect& d : dirty) alle |= d;
+        dirty.assign(1, alle);
+        return;
+    }
+    dirty.push_back(r);
+}
+} // namespace
+
+void Surface::Drawn(const QRect& logical) {
+    if (!owner_) return;
+    const QRect r = logical.intersected(QRect(0, 0, w_, h_));
+    if (r.isEmpty()) return;
+    AddDirty(dirty_, r);
+    if (!pendingFlush_) {
         pendingFlush_ = true;
         PendingSurfaces().push_back(this);
-        // Whatever happens next, the event loop brings it to the screen; a flush does it at once.
-        owner_->update();
+    }
+    // Whatever happens next, the event loop brings it to the screen within a frame; a flush does it
+    // at once.
+    auto& timer = static_cast<SurfacePaintWatch*>(watch_.get())->Timer;
+    if (!timer.isActive()) timer.start();
+}
+
+void Surface::SetPending(std::function<void()> draw) {
+    pendingDraw_ = std::move(draw);
+    if (!pendingDraw_) return;
+    if (!owner_) return DrawPending();
+    if (!pendingFlush_) {
+        pendingFlush_ = true;
+        PendingSurfaces().push_back(this);
     }
 }
 
+void Surface::DrawPending() {
+    if (!pendingDraw_) return;
+    const std::function<void()> draw = std::move(pendingDraw_);
+    pendingDraw_ = nullptr;
+    draw();
+}
+
 void Surface::FlushAll() {
+    // The drawings held back come first (they may add surfaces to the list).
+    for (std::size_t i = 0; i < PendingSurfaces().size(); ++i) PendingSurfaces()[i]->DrawPending();
     auto pending = std::move(PendingSurfaces());
     PendingSurfaces().clear();
     for (Surface* s : pending) {
         s->pendingFlush_ = false;
-        if (s->owner_ && s->owner_->isVisible()) s->owner_->repaint();
+        if (s->watch_) static_cast<SurfacePaintWatch*>(s->watch_.get())->Timer.stop();
+        QRegion r;
+        for (const QRect& d : s->dirty_) r += d;
+        s->dirty_.clear();
+        if (s->owner_ && s->owner_->isVisible() && !r.isEmpty()) s->owner_->repaint(r);
     }
     ++flushCount;
 }
@@ -151,17 +258,15 @@ void Surface::FlushAll() {
 int Surface::FlushCount() { return flushCount; }
 
 void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
-    l *= d_;
-    t *= d_;
-    r *= d_;
-    b *= d_;
-    l = std::max(l, 0);
-    t = std::max(t, 0);
-    r = std::min(r, image_.width());
-    b = std::min(b, image_.height());
+    l = std::max(Device(l), 0);
+    t = std::max(Device(t), 0);
+    r = std::min(Device(r), image_.width());
+    b = std::min(Device(b), image_.height());
     if (l >= r || t >= b) return;
+    auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    const qsizetype stride = image_.bytesPerLine() / 4;
     for (int y = t; y < b; ++y) {
-        auto* line = reinterpret_cast<std::uint32_t*>(image_.scanLine(y));
+        auto* line = bits + y * stride;
         std::fill(line + l, line + r, px);
     }
 }
@@ -169,7 +274,7 @@ void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
 void Surface::FillRect(int l, int t, int r, int b) {
     if (brushStyle_ == BrushStyle::Clear) return;
     FillPixels(l, t, r, b, ToRgb32(brushColor_));
-    Drawn();
+    Drawn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
 
 void Surface::Rectangle(int l, int t, int r, int b) {
@@ -184,7 +289,7 @@ void Surface::Rectangle(int l, int t, int r, int b) {
     FillPixels(l - off, b - 1 - off, r - 1 - off + w, b - 1 - off + w, px);
     FillPixels(l - off, t - off, l - off + w, b - 1 - off + w, px);
     FillPixels(r - 1 - off, t - off, r - 1 - off + w, b - 1 - off + w, px);
-    Drawn();
+    Drawn(QRect(QPoint(l - off, t - off), QPoint(r - 2 - off + w, b - 2 - off + w)));
 }
 
 void Surface::PlotPenDot(int x, int y, bool xMajor) {
@@ -192,7 +297,7 @@ void Surface::PlotPenDot(int x, int y, bool xMajor) {
     const int off = w / 2;
     const std::uint32_t px = ToRgb32(penColor_);
     if (w == 1) {
-        if (d_ == 1) {
+        if (di_ == 1) {
             if (x >= 0 && y >= 0 && x < image_.width() && y < image_.height())
                 reinterpret_cast<std::uint32_t*>(image_.scanLine(y))[x] = px;
         } else {
@@ -209,6 +314,8 @@ void Surface::PlotPenDot(int x, int y, bool xMajor) {
 void Surface::LineTo(int x1, int y1) {
     int x = penPos_.x();
     int y = penPos_.y();
+    const QRect bereich =
+        QRect(penPos_, QPoint(x1, y1)).normalized().adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_);
     const int dx = std::abs(x1 - x);
     const int dy = -std::abs(y1 - y);
     const int sx = x < x1 ? 1 : -1;
@@ -232,47 +339,140 @@ void Surface::LineTo(int x1, int y1) {
         }
     }
     penPos_ = QPoint(x1, y1);
-    Drawn();
+    Drawn(bereich);
 }
 
-const QFont& Surface::CurrentQFont() {
-    if (!cachedFont_ || !(cachedFor_ == Font)) {
+// What a text needs of a font. A text cell is as high as the font's rounded-up ascent and descent
+// together, so that a box of the cell's height less one pixel still covers every mark of the text.
+// Numbers (digits, comma, point, percent, minus, blank) are laid out from their glyphs directly: they
+// need no shaping, and a run writes thousands of them; the result is the same pixels and widths as the
+// shaped text.
+struct Surface::FontEntry {
+    QFont Font;
+    QFontMetrics Metrics;
+    int CellAscent = 0;
+    int CellHeight = 0;
+    QRawFont Raw;
+    bool Numbers = false;
+    std::array<quint32, 15> Glyph{};
+    std::array<qreal, 15> Advance{};
+
+    static constexpr char16_t NumberChars[15] = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
+                                                 u'8', u'9', u',', u'.', u'%', u'-', u' '};
+    static int NumberIndex(QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') return u - u'0';
+        switch (u) {
+        case u',':
+            return 10;
+        case u'.':
+            return 11;
+        case u'%':
+            return 12;
+        case u'-':
+            return 13;
+        case u' ':
+            return 14;
+        default:
+            return -1;
+        }
+    }
+
+    explicit FontEntry(const QFont& f) : Font(f), Metrics(f) {
+        const QFontMetricsF m(f);
+        CellAscent = static_cast<int>(std::ceil(m.ascent() - 0.01));
+        CellHeight = CellAscent + static_cast<int>(std::ceil(m.descent() - 0.01));
+        Raw = QRawFont::fromFont(f);
+        Numbers = Raw.isValid();
+        for (int i = 0; i < 15 && Numbers; ++i) {
+            const QList<quint32> g = Raw.glyphIndexesForString(QString(QChar(NumberChars[i])));
+            if (g.size() != 1 || g[0] == 0) {
+                Numbers = false;
+                break;
+            }
+            Glyph[static_cast<std::size_t>(i)] = g[0];
+            Advance[static_cast<std::size_t>(i)] = Raw.advancesForGlyphIndexes(g).value(0).x();
+        }
+    }
+
+    // The glyphs and pen positions of a number, and its width; false when the text is not one.
+    bool Layout(const QString& s, std::vector<quint32>& glyphs, std::vector<QPointF>& positions,
+                qreal& width) const {
+        if (!Numbers || s.isEmpty()) return false;
+        glyphs.clear();
+        positions.clear();
+        qreal x = 0;
+        for (QChar c : s) {
+            const int i = NumberIndex(c);
+            if (i < 0) return false;
+            glyphs.push_back(Glyph[static_cast<std::size_t>(i)]);
+            positions.emplace_back(x, 0);
+            x += Advance[static_cast<std::size_t>(i)];
+        }
+        width = x;
+        return true;
+    }
+};
+
+const Surface::FontEntry& Surface::CurrentFont() {
+    if (!font_ || !(cachedFor_ == Font)) {
+        // Never freed: surfaces may still draw or measure late at exit.
+        static auto* fonts = new std::vector<std::pair<FontState, FontEntry*>>;
         FontState key = Font;
         key.Color = 0;
-        if (!cachedFont_ || !(cachedFor_.Name == key.Name && cachedFor_.Size == key.Size &&
-                              cachedFor_.PixelHeight == key.PixelHeight && cachedFor_.Bold == key.Bold)) {
-            cachedFont_ = std::make_unique<QFont>(MakeQFont(Font));
-            cachedMetrics_ = std::make_unique<QFontMetrics>(*cachedFont_);
-            const QFontMetricsF f(*cachedFont_);
-            cellAscent_ = static_cast<int>(std::ceil(f.ascent() - 0.01));
-            cellHeight_ = cellAscent_ + static_cast<int>(std::ceil(f.descent() - 0.01));
+        font_ = nullptr;
+        for (const auto& [k, e] : *fonts)
+            if (k == key) font_ = e;
+        if (!font_) {
+            if (fonts->size() >= 256) fonts->clear(); // the old entries stay alive for surfaces using them
+            auto* e = new FontEntry(MakeQFont(Font));
+            fonts->emplace_back(key, e);
+            font_ = e;
         }
         cachedFor_ = Font;
     }
-    return *cachedFont_;
+    return *font_;
 }
 
+namespace {
+// A number's glyphs, kept between texts so that writing one allocates nothing.
+thread_local std::vector<quint32> numberGlyphs;
+thread_local std::vector<QPointF> numberPositions;
+} // namespace
+
 QSize Surface::TextExtent(const QString& s) {
-    CurrentQFont();
+    const FontEntry& f = CurrentFont();
     const QString shown =
         Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
-    return QSize(cachedMetrics_->horizontalAdvance(shown), cellHeight_);
+    qreal width = 0;
+    if (f.Layout(shown, numberGlyphs, numberPositions, width)) return QSize(qRound(width), f.CellHeight);
+    return QSize(f.Metrics.horizontalAdvance(shown), f.CellHeight);
 }
 
 void Surface::TextOut(int x, int y, const QString& s) {
-    const QFont& f = CurrentQFont();
+    const FontEntry& f = CurrentFont();
     const QString shown =
         Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
-    const int w = cachedMetrics_->horizontalAdvance(shown);
-    const int h = cellHeight_;
+    qreal width = 0;
+    const bool number = f.Layout(shown, numberGlyphs, numberPositions, width);
+    const int w = number ? qRound(width) : f.Metrics.horizontalAdvance(shown);
+    const int h = f.CellHeight;
     const bool opaque = brushStyle_ == BrushStyle::Solid;
     if (opaque) FillPixels(x, y, x + w, y + h, ToRgb32(brushColor_));
     if (!shown.isEmpty()) {
         QPainter p(&image_);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        p.setFont(f);
         p.setPen(ToQColor(Font.Color));
-        p.drawText(x, y + cellAscent_, shown);
+        if (number) {
+            QGlyphRun run;
+            run.setRawFont(f.Raw);
+            run.setRawData(numberGlyphs.data(), numberPositions.data(),
+                           static_cast<int>(numberGlyphs.size()));
+            p.drawGlyphRun(QPointF(x, y + f.CellAscent), run);
+        } else {
+            p.setFont(f.Font);
+            p.drawText(x, y + f.CellAscent, shown);
+        }
     }
     if (journalEnabled) {
         TextRecord r;
@@ -281,7 +481,7 @@ void Surface::TextOut(int x, int y, const QString& s) {
         r.Text = s;
         r.FontName = Font.Name;
         r.FontSize = Font.PixelHeight > 0 ? 0 : Font.Size;
-        r.FontHeight = f.pixelSize();
+        r.FontHeight = f.Font.pixelSize();
         r.Bold = Font.Bold;
         r.Color = Font.Color;
         r.Opaque = opaque;
@@ -290,7 +490,9 @@ void Surface::TextOut(int x, int y, const QString& s) {
         r.Height = h;
         journal_.push_back(std::move(r));
     }
-    Drawn();
+    // Glyphs may reach a little beyond their cell (overhangs, the antialiased rim).
+    const int rand = h / 4 + 2;
+    Drawn(QRect(x - rand, y - 2, w + 2 * rand, h + 4));
 }
 
 namespace {
@@ -312,7 +514,9 @@ void Surface::Ellipse(int l, int t, int r, int b) {
     QPainter p(&image_);
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
-    Drawn();
+    Drawn(QRect(QPoint(l, t), QPoint(r, b))
+              .normalized()
+              .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_));
 }
 
 void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
@@ -327,7 +531,9 @@ void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawPie(QRect(l, t, r - l - 1, b - t - 1), static_cast<int>(std::lround(a3 * 16)),
               static_cast<int>(std::lround(span * 16)));
-    Drawn();
+    Drawn(QRect(QPoint(l, t), QPoint(r, b))
+              .normalized()
+              .adjusted(-penWidth_, -penWidth_, penWidth_, penWidth_));
 }
 
 void Surface::Polygon(const std::vector<QPoint>& points) {
@@ -335,15 +541,17 @@ void Surface::Polygon(const std::vector<QPoint>& points) {
     QPainter p(&image_);
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawPolygon(points.data(), static_cast<int>(points.size()));
-    Drawn();
+    Drawn(QPolygon(QList<QPoint>(points.begin(), points.end()))
+              .boundingRect()
+              .adjusted(-penWidth_ - 1, -penWidth_ - 1, penWidth_ + 1, penWidth_ + 1));
 }
 
 void Surface::FloodFill(int x, int y, TColor c) {
     if (brushStyle_ == BrushStyle::Clear) return;
     const int w = image_.width();
     const int h = image_.height();
-    x *= d_;
-    y *= d_;
+    x = Device(x);
+    y = Device(y);
     if (x < 0 || y < 0 || x >= w || y >= h) return;
     const std::uint32_t target = ToRgb32(c);
     const std::uint32_t fill = ToRgb32(brushColor_);
@@ -352,106 +560,242 @@ void Surface::FloodFill(int x, int y, TColor c) {
     const qsizetype stride = image_.bytesPerLine() / 4;
     auto at = [&](int px, int py) -> std::uint32_t& { return bits[py * stride + px]; };
     if (at(x, y) != target || target == fill) return;
-    std::vector<QPoint> stack{QPoint(x, y)};
+    int minX = x, maxX = x, minY = y, maxY = y;
+    // Spans of the target colour, each found from a seed. A seed remembers the span it was found from
+    // (in the row `von` it came from), so that span, already filled, is not read again.
+    struct Saat {
+        int x, y, von, links, rechts;
+    };
+    static thread_local std::vector<Saat> stack;
+    stack.clear();
+    stack.push_back({x, y, y, 1, 0});
     while (!stack.empty()) {
-        const QPoint s = stack.back();
+        const Saat s = stack.back();
         stack.pop_back();
-        int lx = s.x();
-        const int sy = s.y();
-        if (at(lx, sy) != target) continue;
-        while (lx > 0 && at(lx - 1, sy) == target) --lx;
-        int rx = s.x();
-        while (rx + 1 < w && at(rx + 1, sy) == target) ++rx;
-        for (int i = lx; i <= rx; ++i) at(i, sy) = fill;
-        for (int ny : {sy - 1, sy + 1}) {
+        std::uint32_t* zeile = bits + s.y * stride;
+        if (zeile[s.x] != target) continue;
+        int lx = s.x;
+        while (lx > 0 && zeile[lx - 1] == target) --lx;
+        int rx = s.x;
+        while (rx + 1 < w && zeile[rx + 1] == target) ++rx;
+        std::fill(zeile + lx, zeile + rx + 1, fill);
+        minX = std::min(minX, lx);
+        maxX = std::max(maxX, rx);
+        minY = std::min(minY, s.y);
+        maxY = std::max(maxY, s.y);
+        for (int ny : {s.y - 1, s.y + 1}) {
             if (ny < 0 || ny >= h) continue;
+            const std::uint32_t* nachbar = bits + ny * stride;
+            const bool herkunft = ny == s.von;
             bool inRun = false;
             for (int i = lx; i <= rx; ++i) {
-                const bool t = at(i, ny) == target;
-                if (t && !inRun) stack.emplace_back(i, ny);
+                if (herkunft && i >= s.links && i <= s.rechts) {
+                    // Filled already: the run (if any) ends here; go on after the span.
+                    inRun = false;
+                    i = s.rechts;
+                    continue;
+                }
+                const bool t = nachbar[i] == target;
+                if (t && !inRun) stack.push_back({i, ny, s.y, lx, rx});
                 inRun = t;
             }
         }
     }
-    Drawn();
+    // The logical pixels the filled device pixels belong to.
+    const auto logisch = [this](int d) { return static_cast<int>(std::floor(d / d_)); };
+    Drawn(QRect(QPoint(logisch(minX) - 1, logisch(minY) - 1), QPoint(logisch(maxX) + 1, logisch(maxY) + 1)));
 }
 
+namespace {
+
+template <CopyMode M> inline std::uint32_t Combine(std::uint32_t d, std::uint32_t s) {
+    if constexpr (M == CopyMode::SrcCopy) return 0xFF000000u | s;
+    if constexpr (M == CopyMode::SrcAnd) return 0xFF000000u | (d & s);
+    if constexpr (M == CopyMode::SrcInvert) return 0xFF000000u | ((d ^ s) & 0xFFFFFFu);
+    return 0xFF000000u | d | s;
+}
+
+// Rows of w pixels, from src rows (stride ss) to dst rows (stride ds).
+template <CopyMode M>
+void Rows(std::uint32_t* dst, qsizetype ds, const std::uint32_t* src, qsizetype ss, int w, int h) {
+    for (int y = 0; y < h; ++y, dst += ds, src += ss)
+        for (int i = 0; i < w; ++i) dst[i] = Combine<M>(dst[i], src[i]);
+}
+
+// Rows where each destination column reads the source column the map gives.
+template <CopyMode M>
+void MappedRows(std::uint32_t* dst, qsizetype ds, const std::uint32_t* src, qsizetype ss, const int* cols,
+                int w, const int* rows, int h) {
+    for (int y = 0; y < h; ++y, dst += ds) {
+        const std::uint32_t* sl = src + rows[y] * ss;
+        for (int i = 0; i < w; ++i) dst[i] = Combine<M>(dst[i], sl[cols[i]]);
+    }
+}
+
+void RowsFor(CopyMode m, std::uint32_t* dst, qsizetype ds, const std::uint32_t* src, qsizetype ss, int w,
+             int h) {
+    switch (m) {
+    case CopyMode::SrcCopy:
+        // Both pictures are RGB32, whose pixels are 0xFFrrggbb already.
+        for (int y = 0; y < h; ++y, dst += ds, src += ss)
+            std::memcpy(dst, src, static_cast<std::size_t>(w) * sizeof(std::uint32_t));
+        return;
+    case CopyMode::SrcAnd:
+        return Rows<CopyMode::SrcAnd>(dst, ds, src, ss, w, h);
+    case CopyMode::SrcInvert:
+        return Rows<CopyMode::SrcInvert>(dst, ds, src, ss, w, h);
+    case CopyMode::SrcPaint:
+        return Rows<CopyMode::SrcPaint>(dst, ds, src, ss, w, h);
+    }
+}
+
+void MappedRowsFor(CopyMode m, std::uint32_t* dst, qsizetype ds, const std::uint32_t* src, qsizetype ss,
+                   const int* cols, int w, const int* rows, int h) {
+    switch (m) {
+    case CopyMode::SrcCopy:
+        return MappedRows<CopyMode::SrcCopy>(dst, ds, src, ss, cols, w, rows, h);
+    case CopyMode::SrcAnd:
+        return MappedRows<CopyMode::SrcAnd>(dst, ds, src, ss, cols, w, rows, h);
+    case CopyMode::SrcInvert:
+        return MappedRows<CopyMode::SrcInvert>(dst, ds, src, ss, cols, w, rows, h);
+    case CopyMode::SrcPaint:
+        return MappedRows<CopyMode::SrcPaint>(dst, ds, src, ss, cols, w, rows, h);
+    }
+}
+
+// A picture of another format, converted once for as long as it stays unchanged.
+const QImage& AsRgb32(const QImage& img) {
+    if (img.format() == QImage::Format_RGB32) return img;
+    static QImage from, converted;
+    static qint64 key = 0;
+    if (converted.isNull() || img.cacheKey() != key) {
+        from = img;
+        key = img.cacheKey();
+        converted = img.convertToFormat(QImage::Format_RGB32);
+    }
+    return converted;
+}
+
+} // namespace
+
 void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode) {
-    CopyRect(dest, src.image_, source, mode);
+    CopyPixels(dest, src.image_, src.d_, source, mode);
 }
 
 void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
-    QImage src =
-        srcImage.format() == QImage::Format_RGB32 ? srcImage : srcImage.convertToFormat(QImage::Format_RGB32);
+    CopyPixels(dest, AsRgb32(srcImage), std::max<qreal>(1, srcImage.devicePixelRatio()), source, mode);
+}
+
+void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, const QRect& source,
+                         CopyMode mode) {
+    if (dest.isEmpty() || source.isEmpty() || srcImage.isNull()) return;
     // Both rectangles are logical; each picture maps them to its own device pixels.
-    const int sd = std::max(1, static_cast<int>(std::lround(srcImage.devicePixelRatio())));
-    QRect s(source.left() * sd, source.top() * sd, source.width() * sd, source.height() * sd);
-    const QRect dst(dest.left() * d_, dest.top() * d_, dest.width() * d_, dest.height() * d_);
-    if (dst.size() != s.size()) {
-        src = src.copy(s).scaled(dst.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        s = QRect(QPoint(0, 0), dst.size());
+    const QRect dst = DeviceRect(dest);
+    const int sl = DeviceEdge(source.left(), sr);
+    const int st = DeviceEdge(source.top(), sr);
+    QRect s(sl, st, DeviceEdge(source.left() + source.width(), sr) - sl,
+            DeviceEdge(source.top() + source.height(), sr) - st);
+    // A copy from this very picture reads what was there before it.
+    QImage eigen;
+    const QImage* quelle = &srcImage;
+    if (srcImage.constBits() == image_.constBits()) {
+        eigen = image_.copy();
+        quelle = &eigen;
     }
-    // Clip once: the part of the destination that lies in this picture and reads inside the source.
-    int x0 = dst.left(), y0 = dst.top(), sx0 = s.left(), sy0 = s.top();
-    int w = dst.width(), h = dst.height();
-    if (x0 < 0) {
-        sx0 -= x0;
-        w += x0;
-        x0 = 0;
-    }
-    if (y0 < 0) {
-        sy0 -= y0;
-        h += y0;
-        y0 = 0;
-    }
-    if (sx0 < 0) {
-        x0 -= sx0;
-        w += sx0;
-        sx0 = 0;
-    }
-    if (sy0 < 0) {
-        y0 -= sy0;
-        h += sy0;
-        sy0 = 0;
-    }
-    w = std::min({w, image_.width() - x0, src.width() - sx0});
-    h = std::min({h, image_.height() - y0, src.height() - sy0});
-    if (w <= 0 || h <= 0) return;
-    for (int dy = 0; dy < h; ++dy) {
-        auto* tl = reinterpret_cast<std::uint32_t*>(image_.scanLine(y0 + dy)) + x0;
-        const auto* sl = reinterpret_cast<const std::uint32_t*>(src.constScanLine(sy0 + dy)) + sx0;
-        switch (mode) {
-        case CopyMode::SrcCopy:
-            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | sl[i];
-            break;
-        case CopyMode::SrcAnd:
-            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | (tl[i] & sl[i]);
-            break;
-        case CopyMode::SrcInvert:
-            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | ((tl[i] ^ sl[i]) & 0xFFFFFFu);
-            break;
-        case CopyMode::SrcPaint:
-            for (int i = 0; i < w; ++i) tl[i] = 0xFF000000u | tl[i] | sl[i];
-            break;
+    const auto* sbits = reinterpret_cast<const std::uint32_t*>(quelle->constBits());
+    const qsizetype ss = quelle->bytesPerLine() / 4;
+    const int sw = quelle->width(), sh = quelle->height();
+    auto* dbits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    const qsizetype ds = image_.bytesPerLine() / 4;
+    const int iw = image_.width(), ih = image_.height();
+
+    // Same logical size and the same ratio: the destination's device pixels read the source from its
+    // device origin on, exact wherever both lie at the same logical place. Otherwise the same device
+    // size copies pixel for pixel too, and only a different size is scaled (nearest pixel).
+    const bool gleich = dest.size() == source.size() && (sr == d_ || s.size() == dst.size());
+    if (gleich) {
+        int x0 = dst.left(), y0 = dst.top(), sx0 = s.left(), sy0 = s.top();
+        int w = dst.width(), h = dst.height();
+        if (x0 < 0) {
+            sx0 -= x0;
+            w += x0;
+            x0 = 0;
         }
+        if (y0 < 0) {
+            sy0 -= y0;
+            h += y0;
+            y0 = 0;
+        }
+        if (sx0 < 0) {
+            x0 -= sx0;
+            w += sx0;
+            sx0 = 0;
+        }
+        if (sy0 < 0) {
+            y0 -= sy0;
+            h += sy0;
+            sy0 = 0;
+        }
+        w = std::min({w, iw - x0, sw - sx0});
+        h = std::min({h, ih - y0, sh - sy0});
+        if (w <= 0 || h <= 0) return;
+        RowsFor(mode, dbits + y0 * ds + x0, ds, sbits + sy0 * ss + sx0, ss, w, h);
+    } else {
+        // Each destination pixel takes the source pixel under its centre; what falls outside either
+        // picture is left out.
+        const int x0 = std::max(dst.left(), 0), x1 = std::min(dst.left() + dst.width(), iw);
+        const int y0 = std::max(dst.top(), 0), y1 = std::min(dst.top() + dst.height(), ih);
+        if (x0 >= x1 || y0 >= y1) return;
+        // Kept between calls, so that a scaled copy allocates nothing once it has run.
+        static thread_local std::vector<int> spalten, zeilen;
+        spalten.clear();
+        zeilen.clear();
+        int cx0 = -1, cy0 = -1;
+        for (int x = x0; x < x1; ++x) {
+            const int q =
+                s.left() + static_cast<int>(((2LL * (x - dst.left()) + 1) * s.width()) / (2LL * dst.width()));
+            if (q < 0 || q >= sw) {
+                if (!spalten.empty()) break;
+                continue;
+            }
+            if (cx0 < 0) cx0 = x;
+            spalten.push_back(q);
+        }
+        for (int y = y0; y < y1; ++y) {
+            const int q =
+                s.top() + static_cast<int>(((2LL * (y - dst.top()) + 1) * s.height()) / (2LL * dst.height()));
+            if (q < 0 || q >= sh) {
+                if (!zeilen.empty()) break;
+                continue;
+            }
+            if (cy0 < 0) cy0 = y;
+            zeilen.push_back(q);
+        }
+        if (spalten.empty() || zeilen.empty()) return;
+        MappedRowsFor(mode, dbits + cy0 * ds + cx0, ds, sbits, ss, spalten.data(),
+                      static_cast<int>(spalten.size()), zeilen.data(), static_cast<int>(zeilen.size()));
     }
-    Drawn();
+    Drawn(dest);
 }
 
 void Surface::DrawImage(int x, int y, const QImage& img) {
     QPainter p(&image_);
     p.drawImage(x, y, img);
-    Drawn();
+    const QSizeF groesse = img.deviceIndependentSize();
+    Drawn(QRect(x, y, static_cast<int>(std::ceil(groesse.width())) + 1,
+                static_cast<int>(std::ceil(groesse.height())) + 1));
 }
 
 TColor Surface::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return clWhite;
-    return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(y * d_))[x * d_]);
+    const int dx = std::min(Device(x), image_.width() - 1);
+    const int dy = std::min(Device(y), image_.height() - 1);
+    return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(dy))[dx]);
 }
 
 void Surface::SetPixel(int x, int y, TColor c) {
     FillPixels(x, y, x + 1, y + 1, ToRgb32(c));
-    Drawn();
+    Drawn(QRect(x, y, 1, 1));
 }
 
 void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }

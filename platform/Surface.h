@@ -4,13 +4,17 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/Color.h"
 
+class QObject;
 class QWidget;
 
 namespace ui {
@@ -59,12 +63,19 @@ QString SymbolText(const QString& s);
 // The drawing surface of a form, a paint box or an off-screen picture, in logical pixels.
 // Geometry is exact: fills exclude their right and bottom edges, a line does not paint its end
 // point, primitives are not antialiased. Text is antialiased.
+//
+// The picture is kept at the screen's resolution, which need not be a whole multiple of the logical
+// one (1.25, 1.5, 2.5 …). A logical edge x lies on the device pixel edge Device(x) = round(x · ratio)
+// (halves up): a logical pixel x covers the device pixels Device(x) … Device(x + 1) − 1, so fills,
+// lines and copies stay crisp and their edges exact, though at a fractional ratio neighbouring logical
+// pixels may be one device pixel wider or narrower than each other.
 class Surface {
   public:
     Surface();
-    // ratio: device pixels per logical pixel (0: the screen's). Coordinates are always logical; on a
-    // screen of ratio 2 the picture holds twice the pixels each way, so lines and text stay crisp.
-    Surface(int width, int height, TColor fill = clWhite, int ratio = 0);
+    // ratio: device pixels per logical pixel (0: the screen's; below 1 counts as 1). Coordinates are
+    // always logical; on a screen of ratio 2 the picture holds twice the pixels each way, so lines and
+    // text stay crisp.
+    Surface(int width, int height, TColor fill = clWhite, qreal ratio = 0);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -72,14 +83,20 @@ class Surface {
     void SetSize(int width, int height, TColor fill = clWhite);
     int Width() const { return w_; }
     int Height() const { return h_; }
-    int Ratio() const { return d_; }
+    qreal Ratio() const { return d_; }
+    // The device pixel edge of the logical edge x (see above).
+    int Device(int x) const { return di_ > 0 ? x * di_ : DeviceEdge(x, d_); }
+    // The device pixels a logical rectangle covers.
+    QRect DeviceRect(const QRect& r) const;
+    static int DeviceEdge(int x, qreal ratio) { return static_cast<int>(std::floor(x * ratio + 0.5)); }
     // The picture at device resolution (its devicePixelRatio says the ratio).
     const QImage& Image() const { return image_; }
     // The picture at logical size, as it is saved, copied or printed.
     QImage LogicalImage() const;
-    // The pixels per logical pixel new surfaces get: the screen's, rounded to a whole number.
-    static int DefaultRatio();
-    static void SetDefaultRatio(int ratio);
+    // The pixels per logical pixel new surfaces get: the screen's exactly (at least 1).
+    static qreal DefaultRatio();
+    // A ratio for every surface made from now on (0: the screen's again).
+    static void SetDefaultRatio(qreal ratio);
     QImage& MutableImage();
     void Clear(TColor c);
 
@@ -137,24 +154,37 @@ class Surface {
     std::optional<TextRecord> FindText(const QString& text) const;
     std::vector<TextRecord> FindAll(const QString& text) const;
 
-    // The widget that shows this surface; drawing marks it for the next flush to the screen.
-    void SetOwner(QWidget* w) { owner_ = w; }
+    // The widget that shows this surface; drawing marks what it touched for the next flush to the
+    // screen, and only that is painted again.
+    void SetOwner(QWidget* w);
     QWidget* Owner() const { return owner_; }
+    // A drawing held back until the surface is next brought to the screen: the next flush does it
+    // first (or DrawPending now). A picture that moves faster than the screen can show sets one per
+    // step, so that only the steps that reach the screen are drawn. A new one replaces the one before;
+    // an empty one drops it. Without a widget it is drawn at once.
+    void SetPending(std::function<void()> draw);
+    void DrawPending();
     // Brings every surface drawn on since the last flush to the screen.
     static void FlushAll();
     static int FlushCount();
 
   private:
-    void Drawn();
+    friend class SurfacePaintWatch;
+    void Drawn(const QRect& logical);
+    void DrawnAll() { Drawn(QRect(0, 0, w_, h_)); }
+    void PostDirty();
+    void CopyPixels(const QRect& dest, const QImage& src, qreal srcRatio, const QRect& source, CopyMode mode);
     void HLine(int x0, int x1, int y, std::uint32_t px);
     void FillPixels(int l, int t, int r, int b, std::uint32_t px);
     void PlotPenDot(int x, int y, bool xMajor);
-    const QFont& CurrentQFont();
+    struct FontEntry;
+    const FontEntry& CurrentFont();
 
     QImage image_;
     int w_ = 1;
     int h_ = 1;
-    int d_ = 1;
+    qreal d_ = 1;
+    int di_ = 1; // the ratio when it is a whole number, else 0
     TColor brushColor_ = clWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     TColor penColor_ = clBlack;
@@ -164,14 +194,15 @@ class Surface {
     std::vector<TextRecord> journal_;
     QWidget* owner_ = nullptr;
     bool pendingFlush_ = false;
-    // The QFont for the font state last used, so that runs do not build fonts per text.
+    // What was drawn since it last went to the screen: a few separate rectangles, so that a ball at one
+    // end of a picture and a table cell at the other do not make the whole picture go there.
+    std::vector<QRect> dirty_;
+    std::function<void()> pendingDraw_;
+    std::unique_ptr<QObject> watch_;
+    // The font (with its metrics and glyphs) for the font state last used, so that runs build no
+    // fonts per text; kept for the process, shared by all surfaces.
     FontState cachedFor_;
-    std::unique_ptr<QFont> cachedFont_;
-    std::unique_ptr<QFontMetrics> cachedMetrics_;
-    // A text cell is as high as the font's rounded-up ascent and descent together, so that a box of
-    // the cell's height less one pixel still covers every mark of the text.
-    int cellAscent_ = 0;
-    int cellHeight_ = 0;
+    const FontEntry* font_ = nullptr;
 };
 
 } // namespace ui

@@ -84,8 +84,6 @@ TEST_F(GaltonbrettTest, OeffnenZeigtTitelUndLegtBilderAn) {
     ASSERT_TRUE(frm().Hintergrundbild);
     EXPECT_EQ(frm().Hintergrundbild->Width(), 790);
     EXPECT_EQ(frm().Hintergrundbild->Height(), 461);
-    ASSERT_TRUE(frm().Kugelkachel);
-    EXPECT_EQ(frm().Kugelkachel->Width(), 21);
     // The ball is a red disc on black, the mask the same disc black on white.
     EXPECT_TRUE(IstKugelrot(ui::FromRgb32(frm().imgK.Picture().pixel(8, 8))));
     EXPECT_EQ(ui::FromRgb32(frm().imgK.Picture().pixel(0, 0)), ui::clBlack);
@@ -93,7 +91,6 @@ TEST_F(GaltonbrettTest, OeffnenZeigtTitelUndLegtBilderAn) {
     EXPECT_EQ(ui::FromRgb32(frm().imgS.Picture().pixel(0, 0)), ui::clWhite);
     frm().Close();
     EXPECT_FALSE(frm().Hintergrundbild);
-    EXPECT_FALSE(frm().Kugelkachel);
 }
 
 TEST_F(GaltonbrettTest, DialogWaehltReihenUndBehaeltSieBeimAbbruch) {
@@ -225,6 +222,22 @@ TEST_F(GaltonbrettTest, NachDemLaufWartetDieKugelObenAufSauberemGrund) {
     EXPECT_EQ(KugelY, 0);
     const int abweichungen = AbweichungenVomSauberenGrund(frm(), 5);
     EXPECT_EQ(abweichungen, 0);
+}
+
+// At speed 0 only the frames that reach the screen are drawn: every paint during the fall shows the
+// ball where it stands at that moment, and the frames left out leave nothing behind on the board.
+TEST_F(GaltonbrettTest, TempoNullZeichnetDieGezeigtenBilderVollstaendig) {
+    Startwerte(10, 300, 0);
+    BildZaehler zaehler(frm().PntTab, KugelX, KugelY, true);
+    Simulation();
+    int imFall = 0;
+    for (const TBild& b : zaehler.Bilder) {
+        if (b.X == KugelStartX && b.Y == KugelStartY) continue; // between two balls
+        ++imFall;
+        EXPECT_TRUE(IstKugelrot(b.Mitte)) << b.X << "," << b.Y;
+    }
+    EXPECT_GT(imFall, 0);
+    EXPECT_EQ(AbweichungenVomSauberenGrund(frm(), 10), 0);
 }
 
 TEST_F(GaltonbrettTest, PauseGreiftErstNachDerLandung) {

@@ -157,6 +157,42 @@ TEST_F(RouletteTest, SummenUndProzenteNachEinemLauf) {
     EXPECT_EQ(TextAn(150, 110, Zaehlfarbe), QString::number(AnzahlManque));
 }
 
+// A spin writes only the counters' texts that changed; the picture after every spin is the one that
+// writing all twelve gives, also across counts that grow a digit and after the table was drawn anew.
+TEST_F(RouletteTest, EineDrehungSchreibtNurWasSichAendertUndDasBildBleibtGleich) {
+    ui::Surface alle(792, 554, ui::clBtnFace);
+    ui::Surface nur(792, 554, ui::clBtnFace);
+    constexpr int kAnzahlWH = 10000; // percentages of one decimal stay for several spins
+    TischZeichnen(alle, TischOben);
+    TischZeichnen(nur, TischOben);
+    ZaehlerLoeschen();
+    for (TWerte& w : Werte) w.Anzahl = 0;
+    ZaehlerVergessen();
+    ui::Application::FixRandomSeed(77);
+    ui::Application::Randomize();
+    std::size_t texteAlle = 0;
+    std::size_t texteNur = 0;
+    for (int i = 1; i <= 400; ++i) {
+        // Half way through, the table of one canvas is drawn anew (a repaint): its counters come back
+        // with the next spin.
+        if (i == 200) TischZeichnen(nur, TischOben);
+        const int z = i % 37 == 0 ? 0 : Drehung(ui::Application::Random);
+        ++Werte[static_cast<std::size_t>(z)].Anzahl;
+        Zaehlen(z);
+        alle.ClearJournal();
+        nur.ClearJournal();
+        ZaehlerZeichnen(alle, kAnzahlWH);
+        ZaehlerNachtragen(nur, kAnzahlWH);
+        texteAlle += alle.Journal().size();
+        texteNur += nur.Journal().size();
+        ASSERT_EQ(nur.Image(), alle.Image()) << "spin " << i << ", number " << z;
+    }
+    EXPECT_GE(AnzahlPasse, 100); // a count grew to three digits on the way
+    // Five counters change with a spin (the dozens stand twice), a percentage now and then.
+    EXPECT_LT(texteNur * 3, texteAlle);
+    ui::Application::ClearRandomOverrides();
+}
+
 // Key figures: the wheel's are 18 and 114 whatever came up; the run's are those of its numbers.
 TEST_F(RouletteTest, Kennzahlen) {
     Startwerte(10);

@@ -1,4 +1,7 @@
+#include <QImage>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "platform/Surface.h"
 
@@ -221,5 +224,129 @@ TEST(Kopieren, CopyRectClipsAtEveryEdge) {
     EXPECT_EQ(ziel.Pixel(15, 4), clWhite);
     EXPECT_EQ(ziel.Pixel(14, 5), clWhite);
 }
+
+} // namespace
+
+namespace {
+
+// At any ratio a logical edge x lies on the device edge round(x · r): fills, lines and copies cover
+// exactly the device pixels between the device edges of their logical ones.
+class Geraetepixel : public ::testing::TestWithParam<qreal> {
+  protected:
+    static bool Hat(const Surface& s, int x, int y, TColor c) {
+        return FromRgb32(s.Image().pixel(x, y)) == c;
+    }
+};
+
+TEST_P(Geraetepixel, EdgesMapToRoundedDeviceEdges) {
+    const qreal r = GetParam();
+    Surface s(41, 23, clWhite, r);
+    EXPECT_EQ(s.Ratio(), r);
+    EXPECT_EQ(s.Width(), 41);
+    EXPECT_EQ(s.Image().size(),
+              QSize(static_cast<int>(std::floor(41 * r + 0.5)), static_cast<int>(std::floor(23 * r + 0.5))));
+    EXPECT_EQ(s.LogicalImage().size(), QSize(41, 23));
+    for (int x : {0, 1, 3, 7, 13}) EXPECT_EQ(s.Device(x), static_cast<int>(std::floor(x * r + 0.5))) << x;
+    // Every logical pixel covers at least one device pixel.
+    for (int x = 0; x < 41; ++x) EXPECT_LT(s.Device(x), s.Device(x + 1)) << x;
+}
+
+TEST_P(Geraetepixel, FillExcludesItsRightAndBottomDeviceEdges) {
+    Surface s(40, 30, clWhite, GetParam());
+    s.SetBrushColor(clRed);
+    s.FillRect(3, 5, 9, 11);
+    EXPECT_TRUE(Hat(s, s.Device(3), s.Device(5), clRed));
+    EXPECT_TRUE(Hat(s, s.Device(9) - 1, s.Device(11) - 1, clRed));
+    EXPECT_FALSE(Hat(s, s.Device(9), s.Device(5), clRed));
+    EXPECT_FALSE(Hat(s, s.Device(3), s.Device(11), clRed));
+    EXPECT_FALSE(Hat(s, s.Device(3) - 1, s.Device(5), clRed));
+    EXPECT_FALSE(Hat(s, s.Device(3), s.Device(5) - 1, clRed));
+    EXPECT_EQ(s.Pixel(8, 10), clRed);
+    EXPECT_EQ(s.Pixel(9, 10), clWhite);
+}
+
+TEST_P(Geraetepixel, LineSkipsItsEndPointAndWidePensScale) {
+    Surface s(40, 30, clWhite, GetParam());
+    s.MoveTo(3, 7);
+    s.LineTo(17, 7);
+    // Device rows of logical row 7 only, columns up to the one before the end point's.
+    for (int y = s.Device(7); y < s.Device(8); ++y) {
+        EXPECT_TRUE(Hat(s, s.Device(3), y, clBlack)) << y;
+        EXPECT_TRUE(Hat(s, s.Device(17) - 1, y, clBlack)) << y;
+        EXPECT_FALSE(Hat(s, s.Device(17), y, clBlack)) << "end point, row " << y;
+    }
+    EXPECT_FALSE(Hat(s, s.Device(10), s.Device(7) - 1, clBlack));
+    EXPECT_FALSE(Hat(s, s.Device(10), s.Device(8), clBlack));
+    // A pen of width 3 covers logical rows 19 to 21, as at ratio 1.
+    s.SetPenWidth(3);
+    s.MoveTo(3, 20);
+    s.LineTo(17, 20);
+    EXPECT_FALSE(Hat(s, s.Device(10), s.Device(19) - 1, clBlack));
+    for (int y = s.Device(19); y < s.Device(22); ++y) EXPECT_TRUE(Hat(s, s.Device(10), y, clBlack)) << y;
+    EXPECT_FALSE(Hat(s, s.Device(10), s.Device(22), clBlack));
+    // A dotted pen: 3 logical pixels on, 3 off.
+    s.SetPenWidth(1);
+    s.SetPenStyle(PenStyle::Dot);
+    s.MoveTo(0, 26);
+    s.LineTo(12, 26);
+    EXPECT_EQ(s.Pixel(2, 26), clBlack);
+    EXPECT_EQ(s.Pixel(3, 26), clWhite);
+    EXPECT_EQ(s.Pixel(5, 26), clWhite);
+    EXPECT_EQ(s.Pixel(6, 26), clBlack);
+}
+
+// Copies between surfaces of the same ratio, and from pictures drawn at that ratio or at ratio 1: each
+// mode on exactly the destination's device pixels, at an odd place where a fractional ratio rounds.
+TEST_P(Geraetepixel, CopyModesOnTheDestinationsDevicePixels) {
+    const qreal r = GetParam();
+    struct Fall {
+        CopyMode modus;
+        TColor soll;
+    };
+    for (const Fall f : {Fall{CopyMode::SrcCopy, 0xFF00FF}, Fall{CopyMode::SrcAnd, 0x0F000F},
+                         Fall{CopyMode::SrcInvert, 0xF00FF0}, Fall{CopyMode::SrcPaint, 0xFF0FFF}}) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(f.modus));
+        Surface quelle(21, 21, 0xFF00FF, r);
+        QImage bild(ui::Surface::DeviceEdge(16, r), ui::Surface::DeviceEdge(16, r), QImage::Format_RGB32);
+        bild.fill(QColor(0xFF, 0x00, 0xFF));
+        bild.setDevicePixelRatio(r);
+        QImage klein(16, 16, QImage::Format_RGB32);
+        klein.fill(QColor(0xFF, 0x00, 0xFF));
+        for (int weg = 0; weg < 3; ++weg) {
+            Surface ziel(60, 40, 0x0F0F0F, r);
+            const QRect ort(7, 5, 16, 16);
+            if (weg == 0) ziel.CopyRect(ort, quelle, QRect(3, 3, 16, 16), f.modus);
+            if (weg == 1) ziel.CopyRect(ort, bild, QRect(0, 0, 16, 16), f.modus);
+            if (weg == 2) ziel.CopyRect(ort, klein, QRect(0, 0, 16, 16), f.modus);
+            const QRect d = ziel.DeviceRect(ort);
+            EXPECT_EQ(d.left(), ziel.Device(7));
+            EXPECT_EQ(d.right() + 1, ziel.Device(23));
+            for (const QPoint p : {d.topLeft(), d.bottomRight(), d.topRight(), d.bottomLeft()})
+                EXPECT_TRUE(Hat(ziel, p.x(), p.y(), f.soll))
+                    << "way " << weg << " at " << p.x() << "," << p.y();
+            for (const QPoint p : {d.topLeft() - QPoint(1, 0), d.topLeft() - QPoint(0, 1),
+                                   d.bottomRight() + QPoint(1, 0), d.bottomRight() + QPoint(0, 1)})
+                EXPECT_TRUE(Hat(ziel, p.x(), p.y(), 0x0F0F0F))
+                    << "way " << weg << " at " << p.x() << "," << p.y();
+        }
+    }
+}
+
+// A copy within one surface reads what was there before, even where the rectangles overlap.
+TEST_P(Geraetepixel, CopyWithinOneSurfaceReadsTheOldPixels) {
+    Surface s(30, 10, clWhite, GetParam());
+    s.SetBrushColor(clRed);
+    s.FillRect(0, 0, 10, 10);
+    s.CopyRect(QRect(5, 0, 10, 10), s, QRect(0, 0, 10, 10));
+    EXPECT_EQ(s.Pixel(14, 5), clRed);
+    EXPECT_EQ(s.Pixel(15, 5), clWhite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verhaeltnisse, Geraetepixel, ::testing::Values(qreal(1), qreal(1.5), qreal(2)),
+                         [](const ::testing::TestParamInfo<qreal>& i) {
+                             return i.param == 1   ? std::string("Eins")
+                                    : i.param == 2 ? std::string("Zwei")
+                                                   : std::string("Anderthalb");
+                         });
 
 } // namespace

@@ -8,8 +8,8 @@ namespace TestSupport {
 
 using namespace GaltonbrettBasisU;
 
-BildZaehler::BildZaehler(ui::PaintBox& box, const int& kugelX, const int& kugelY)
-    : box_(box), x_(kugelX), y_(kugelY) {
+BildZaehler::BildZaehler(ui::PaintBox& box, const int& kugelX, const int& kugelY, bool ausstehendZuerst)
+    : box_(box), x_(kugelX), y_(kugelY), ausstehendZuerst_(ausstehendZuerst) {
     box.Widget()->installEventFilter(this);
 }
 
@@ -18,7 +18,9 @@ BildZaehler::~BildZaehler() {
 }
 
 bool BildZaehler::eventFilter(QObject*, QEvent* e) {
-    if (e->type() == QEvent::Paint) Bilder.push_back({x_, y_, box_.Canvas().Pixel(x_ + 11, y_ + 11)});
+    if (e->type() != QEvent::Paint) return false;
+    if (ausstehendZuerst_) box_.Canvas().DrawPending();
+    Bilder.push_back({x_, y_, box_.Canvas().Pixel(x_ + 11, y_ + 11)});
     return false;
 }
 

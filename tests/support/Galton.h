@@ -26,9 +26,11 @@ struct TBild {
 };
 
 // Records every paint of the board that reaches the screen, with the ball's position at that moment.
+// `ausstehendZuerst`: a frame held back (speed 0) is drawn before the pixel is read, as the paint that
+// follows does.
 class BildZaehler : public QObject {
   public:
-    BildZaehler(ui::PaintBox& box, const int& kugelX, const int& kugelY);
+    BildZaehler(ui::PaintBox& box, const int& kugelX, const int& kugelY, bool ausstehendZuerst = false);
     ~BildZaehler() override;
     std::vector<TBild> Bilder;
 
@@ -39,6 +41,7 @@ class BildZaehler : public QObject {
     ui::PaintBox& box_;
     const int& x_;
     const int& y_;
+    bool ausstehendZuerst_;
 };
 
 bool IstKugelrot(ui::TColor c);

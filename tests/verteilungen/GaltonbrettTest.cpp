@@ -81,10 +81,8 @@ TEST_F(NagelbrettTest, OeffnetNieMaximiertUndIstNichtVerschiebbar) {
     EXPECT_FALSE(frm().LblP.Visible());
     EXPECT_FALSE(frm().PnlP.Visible());
     ASSERT_TRUE(frm().Hintergrundbild);
-    ASSERT_TRUE(frm().Kugelkachel);
     frm().Close();
     EXPECT_FALSE(frm().Hintergrundbild);
-    EXPECT_FALSE(frm().Kugelkachel);
 }
 
 TEST_F(NagelbrettTest, FastImmerRechtsMitZehnReihen) {

@@ -1,0 +1,134 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+using namespace ui;
+
+namespace {
+
+// Records the text a label shows each time it is painted whole.
+class Gemalt : public QObject {
+  public:
+    explicit Gemalt(QLabel* l) : label_(l) { l->installEventFilter(this); }
+    QStringList Texte;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint &&
+            (QRegion(label_->rect()) - static_cast<QPaintEvent*>(e)->region()).isEmpty())
+            Texte << label_->text();
+        return false;
+    }
+
+  private:
+    QLabel* label_;
+};
+
+// Processes messages for a while (longer than a frame of the run loop), as a window does between runs.
+void Warten(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qWait(1);
+    }
+}
+
+// A form on the screen with a panel and a label, painted and settled.
+class Beschriftungen : public ::testing::Test {
+  protected:
+    Beschriftungen()
+        : f(300, 100, QStringLiteral("Beschriftungen")), p(f, 10, 10, 71, 25, "0"), l(f, 10, 50, 100, 20) {
+        f.Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f.Client()->window()));
+        Warten(50);
+    }
+    QLabel* Widget(Control& c) { return static_cast<QLabel*>(c.Widget()); }
+
+    Form f;
+    Panel p;
+    Label l;
+};
+
+// A run at speed 0: the caption set every trial, messages processed after each, the surfaces flushed
+// at most once a frame. The caption is the last one set at every moment; the panel is painted far less
+// often than it is set, and after the run it shows the last one.
+TEST_F(Beschriftungen, ARunAtSpeedZeroPaintsFarLessOftenAndEndsWithTheLastText) {
+    for (Control* c : std::initializer_list<Control*>{&p, &l}) {
+        Gemalt gemalt(Widget(*c));
+        constexpr int n = 3000;
+        QElapsedTimer dauer;
+        dauer.start();
+        for (int i = 1; i <= n; ++i) {
+            const QString text = QString::number(i);
+            if (c == &p)
+                p.SetCaption(text);
+            else
+                l.SetCaption(text);
+            EXPECT_EQ(c == &p ? p.Caption() : l.Caption(), text);
+            ASSERT_EQ(Widget(*c)->text(), text);
+            Application::Sleep(0);
+            Application::ProcessMessages();
+        }
+        const qint64 ms = dauer.elapsed();
+        Warten(50);
+        ASSERT_FALSE(gemalt.Texte.isEmpty());
+        EXPECT_EQ(gemalt.Texte.last(), QString::number(n));
+        // At most about two paints per frame of 15 ms (one asked for after a flush, one at the frame's end).
+        EXPECT_LE(gemalt.Texte.size(), 10 + 3 * (ms / 15)) << ms << " ms";
+        EXPECT_LT(gemalt.Texte.size(), n / 10);
+    }
+}
+
+// At a speed above 0 every trial sleeps, which flushes: then each caption set is painted, as a slow run
+// shows every trial.
+TEST_F(Beschriftungen, ASlowRunPaintsEveryCaption) {
+    Gemalt gemalt(Widget(p));
+    QStringList gesetzt;
+    for (int i = 1; i <= 20; ++i) {
+        gesetzt << QString::number(i);
+        p.SetCaption(gesetzt.last());
+        Application::ProcessMessages();
+        Application::Sleep(1);
+    }
+    Warten(50);
+    gemalt.Texte.removeDuplicates();
+    EXPECT_EQ(gemalt.Texte, gesetzt);
+}
+
+// The caption it has already, set again, paints nothing; a caption set while hidden shows on showing.
+TEST_F(Beschriftungen, TheSameCaptionPaintsNothingAndAHiddenOneShowsWhenShown) {
+    p.SetCaption(QStringLiteral("7"));
+    l.SetCaption(QStringLiteral("sieben"));
+    Warten(50);
+    Gemalt panel(Widget(p));
+    Gemalt label(Widget(l));
+    for (int i = 0; i < 5; ++i) {
+        p.SetCaption(QStringLiteral("7"));
+        l.SetCaption(QStringLiteral("sieben"));
+        Application::Flush();
+        Warten(20);
+    }
+    EXPECT_TRUE(panel.Texte.isEmpty()) << panel.Texte.join(' ').toStdString();
+    EXPECT_TRUE(label.Texte.isEmpty()) << label.Texte.join(' ').toStdString();
+
+    p.Hide();
+    p.SetCaption(QStringLiteral("8"));
+    EXPECT_EQ(p.Caption(), QStringLiteral("8"));
+    p.Show();
+    Warten(50);
+    ASSERT_FALSE(panel.Texte.isEmpty());
+    EXPECT_EQ(panel.Texte.last(), QStringLiteral("8"));
+}
+
+} // namespace
