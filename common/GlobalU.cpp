@@ -32,7 +32,11 @@ void TextZentriert(ui::Surface& canvas, bool Kasten, int X, int Y, TColor Schrif
         canvas.FillRect(X - 5 - cx / 2, Y - (cy - 1) / 2, X + 5 + cx / 2, Y + (cy - 1) / 2);
     }
     canvas.SetBrushStyle(ui::BrushStyle::Clear);
-    canvas.TextOut(X - cx / 2, Y - cy / 2, Text);
+    // In its box the text marks nothing above or below it: the next text written there covers it all.
+    if (Kasten)
+        canvas.TextOut(X - cx / 2, Y - cy / 2, Text, Y - (cy - 1) / 2, Y + (cy - 1) / 2);
+    else
+        canvas.TextOut(X - cx / 2, Y - cy / 2, Text);
     // The distributions program leaves the brush as it found it (and solid); the games program clear.
     if (IstVerteilungen()) canvas.SetBrushColor(alterPinsel);
 }

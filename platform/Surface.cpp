@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -449,7 +450,9 @@ QSize Surface::TextExtent(const QString& s) {
     return QSize(f.Metrics.horizontalAdvance(shown), f.CellHeight);
 }
 
-void Surface::TextOut(int x, int y, const QString& s) {
+void Surface::TextOut(int x, int y, const QString& s) { TextOut(x, y, s, INT_MIN, INT_MAX); }
+
+void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
     const FontEntry& f = CurrentFont();
     const QString shown =
         Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
@@ -461,6 +464,14 @@ void Surface::TextOut(int x, int y, const QString& s) {
     if (opaque) FillPixels(x, y, x + w, y + h, ToRgb32(brushColor_));
     if (!shown.isEmpty()) {
         QPainter p(&image_);
+        if (top != INT_MIN || bottom != INT_MAX) {
+            // In device pixels on our own edges: the painter keeps a clip in device coordinates.
+            const int t = top == INT_MIN ? 0 : std::clamp(Device(top), 0, image_.height());
+            const int b = bottom == INT_MAX ? image_.height() : std::clamp(Device(bottom), t, image_.height());
+            p.scale(1 / d_, 1 / d_);
+            p.setClipRect(QRect(0, t, image_.width(), b - t));
+            p.resetTransform();
+        }
         p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setPen(ToQColor(Font.Color));
         if (number) {

@@ -128,6 +128,10 @@ class Surface {
     void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
     void LineTo(int x, int y);
     void TextOut(int x, int y, const QString& s);
+    // The same, marking only the rows from `top` to `bottom` (excluded): a text written into a box
+    // filled before it. At a fractional ratio a glyph may reach a device row beyond the rows it marks
+    // at ratio 1, where the next text in the box would not cover it.
+    void TextOut(int x, int y, const QString& s, int top, int bottom);
     QSize TextExtent(const QString& s);
     int TextWidth(const QString& s) { return TextExtent(s).width(); }
     int TextHeight(const QString& s) { return TextExtent(s).height(); }

@@ -37,6 +37,30 @@ TEST(TextZentriert, EmptyTextGivesBoxTenPixelsWideOfFontHeightLessOne) {
     EXPECT_EQ(s.Pixel(50, unten), ui::clBlack);
 }
 
+// A run writes each new count or percentage in its box over the last one: nothing of the old text may
+// stay visible, also where a fractional pixel ratio rasterises the glyphs a little lower.
+TEST(TextZentriert, NewTextInItsBoxLeavesNothingOfTheOld) {
+    ProgrammWahl p(TProgramm::Gluecksspiele);
+    const std::pair<const char*, const char*> wechsel[] = {
+        {"9,90%", "10,00%"}, {"1,25%", "12,50%"}, {"99,99%", "100,00%"}, {"9", "10"}, {"0,00%", "1,00%"}};
+    for (const qreal r : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) {
+        for (const int groesse : {10, 12}) {
+            for (const auto& [alt, neu] : wechsel) {
+                Surface ueber(120, 40, ui::clWhite, r);
+                Surface frisch(120, 40, ui::clWhite, r);
+                TextZentriert(ueber, true, 60, 20, ui::clBlue, ui::clWhite, groesse, true, Schriftart,
+                              QString::fromLatin1(alt));
+                TextZentriert(ueber, true, 60, 20, ui::clBlue, ui::clWhite, groesse, true, Schriftart,
+                              QString::fromLatin1(neu));
+                TextZentriert(frisch, true, 60, 20, ui::clBlue, ui::clWhite, groesse, true, Schriftart,
+                              QString::fromLatin1(neu));
+                EXPECT_TRUE(ueber.Image() == frisch.Image())
+                    << "ratio " << r << ", size " << groesse << ": " << alt << " -> " << neu;
+            }
+        }
+    }
+}
+
 TEST(TextZentriert, TextIsCentredAndTransparentWithoutBox) {
     ProgrammWahl p(TProgramm::Gluecksspiele);
     Surface s(200, 60, 0x00FF00);
