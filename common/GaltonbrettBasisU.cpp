@@ -7,6 +7,7 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 
 namespace GaltonbrettBasisU {
@@ -176,7 +177,7 @@ TGaltonbrettFenster::TGaltonbrettFenster(RahmenU::TFenster art, TBrettZustand zu
     LblAktuell.SetFont(GlobalU::Schriftart, 11, true, ui::clBlack);
     LblAktuell.SetAlignment(ui::Align::Right);
     pnlAktuell.SetFont(GlobalU::Schriftart, 11, true, ui::clBlack);
-    pnlAktuell.SetName(QStringLiteral("Aktueller Versuch"));
+    ui::SetValueCaption(pnlAktuell, LblAktuell);
     LblAktuell.Hide();
     pnlAktuell.Hide();
     const TKugelBilder bilder = KugelBilder();

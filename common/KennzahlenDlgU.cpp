@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 
 namespace {
@@ -99,13 +100,16 @@ TfrmKennzahlenDlg::TfrmKennzahlenDlg()
         p.SetFontPixels(GlobalU::Schriftart, kPunktePixel, true, Farbe(i));
         p.SetAlignment(ui::Align::Right);
         p.SetCaption(QString(z.Punkte, QLatin1Char('.')));
+        // The dots only lead the eye from the caption to the value; a screen reader skips them.
+        ui::HideFromAccessibility(p);
 
         ui::Label& w = *werte[i];
         w.SetBounds(kWertLinks, kTextOben[linie], 0, kWertHoehe);
         w.SetFontPixels(GlobalU::Schriftart, kWertPixel, true, ui::clBlack);
         w.SetAutoSize(true);
         w.SetCaption(QStringLiteral("0"));
-        w.SetName(z.Text);
+        // Read as "Mittelwert ( x̄ )" with the text "3,44": named by its caption, labelled-by it.
+        ui::SetValueCaption(w, bild);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "common/BildDatei.h"
 #include "common/GlobalU.h"
+#include "common/SaeulenU.h"
 #include "common/TabellenText.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 
 namespace RahmenU {
@@ -16,6 +18,10 @@ const QString kAnhalten = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC 
 const QString kFortsetzen = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
 
 const QString kSpeichernS = QStringLiteral("&Speichern"); // the others: "S&peichern"
+
+// What a screen reader calls the paint boxes most windows have.
+const QString kHaeufigkeitstabelle = QStringLiteral("Häufigkeitstabelle");
+const QString kSaeulendiagramm = QStringLiteral("Säulendiagramm");
 
 std::array<TFensterParameter, 12> BaueTabelle() {
     using enum TFenster;
@@ -30,7 +36,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .Lauftitel = " Würfelsimulation ",
          .lblWHText = kAnzahl + ":",
          .lblWHRect = {440, 61, 271, 20},
-         .lblWHRechts = false},
+         .lblWHRechts = false,
+         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
         {.Fenster = Z1Muenzen,
          .Klasse = "TfrmMuenzen",
          .Fenstertitel = "Münzensimulation",
@@ -43,7 +50,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .lblWHRect = {405, 71, 301, 20},
          .pWHRect = {710, 68, 71, 25},
          .SpeichernCaption = kSpeichernS,
-         .SimulationImStartwerteAus = true},
+         .SimulationImStartwerteAus = true,
+         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
         {.Fenster = Z1Gluecksrad,
          .Klasse = "TfrmGluecksrad",
          .Fenstertitel = "Glücksradsimulation",
@@ -56,7 +64,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .lblWHRect = {400, 71, 301, 20},
          .pWHRect = {710, 68, 71, 25},
          .SpeichernCaption = kSpeichernS,
-         .SpeichernBeiAktivierungAus = false},
+         .SpeichernBeiAktivierungAus = false,
+         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
         {.Fenster = Z1Urne,
          .Klasse = "TfrmUrne",
          .Fenstertitel = "Urnensimulation",
@@ -65,7 +74,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .TiteltextAbbruch = "Urnensimulation",
          .JpegName = "Urne",
          .Lauftitel = " Urnensimulation ",
-         .Menue = TMenueArt::Zusatzberechnung},
+         .Menue = TMenueArt::Zusatzberechnung,
+         .Flaechen = {{QStringLiteral("Ergebnistabelle"), 0}, {QStringLiteral("Zusatzberechnung"), 1}}},
         {.Fenster = Z1Roulette,
          .Klasse = "TfrmRoulette",
          .Fenstertitel = "Roulettesimulation",
@@ -89,7 +99,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .lblWHRect = {415, 61, 291, 20},
          .SpeichernCaption = kSpeichernS,
          .Unbeweglich = false,
-         .SimulationImStartwerteAus = true},
+         .SimulationImStartwerteAus = true,
+         .Flaechen = {{QStringLiteral("Galtonbrett mit Häufigkeitstabelle"), 0}}},
         {.Fenster = Z1Grenzwert,
          .Klasse = "TfrmGrenzwert",
          .Fenstertitel = "Gesetz der großen Zahlen",
@@ -103,7 +114,10 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .Bevel1Rect = {8, 0, 777, 65},
          .LblObenRect = {16, 6, 761, 51},
          .LblObenZentriert = true,
-         .SimulationImStartwerteAus = true},
+         .SimulationImStartwerteAus = true,
+         .Flaechen = {{kHaeufigkeitstabelle, 0},
+                      {QStringLiteral("Verlaufstabelle"), 1},
+                      {QStringLiteral("Punktdiagramm der relativen Häufigkeiten")}}},
         {.Fenster = Z2Gluecksrad,
          .Klasse = "TfrmGluecksrad",
          .Fenstertitel = "Glücksrad-Simulationen",
@@ -114,7 +128,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .Lauftitel = " Glücksradsimulationen ",
          .lblWHText = kAnzahl,
          .lblWHRect = {425, 61, 281, 20},
-         .SimulationImStartwerteAus = true},
+         .SimulationImStartwerteAus = true,
+         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
         {.Fenster = Z2Galtonbrett,
          .Klasse = "TfrmGaltonbrett",
          .Fenstertitel = "Nagelbrett-Simulation",
@@ -126,7 +141,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .GeschwindigkeitStart = 10,
          .lblWHText = QStringLiteral("Wiederholungen"),
          .lblWHRect = {565, 61, 141, 20},
-         .Maximieren = false},
+         .Maximieren = false,
+         .Flaechen = {{QStringLiteral("Nagelbrett mit Häufigkeitstabelle"), 0}}},
         {.Fenster = Z2Binomial,
          .Klasse = "TfrmBinomial",
          .Fenstertitel = "Binomialverteilung",
@@ -134,7 +150,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .JpegName = "Binomialverteilung",
          .GeschwindigkeitStart = 0,
          .Menue = TMenueArt::Verteilung,
-         .ClientHoehe = 544},
+         .ClientHoehe = 544,
+         .Flaechen = {{QStringLiteral("Säulendiagramm der Binomialverteilung")}}},
         {.Fenster = Z2Normal,
          .Klasse = "TfrmNormal",
          .Fenstertitel = "Normalverteilung",
@@ -142,7 +159,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .JpegName = "Normalverteilung",
          .GeschwindigkeitStart = 0,
          .Menue = TMenueArt::Verteilung,
-         .Bevel1Rect = {10, 0, 775, 50}},
+         .Bevel1Rect = {10, 0, 775, 50},
+         .Flaechen = {{QStringLiteral("Kurve der Normalverteilung")}}},
         {.Fenster = Z2BinomialNormal,
          .Klasse = "TfrmBinomialNormal",
          .Fenstertitel = "Von der Binomialverteilung zur Normalverteilung",
@@ -152,7 +170,8 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .Menue = TMenueArt::Verteilung,
          .Maximieren = false,
          .Bevel1Rect = {10, 0, 775, 50},
-         .LblObenRect = {20, 8, 757, 35}},
+         .LblObenRect = {20, 8, 757, 35},
+         .Flaechen = {{QStringLiteral("Binomialverteilung mit Normalverteilungskurve")}}},
     }};
 }
 
@@ -196,7 +215,7 @@ TExperimentFenster::TExperimentFenster(TFenster art)
         pWH = std::make_unique<ui::Panel>(*this, P.pWHRect.x(), P.pWHRect.y(), P.pWHRect.width(),
                                           P.pWHRect.height());
         pWH->SetFontPixels(GlobalU::Schriftart, 15, true, ui::clMaroon);
-        pWH->SetName(P.lblWHText);
+        ui::SetValueCaption(*pWH, *lblWH);
         lblWH->Hide();
         pWH->Hide();
     }
@@ -229,6 +248,9 @@ TExperimentFenster::TExperimentFenster(TFenster art)
     Schliessen.OnClick = [this] { SchliessenClick(); };
     Erklaerung.OnClick = [this] { ErklaerungClick(); };
     LaufTimer.OnTimer = [this] { TimerTick(); };
+    ZugangTimer.OnTimer = [this] { TabelleAktualisieren(); };
+    ui::SetFormRole(*this, ui::FormRole::Frame);
+    ui::AddStatusObject(*this);
 }
 
 TExperimentFenster::~TExperimentFenster() { FlaechenVergessen(); }
@@ -282,6 +304,58 @@ void TExperimentFenster::VerteilungAktivieren() {
     Skalierung = 96.0f / 96.0f;
     FormCanvas = &Canvas();
     TabelleText.SetVisible(HatTabelle());
+    FlaechenBenennen();
+    TabelleAktualisieren();
+}
+
+void TExperimentFenster::FlaechenBenennen() {
+    // The paint boxes exist only once the window's constructor is through: named at the first opening.
+    if (flaechenBenannt_) return;
+    flaechenBenannt_ = true;
+    const std::vector<ui::PaintBox*> boxen = ui::PaintBoxesOf(*this);
+    for (std::size_t i = 0; i < boxen.size() && i < static_cast<std::size_t>(P.Flaechen.size()); ++i) {
+        const TFlaeche& f = P.Flaechen.at(static_cast<qsizetype>(i));
+        if (f.Tabelle >= 0) {
+            const int teil = f.Tabelle;
+            ui::SetAccessibleTable(*boxen[i], f.Name,
+                                   [this, teil] { return TabellenText::Abschnitt(TabelleAlsText(), teil); });
+        } else {
+            ui::SetAccessibleChart(*boxen[i], f.Name, [this] { return DiagrammBeschreibung(); });
+        }
+    }
+}
+
+void TExperimentFenster::TabelleAktualisieren() {
+    for (ui::PaintBox* b : ui::PaintBoxesOf(*this)) ui::TableChanged(*b);
+}
+
+void TExperimentFenster::Melden(const QString& text) { ui::Announce(*this, text); }
+
+QString TExperimentFenster::LaufText(const QString& was, std::int32_t versuch, std::int32_t anzahl) {
+    if (versuch == anzahl)
+        return QStringLiteral("%1: %2 %3").arg(was).arg(anzahl).arg(anzahl == 1 ? "Versuch" : "Versuche");
+    return QStringLiteral("%1: %2 von %3 %4")
+        .arg(was)
+        .arg(versuch)
+        .arg(anzahl)
+        .arg(anzahl == 1 ? "Versuch" : "Versuchen");
+}
+
+QString TExperimentFenster::DiagrammBeschreibung() const {
+    using namespace GlobalU;
+    if (!StartwerteGesetzt) return SaeulenU::Zusammenfassung({}, 0);
+    // The bars are the counts of the outcome rows of the table; rows without a number (the sum row, a
+    // row of more than the chart shows) have none.
+    QList<SaeulenU::TSaeule> saeulen;
+    const TabellenText::TTabelle t = TabellenText::Abschnitt(TabelleAlsText(), 0);
+    for (qsizetype z = 1; z < t.size(); ++z) {
+        if (t.at(z).size() < 2) continue;
+        bool zahl = false;
+        t.at(z).at(0).toInt(&zahl);
+        if (!zahl) continue;
+        saeulen << SaeulenU::TSaeule{t.at(z).at(0), t.at(z).at(1).toInt()};
+    }
+    return SaeulenU::Zusammenfassung(saeulen, Skalenmaximum);
 }
 
 void TExperimentFenster::FormDeactivate() {
@@ -296,6 +370,7 @@ void TExperimentFenster::StartwerteBeginn() {
     if (Kennzahlen) Kennzahlen->SetEnabled(false);
     if (P.SimulationImStartwerteAus && Simulation) Simulation->SetEnabled(false);
     Abgebrochen = false;
+    TabelleAktualisieren();
 }
 
 void TExperimentFenster::StartwerteDialogZu() {
@@ -307,6 +382,7 @@ void TExperimentFenster::StartwerteAbgebrochen() {
     TitelStil(P.TiteltextAbbruch);
     if (Simulation) Simulation->SetEnabled(false);
     StartwerteDruckenAus();
+    TabelleAktualisieren();
 }
 
 void TExperimentFenster::StartwerteAngenommen(const QString& beschreibung) {
@@ -321,6 +397,7 @@ void TExperimentFenster::StartwerteAngenommen(const QString& beschreibung) {
     LblOben.SetCaption(beschreibung);
     LblOben.Show();
     StartwerteDruckenAus();
+    TabelleAktualisieren();
 }
 
 void TExperimentFenster::StartwerteDruckenAus() {
@@ -350,6 +427,7 @@ void TExperimentFenster::SimulationEnde(bool kennzahlenAn) {
     Speichern.SetEnabled(true);
     if (Kennzahlen && kennzahlenAn) Kennzahlen->SetEnabled(true);
     laufAktiv_ = false;
+    TabelleAktualisieren();
     // A close request during the run takes effect now that the run is over.
     if (schliessenAngefordert_) {
         schliessenAngefordert_ = false;
@@ -357,10 +435,15 @@ void TExperimentFenster::SimulationEnde(bool kennzahlenAn) {
     }
 }
 
-void TExperimentFenster::LaufStart() {
+void TExperimentFenster::LaufStart(std::int32_t anzahl) {
     using namespace GlobalU;
     Lauftitel = P.Lauftitel;
     LaufTimer.SetInterval(200);
+    // Twice a second, so that even a slow trial leaves the tables no older than a second.
+    ZugangTimer.SetInterval(500);
+    laufAnzahl_ = anzahl;
+    TabelleAktualisieren();
+    Melden(LaufText(QStringLiteral("Simulation gestartet"), anzahl, anzahl));
     EscGedrueckt = false;
     Laeuft = true;
     // An ESC pressed before the run (in the dialog, say) does not end it.
@@ -369,7 +452,7 @@ void TExperimentFenster::LaufStart() {
 
 void TExperimentFenster::Lauf(std::int32_t anzahl, const TVersuch& versuch) {
     using namespace GlobalU;
-    LaufStart();
+    LaufStart(anzahl);
     // A run without trials shows 0 as its trial number, not the number of an earlier run.
     AktVersuch = 0;
     for (std::int32_t i = 1; i <= anzahl; ++i) {
@@ -405,13 +488,23 @@ void TExperimentFenster::LaufEnde() {
     // The last trials are on the screen when the run ends.
     ui::Application::Flush();
     LaufTimer.SetInterval(0);
+    ZugangTimer.SetInterval(0);
     ui::Application::SetTitle(GlobalU::ProgrammTitel());
+    TabelleAktualisieren();
+    if (GlobalU::EscGedrueckt)
+        Melden(LaufText(QStringLiteral("Simulation abgebrochen"), GlobalU::AktVersuch, laufAnzahl_));
+    else
+        Melden(LaufText(QStringLiteral("Simulation beendet"), laufAnzahl_, laufAnzahl_));
 }
 
 void TExperimentFenster::StoppenClick() {
     using namespace GlobalU;
     Laeuft = !Laeuft;
     if (Stoppen) Stoppen->SetCaption(Laeuft ? kAnhalten : kFortsetzen);
+    TabelleAktualisieren();
+    Melden(
+        LaufText(Laeuft ? QStringLiteral("Simulation fortgesetzt") : QStringLiteral("Simulation angehalten"),
+                 AktVersuch, laufAnzahl_));
 }
 
 void TExperimentFenster::TimerTick() {

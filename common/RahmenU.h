@@ -42,6 +42,13 @@ enum class TMenueArt {
     Verteilung        // the distribution window adds its own items
 };
 
+// A paint box of a window as a screen reader knows it: its name, and which table it shows (the part
+// of TabelleAlsText, counted at its empty rows) or -1 for a chart.
+struct TFlaeche {
+    QString Name;
+    int Tabelle = -1;
+};
+
 // One row of the frame-parameter table; what most windows share is the default.
 struct TFensterParameter {
     TFenster Fenster;
@@ -67,6 +74,7 @@ struct TFensterParameter {
     bool LblObenZentriert = false;          // law of large numbers: centred both ways
     bool SimulationImStartwerteAus = false; // StartwerteClick disables Simulation in step 1
     bool SpeichernBeiAktivierungAus = true; // activation disables Speichern (all but zinkel1's wheel)
+    QList<TFlaeche> Flaechen{};             // the window's paint boxes in the order it creates them
 };
 
 const TFensterParameter& Parameter(TFenster f);
@@ -100,6 +108,8 @@ class TExperimentFenster : public ui::Form {
     ui::PrintDialog PrintDialog;
     // The window's marquee timer (Timer1 … Timer7 in the windows' own terms).
     ui::Timer LaufTimer;
+    // Twice a second during a run: the accessible tables read the window's table again.
+    ui::Timer ZugangTimer;
 
     // Menu
     ui::MenuItem Formular;
@@ -147,6 +157,15 @@ class TExperimentFenster : public ui::Form {
     void Lauf(std::int32_t anzahl, const TVersuch& versuch);
     bool LaufAktiv() const { return laufAktiv_; }
 
+    // What the window tells a screen reader. The tables drawn on the paint boxes are read again from
+    // TabelleAlsText at the next query (the frame calls it at each step of the cycle, at a pause, at the
+    // end of a run and twice a second while it runs).
+    void TabelleAktualisieren();
+    // Says the text through the window's status object.
+    void Melden(const QString& text);
+    // The texts the frame announces for a run of `anzahl` trials after trial `versuch`.
+    static QString LaufText(const QString& was, std::int32_t versuch, std::int32_t anzahl);
+
     // Handlers of the standard menu
     void StoppenClick();
     void TimerTick();
@@ -170,15 +189,22 @@ class TExperimentFenster : public ui::Form {
     virtual QList<QStringList> TabelleAlsText() const { return {}; }
     // Whether the window has a table at all (then its Speichern menu offers "&Tabelle als Text").
     virtual bool HatTabelle() const { return false; }
+    // The summary of the chart a screen reader reads as its description. By default the bar chart
+    // of the counts in the first table: its highest bar and the top of its scale.
+    virtual QString DiagrammBeschreibung() const;
 
   private:
-    void LaufStart();
+    void LaufStart(std::int32_t anzahl);
     // ESC query, message processing and the pause loop. Returns false when the run must end (ESC).
     bool NachVersuch();
     void LaufEnde();
     void FlaechenVergessen();
+    // Names the paint boxes after the frame parameters and gives them their tables and charts (once).
+    void FlaechenBenennen();
 
     bool laufAktiv_ = false;
+    bool flaechenBenannt_ = false;
+    std::int32_t laufAnzahl_ = 0;
     bool schliessenAngefordert_ = false;
 };
 

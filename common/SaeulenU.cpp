@@ -137,4 +137,16 @@ void Balken(ui::Surface& s, int breite, int j, ui::TColor farbe, std::int32_t an
     s.FillRect(links, BalkenOben(anzahl, skalenmaximum), links + breite, kAchseUnten);
 }
 
+QString Zusammenfassung(const QList<TSaeule>& saeulen, std::int32_t skalenmaximum) {
+    const QString art = QStringLiteral("Säulendiagramm");
+    if (skalenmaximum <= 0) return art + QStringLiteral(": leer");
+    const TSaeule* hoechste = nullptr;
+    for (const TSaeule& s : saeulen)
+        if (s.Anzahl > 0 && (!hoechste || s.Anzahl > hoechste->Anzahl)) hoechste = &s;
+    const QString skala = QStringLiteral("Skala bis %1").arg(skalenmaximum);
+    if (!hoechste) return art + QStringLiteral(": noch keine Säulen, ") + skala;
+    return art + QStringLiteral(": höchste Säule bei %1 mit %2, ").arg(hoechste->Name).arg(hoechste->Anzahl) +
+           skala;
+}
+
 } // namespace SaeulenU

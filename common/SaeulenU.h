@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -78,5 +79,14 @@ void Beschriftung(ui::Surface& s, int breite, int erster, int letzter);
 // The bar of the outcome in slot j for its count (drawing over a shorter bar suffices).
 void Balken(ui::Surface& s, int breite, int j, ui::TColor farbe, std::int32_t anzahl,
             std::int32_t skalenmaximum);
+
+// What a screen reader says for a bar chart: the highest bar (the first of equal ones) with its count
+// and the top of the scale, "Säulendiagramm: höchste Säule bei 11 mit 634, Skala bis 700". Without a
+// scale (no start values) the chart is empty; with no bar above 0 it has no bars yet.
+struct TSaeule {
+    QString Name;
+    std::int32_t Anzahl;
+};
+QString Zusammenfassung(const QList<TSaeule>& saeulen, std::int32_t skalenmaximum);
 
 } // namespace SaeulenU

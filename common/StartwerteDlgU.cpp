@@ -8,6 +8,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -278,6 +279,8 @@ TStartwerteDlg::TStartwerteDlg(TDialog art)
     ScrFaktor.SetSmallChange(1);
     ScrFaktor.SetLargeChange(P.TempoGrossschritt);
     ScrFaktor.SetName(lblGeschwindigkeit.Caption());
+    // The number above the slider is the speed: read it as "Geschwindigkeit …: 100".
+    ui::SetValueCaption(lblWert, lblGeschwindigkeit);
     ScrFaktor.OnChange = [this] { ScrFaktorChange(); };
 
     btnOk.OnClick = [this] { btnOkClick(); };

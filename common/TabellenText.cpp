@@ -91,4 +91,18 @@ TTabelle Ereignis(const QString& n, const QString& p, const QString& ergebnis) {
             {n, p, ereignis, wkt}};
 }
 
+TTabelle Abschnitt(const TTabelle& tabelle, int k) {
+    TTabelle teil;
+    int nummer = 0;
+    for (const QStringList& zeile : tabelle) {
+        if (zeile.isEmpty()) {
+            if (nummer == k) break;
+            ++nummer;
+            continue;
+        }
+        if (nummer == k) teil << zeile;
+    }
+    return teil;
+}
+
 } // namespace TabellenText

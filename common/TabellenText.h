@@ -20,6 +20,10 @@ QString Tsv(const TTabelle& tabelle);
 // doubled.
 QString Csv(const TTabelle& tabelle);
 
+// Part k (0 first) of a table whose parts are separated by empty rows, as a window with two tables
+// gives them; empty when there is no such part.
+TTabelle Abschnitt(const TTabelle& tabelle, int k);
+
 // The frequency table of the bar chart windows: header (erste, "Anzahl", "Simuliert", "Berechnet"),
 // one row per outcome and the sum row. Before a run (mitErgebnis false) the count cells are empty,
 // as on the screen.

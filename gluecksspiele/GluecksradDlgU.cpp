@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -116,6 +117,11 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     GrpSektoren.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     GrpSektoren.SetItemIndex(0);
     PntVorschau.SetName(QStringLiteral("Vorschau des Glücksrades"));
+    // Each panel shows its own sector's angle: named by it, not by the panel above.
+    ui::SetValueName(PnlA, QStringLiteral("Winkel für den Sektor 1"));
+    ui::SetValueName(PnlB, QStringLiteral("Winkel für den Sektor 2"));
+    ui::SetValueName(PnlC, QStringLiteral("Winkel für den Sektor 3"));
+    ui::SetValueName(PnlD, QStringLiteral("Winkel für den letzten Sektor"));
 
     const int start[3] = {120, 100, 80};
     ui::ScrollBar* balken[3] = {&ScrA, &ScrB, &ScrC};

@@ -415,3 +415,19 @@ QList<QStringList> TfrmGrenzwert::TabelleAlsText() const {
     }
     return t;
 }
+
+QString TfrmGrenzwert::DiagrammBeschreibung() const {
+    using namespace GlobalU;
+    const QString art = QStringLiteral("Punktdiagramm der relativen Häufigkeiten");
+    if (!StartwerteGesetzt) return art + QStringLiteral(": leer");
+    const std::int32_t n = GrenzwertDlgU::AnzahlVersuche;
+    if (!SimulationFertig || AktVersuch == 0)
+        return art + QStringLiteral(": noch keine Punkte, %1 Versuche geplant").arg(n);
+    // Rows of the frequency table: the outcome, its count and h(E); the sum row last.
+    const TabellenText::TTabelle t = TabellenText::Abschnitt(TabelleAlsText(), 0);
+    QStringList werte;
+    for (qsizetype z = 1; z + 1 < t.size(); ++z)
+        if (t.at(z).size() >= 3) werte << t.at(z).at(0) + QStringLiteral(": ") + t.at(z).at(2);
+    return art + QStringLiteral(" nach %1 von %2 Versuchen: ").arg(AktVersuch).arg(n) +
+           werte.join(QStringLiteral(", "));
+}

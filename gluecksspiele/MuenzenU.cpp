@@ -7,6 +7,7 @@
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/MuenzenDlgU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 
 namespace MuenzenU {
@@ -115,7 +116,7 @@ TfrmMuenzen::TfrmMuenzen()
     lblP.SetAlignment(ui::Align::Right);
     lblP.SetFontPixels(Schriftart, 15, true, ui::clBlack);
     pnlP.SetFontPixels(Schriftart, 15, true, ui::clMaroon);
-    pnlP.SetName(lblP.Caption());
+    ui::SetValueCaption(pnlP, lblP);
     lblP.Hide();
     pnlP.Hide();
     PntTab.SetName(QStringLiteral("Häufigkeitstabelle"));

@@ -352,8 +352,6 @@ TfrmUrne::TfrmUrne()
         GruppenLabel(*l, ui::clBlack);
         l->SetAlignment(ui::Align::Center);
     }
-    PntTab1.SetName(QStringLiteral("Ergebnistabelle"));
-    PntTab2.SetName(QStringLiteral("Zusatzberechnung"));
     PntTab1.OnPaint = [this] { PntTab1Paint(); };
     PntTab2.OnPaint = [this] { PntTab2Paint(); };
     Gruppen(false);

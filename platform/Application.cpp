@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 #include <chrono>
@@ -35,6 +37,8 @@ std::vector<int> randomSequence;
 std::size_t randomIndex = 0;
 std::uint32_t fixedSeed = 0;
 QElapsedTimer sinceFlush;
+// Pauses from this length on serve window messages while they last (Sleep).
+constexpr int kKurzePause = 5;
 
 // Records ESC presses for the run loops' query, whichever widget has the focus. The forms' own key
 // filter reports to the same place first, since a filter installed later runs earlier and may take
@@ -125,7 +129,26 @@ void WaitMessages() {
 void Sleep(int milliseconds) {
     if (milliseconds > 0) {
         Flush();
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
+        // A pause of a few milliseconds blocks: the run loop's message processing after the trial (a
+        // board's row, at most 16 such frames) comes soon enough, and a fast run stays as cheap as it
+        // was.
+        if (!qApp || milliseconds < kKurzePause) {
+            QThread::msleep(static_cast<unsigned long>(milliseconds));
+            return;
+        }
+        // A longer pause waits for messages instead of blocking the thread, so that what arrives
+        // meanwhile is served at once: a screen reader's query, the pause item, the marquee, a
+        // repaint. It lets through what the run loop's message processing after the trial would have
+        // run anyway (ProcessMessages), only earlier; the pause lasts as long as asked all the same.
+        const QDeadlineTimer ende(milliseconds, Qt::PreciseTimer);
+        QTimer wecker;
+        wecker.setSingleShot(true);
+        wecker.setTimerType(Qt::PreciseTimer);
+        for (qint64 rest = ende.remainingTime(); rest > 0; rest = ende.remainingTime()) {
+            // Nothing else to do: the alarm ends the wait when the time is up.
+            if (!wecker.isActive()) wecker.start(static_cast<int>(rest));
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     } else if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) {
         Flush();
     }

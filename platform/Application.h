@@ -36,8 +36,10 @@ void ProcessMessages();
 // Waits for the next window message and runs it: a pause loop that serves the menu, the timer,
 // repaints and ESC without sleeping a fixed time and without spinning.
 void WaitMessages();
-// Pauses the thread; what was drawn before is on the screen first, so a paced animation is seen
-// frame by frame.
+// Pauses for this long; what was drawn before is on the screen first, so a paced animation is seen
+// frame by frame. A pause of 5 ms or more serves window messages as ProcessMessages does while it
+// lasts (a screen reader's queries, the pause item, timers, repaints), so nothing waits for it to
+// end; a shorter one only waits, and Sleep(0) costs next to nothing.
 void Sleep(int milliseconds);
 // Brings everything drawn since the last flush to the screen.
 void Flush();

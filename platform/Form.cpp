@@ -23,6 +23,7 @@
 #include <QWindow>
 #include <deque>
 
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/HelpViewer.h"
 
@@ -111,6 +112,16 @@ class KeyFilter : public QObject {
         if (!f) return false;
         auto* k = static_cast<QKeyEvent*>(event);
         if (event->type() == QEvent::ShortcutOverride) {
+            // Alt alone switches the menu bar's keyboard mode when it is let go. While an assistive
+            // technology listens to the keyboard, the accessibility bridge holds every key press back
+            // and hands the program a copy once the listener has answered; the original went to the
+            // menu bar already. A copy of Alt would switch the mode a second time (off again before
+            // Return comes), so the menu bar never sees it. A copy is an event the window system did
+            // not send.
+            if (!event->spontaneous() && (k->key() == Qt::Key_Alt || k->key() == Qt::Key_Meta)) {
+                event->accept();
+                return true;
+            }
             // Alt and a letter of the menu bar is ours, not the menu bar's shortcut: the shortcut of a
             // letter that two items share would run one of them at random.
             if (!f->MenuLetter(*k, true)) return false;
@@ -443,22 +454,29 @@ void Form::Show() {
 }
 
 void Form::NameControls() {
+    RenewAccessible(*this);
     for (QWidget* w : client_->findChildren<QWidget*>()) {
         Control* c = Control::FromWidget(w);
         if (!c || !w->accessibleName().isEmpty()) continue;
-        // Labels, buttons and group boxes are read by their own text; a panel's text is its value,
-        // given as its description, and it is named after the label beside it.
-        const bool panel = dynamic_cast<Panel*>(c) != nullptr;
+        // Labels, buttons and group boxes are read by their own text. A panel's text is its value: it is
+        // named after the label it belongs to and read with its text. A paint box has its name from its
+        // window; one without gets the generic name below.
+        auto* panel = dynamic_cast<Panel*>(c);
+        const bool box = dynamic_cast<PaintBox*>(c) != nullptr;
         if (!panel &&
             (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
             continue;
-        QString best;
+        // The label a control belongs to: a visible label (never a panel, whose text is a value) on the
+        // same line to its left, else above it.
+        Label* best = nullptr;
         int bestDistance = 1 << 30;
         const QRect g = w->geometry();
-        for (QWidget* sib : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            auto* l = qobject_cast<QLabel*>(sib);
-            if (!l || l == w || l->text().trimmed().isEmpty()) continue;
-            const QRect lg = l->geometry();
+        for (QWidget* sib : box ? QList<QWidget*>{}
+                                : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            auto* l = dynamic_cast<Label*>(Control::FromWidget(sib));
+            auto* ql = qobject_cast<QLabel*>(sib);
+            if (!l || !ql || sib == w || sib->isHidden() || ql->text().trimmed().isEmpty()) continue;
+            const QRect lg = sib->geometry();
             int d = -1;
             if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 &&
                 lg.right() <= g.left() + 4)
@@ -467,19 +485,20 @@ void Form::NameControls() {
                 d = 1000 + g.top() - lg.bottom(); // above it
             if (d >= 0 && d < bestDistance) {
                 bestDistance = d;
-                best = l->text().trimmed();
+                best = l;
             }
         }
-        if (best.isEmpty()) {
-            const char* art = dynamic_cast<PaintBox*>(c)    ? "Zeichenfläche"
-                              : dynamic_cast<ScrollBar*>(c) ? "Schieberegler"
-                              : dynamic_cast<Edit*>(c)      ? "Eingabefeld"
-                              : dynamic_cast<Image*>(c)     ? "Bild"
-                              : panel                       ? "Anzeige"
-                                                            : "Element";
-            best = Caption() + QStringLiteral(" – ") + QString::fromUtf8(art);
+        if (best) {
+            NameAfterLabel(*c, *best);
+            continue;
         }
-        w->setAccessibleName(best);
+        const char* art = box                           ? "Zeichenfläche"
+                          : dynamic_cast<ScrollBar*>(c) ? "Schieberegler"
+                          : dynamic_cast<Edit*>(c)      ? "Eingabefeld"
+                          : dynamic_cast<Image*>(c)     ? "Bild"
+                          : panel                       ? "Anzeige"
+                                                        : "Element";
+        w->setAccessibleName(Caption() + QStringLiteral(" – ") + QString::fromUtf8(art));
     }
 }
 
@@ -531,6 +550,7 @@ int Form::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     Show();
+    NoteModalState(*this);
     if (!ModalActions().empty()) {
         auto action = std::move(ModalActions().front());
         ModalActions().pop_front();
@@ -544,6 +564,7 @@ int Form::ShowModal() {
     }
     if (showing_) loop.exec();
     modalLoop_ = nullptr;
+    NoteModalState(*this);
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     // The window the form belonged to takes the keyboard again, as the window manager gives it back.

@@ -150,8 +150,9 @@ class Form {
     // Alt and a letter of the menu bar. With onlyCheck, only whether the key is such a letter.
     bool MenuLetter(const QKeyEvent& key, bool onlyCheck);
 
-    // Gives every control without a name of its own the caption of the label beside or above it, so
-    // that a screen reader can say what a field, a bar or a picture is.
+    // Gives every control without a name of its own the caption of the visible label beside or above
+    // it (never a panel's text), with a labelled-by relation, so that a screen reader can say what a
+    // field, a bar, a value or a picture is.
     void NameControls();
 
   private:

@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 
 namespace BinomialDlgU {
 
@@ -91,6 +92,14 @@ TfrmBinomialDlg::TfrmBinomialDlg()
 
     Fett(btnOk);
     Fett(btnAbbrechen);
+
+    // The panels show values or group fields; their texts change, so their names are given here.
+    ui::SetValueName(PnlN, QStringLiteral("Anzahl der Versuche"));
+    ui::SetValueName(PnlGrenzen, QStringLiteral("Grenzen"));
+    ui::SetValueName(PnlMS, QStringLiteral("Erwartungswert und Standardabweichung"));
+    ui::SetValueName(LblM, QStringLiteral("Erwartungswert \u03bc"));
+    ui::SetValueName(LblS, QStringLiteral("Standardabweichung \u03c3"));
+    ui::SetValueName(PnlP, QStringLiteral("Ereignis"));
 
     EdtU.OnKeyPress = [this](char16_t& k) { EdtKeyPress(k); };
     EdtO.OnKeyPress = [this](char16_t& k) { EdtKeyPress(k); };

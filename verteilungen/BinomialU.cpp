@@ -313,6 +313,8 @@ void TfrmBinomial::VerteilungskurveClick() {
 void TfrmBinomial::WahrscheinlichkeitenClick() {
     if (BinomialDlgU::frmBinomialDlg) BinomialDlgU::frmBinomialDlg->ShowModal();
     Pnt.Repaint();
+    // The new result is said as it stands in the panel.
+    if (BinomialDlgU::Markierung && !PnlErg.Caption().isEmpty()) Melden(PnlErg.Caption());
 }
 
 QList<QStringList> TfrmBinomial::TabelleAlsText() const {

@@ -8,6 +8,7 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "verteilungen/GluecksradDlgU.h"
 
@@ -246,7 +247,7 @@ TfrmGluecksrad::TfrmGluecksrad()
     lblP.SetFontPixels(GlobalU::Schriftart, kAnzeigePixel, true, ui::clBlack);
     lblP.SetAlignment(ui::Align::Right);
     pnlP.SetFontPixels(GlobalU::Schriftart, kAnzeigePixel, true, ui::clMaroon);
-    pnlP.SetName(lblP.Caption());
+    ui::SetValueCaption(pnlP, lblP);
     lblP.Hide();
     pnlP.Hide();
     PntTab.OnPaint = [this] { PntTabPaint(); };

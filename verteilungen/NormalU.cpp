@@ -337,6 +337,8 @@ void TfrmNormal::PntBPaint() {
 void TfrmNormal::WahrscheinlichkeitenClick() {
     NormalDlgU::frmNormalDlg->ShowModal();
     PntB.Repaint();
+    // The new result is said as it stands in the panel.
+    if (NormalDlgU::Markierung && !PnlErg.Caption().isEmpty()) Melden(PnlErg.Caption());
 }
 
 void TfrmNormal::ScrNChange() {

@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 
 namespace VerteilungsfensterU {
 
@@ -33,7 +34,23 @@ TVerteilungsfenster::TVerteilungsfenster(RahmenU::TFenster art, const TReglerMas
       LblP(PnlWahr, ZINKEL_LAGE(m.LblP), QStringLiteral("0,50")), PnlMy(*this, ZINKEL_LAGE(m.PnlMy)),
       LblMTxt(PnlMy, ZINKEL_LAGE(m.LblMTxt), m.MTxt), LblM(PnlMy, ZINKEL_LAGE(m.LblM)),
       PnlSigma(*this, ZINKEL_LAGE(m.PnlSigma)), LblSTxt(PnlSigma, ZINKEL_LAGE(m.LblSTxt), m.STxt),
-      LblS(PnlSigma, ZINKEL_LAGE(m.LblS)) {}
+      LblS(PnlSigma, ZINKEL_LAGE(m.LblS)) {
+    // The letters beside the values are drawn in the symbol face; a screen reader hears the names.
+    ui::SetValueName(PnlAnzahl, QStringLiteral("Anzahl n"));
+    ui::SetValueName(LblN, QStringLiteral("n"));
+    ui::SetValueName(PnlWahr, QStringLiteral("Wahrscheinlichkeit p"));
+    ui::SetValueName(LblP, QStringLiteral("p"));
+    ui::SetValueName(PnlMy, QStringLiteral("Erwartungswert"));
+    ui::SetValueName(LblM, QStringLiteral("Erwartungswert \u03bc"));
+    ui::SetValueName(PnlSigma, QStringLiteral("Standardabweichung"));
+    ui::SetValueName(LblS, QStringLiteral("Standardabweichung \u03c3"));
+}
+
+QString TVerteilungsfenster::DiagrammBeschreibung() const {
+    return QStringLiteral("%1 für n = %2 und p = %3: \u03bc = %4, \u03c3 = %5")
+        .arg(P.Flaechen.isEmpty() ? P.Fenstertitel : P.Flaechen.front().Name, LblN.Caption(), LblP.Caption(),
+             LblM.Caption(), LblS.Caption());
+}
 
 #undef ZINKEL_LAGE
 

@@ -53,6 +53,9 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     virtual void ScrNChange() = 0;
     virtual void ScrPChange() = 0;
 
+    // The chart with the parameters it is drawn for.
+    QString DiagrammBeschreibung() const override;
+
   protected:
     TVerteilungsfenster(RahmenU::TFenster art, const VerteilungsfensterU::TReglerMasse& masse);
 

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFile>
 #include <QFontMetrics>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include "common/KennzahlenDlgU.h"
 #include "platform/Application.h"
 #include "platform/HelpViewer.h"
+#include "support/Formulare.h"
 
 namespace {
 
@@ -186,6 +188,86 @@ TEST_P(KennzahlenDlgTest, HelpContextsAndClosingByEnter) {
     EXPECT_EQ(dlg.ShowModal(), ui::mrOk);
     EXPECT_FALSE(nachEnterOffen);
     hilfe.SetHelpFile(QString());
+}
+
+// As a screen reader walks the dialog: each value is named by its caption and read with the figure
+// it shows; the dots are not there; every control has its expected name and role.
+TEST_P(KennzahlenDlgTest, ScreenReaderFindsTheSixValuesWithTheirCaptions) {
+    ProgrammWahl wahl(GetParam());
+    TfrmKennzahlenDlg dlg;
+    Setze(3.4375f, 2.0f, 3.5f, 2.916667f);
+    struct TWert {
+        QString Name, Text;
+    };
+    std::vector<TWert> gelesen;
+    bool modal = false, punkte = false;
+    ui::Form::OnNextShowModal([&](ui::Form&) {
+        QAccessibleInterface* f = QAccessible::queryAccessibleInterface(dlg.Window());
+        modal = f->state().modal;
+        // Walk the whole tree and keep every static text that has a text of its own.
+        std::function<void(QAccessibleInterface*)> gehe = [&](QAccessibleInterface* a) {
+            if (!a) return;
+            if (a->text(QAccessible::Name).startsWith(QLatin1Char('.'))) punkte = true;
+            if (a->role() == QAccessible::StaticText && a->textInterface())
+                gelesen.push_back({a->text(QAccessible::Name), a->textInterface()->text(0, -1)});
+            for (int i = 0; i < a->childCount(); ++i) gehe(a->child(i));
+        };
+        gehe(f);
+        dlg.btnOk.Click();
+    });
+    KennzahlenDlgU::frmKennzahlenDlg = &dlg;
+    KennzahlenDlgU::Zeige({3.4375f, 2.0f, 3.5f, 2.916667f});
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(punkte) << "the dotted leaders are left out of the tree";
+    const std::vector<std::pair<QString, QString>> erwartet = {
+        {"Mittelwert ( x\u0304 )", "3,44"},
+        {"Empirische Varianz ( s\u00B2 )", "2,00"},
+        {"Empirische Standardabweichung ( s )", "1,41"},
+        {"Erwartungswert ( \u03BC )", "3,50"},
+        {"Varianz ( \u03C3\u00B2 )", "2,92"},
+        {"Standardabweichung ( \u03C3 )", "1,71"},
+    };
+    ASSERT_EQ(gelesen.size(), erwartet.size());
+    for (std::size_t i = 0; i < erwartet.size(); ++i) {
+        EXPECT_EQ(gelesen[i].Name, erwartet[i].first) << i;
+        EXPECT_EQ(gelesen[i].Text, erwartet[i].second) << i;
+    }
+    // The value's caption is its label (labelled-by).
+    const auto rel =
+        QAccessible::queryAccessibleInterface(dlg.LblH1Erg.Widget())->relations(QAccessible::Label);
+    ASSERT_FALSE(rel.isEmpty());
+    EXPECT_EQ(rel.front().first->object(), dlg.imgMittelwert.Widget());
+
+    using Z = TestSupport::TZugang;
+    const auto S = QAccessible::StaticText;
+    const auto weg = QAccessible::NoRole;
+    EXPECT_EQ(TestSupport::ZugangAbweichungen(
+                  dlg,
+                  {
+                      Z{&dlg.btnOk, "OK", QAccessible::Button},
+                      Z{&dlg.btnErklaerung, "Erklärung (F1)", QAccessible::Button},
+                      Z{&dlg.GrpHaufigkeit, "Häufigkeitsverteilung", QAccessible::Grouping},
+                      Z{&dlg.Grpwahrscheinlichkeit, "Wahrscheinlichkeitsverteilung", QAccessible::Grouping},
+                      Z{&dlg.imgMittelwert, erwartet[0].first, S},
+                      Z{&dlg.imgEmpVarianz, erwartet[1].first, S},
+                      Z{&dlg.imgEmpstandard, erwartet[2].first, S},
+                      Z{&dlg.imgErwartung, erwartet[3].first, S},
+                      Z{&dlg.imgVarianz, erwartet[4].first, S},
+                      Z{&dlg.imgStandard, erwartet[5].first, S},
+                      Z{&dlg.LblH1Erg, erwartet[0].first, S},
+                      Z{&dlg.LblH2Erg, erwartet[1].first, S},
+                      Z{&dlg.LblH3Erg, erwartet[2].first, S},
+                      Z{&dlg.LblW1Erg, erwartet[3].first, S},
+                      Z{&dlg.LblW2Erg, erwartet[4].first, S},
+                      Z{&dlg.LblW3Erg, erwartet[5].first, S},
+                      Z{&dlg.lblLin1, "", weg},
+                      Z{&dlg.lblLin2, "", weg},
+                      Z{&dlg.lblLin3, "", weg},
+                      Z{&dlg.lblLin4, "", weg},
+                      Z{&dlg.lblLin5, "", weg},
+                      Z{&dlg.lblLin6, "", weg},
+                  }),
+              QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(BeideProgramme, KennzahlenDlgTest,

@@ -51,4 +51,47 @@ QString HilfedateiNebenProgramm(const QString& name) {
     return QDir(bin.isEmpty() ? QStringLiteral(ZINKEL_BIN_DIR) : bin).filePath(name);
 }
 
+namespace {
+// Whether the interface is one of the children of its parent, as a screen reader walks the tree.
+bool ImBaum(QAccessibleInterface* a) {
+    QAccessibleInterface* p = a ? a->parent() : nullptr;
+    if (!p) return false;
+    for (int i = 0; i < p->childCount(); ++i)
+        if (p->child(i) == a) return true;
+    return false;
+}
+} // namespace
+
+QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle) {
+    f.NameControls();
+    QStringList abweichungen;
+    std::set<const QWidget*> erwartet;
+    for (const TZugang& z : tabelle) {
+        QWidget* w = z.Steuerelement->Widget();
+        erwartet.insert(w);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        const QString wer = f.Caption() + QStringLiteral(" / ") + z.Name + QStringLiteral(": ");
+        if (!a) {
+            abweichungen << wer + QStringLiteral("no interface");
+            continue;
+        }
+        if (z.Rolle == QAccessible::NoRole) {
+            if (ImBaum(a)) abweichungen << wer + QStringLiteral("in the tree, expected out of it");
+            continue;
+        }
+        if (a->text(QAccessible::Name) != z.Name)
+            abweichungen << wer + QStringLiteral("named \"") + a->text(QAccessible::Name) + QLatin1Char('"');
+        if (a->role() != z.Rolle)
+            abweichungen << wer + QStringLiteral("role %1, expected %2").arg(a->role()).arg(z.Rolle);
+    }
+    for (QWidget* k : f.Client()->findChildren<QWidget*>()) {
+        if (!ui::Control::FromWidget(k) || erwartet.count(k)) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(k);
+        abweichungen << f.Caption() + QStringLiteral(": a control not in the table: \"") +
+                            (a ? a->text(QAccessible::Name) : QString()) + QStringLiteral("\" role ") +
+                            QString::number(a ? a->role() : -1);
+    }
+    return abweichungen;
+}
+
 } // namespace TestSupport

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QStringList>
 #include <set>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
 
 // Checks over every form a program has created: help contexts and names for screen readers.
 namespace TestSupport {
@@ -13,5 +18,16 @@ std::set<int> AlleHilfekontexte();
 QStringList NamenloseSteuerelemente();
 // The help file copied beside the programs by the build.
 QString HilfedateiNebenProgramm(const QString& name);
+
+// What a screen reader is to find for one control of a form. Role NoRole: the control is left out of
+// the accessible tree (a decoration).
+struct TZugang {
+    const ui::Control* Steuerelement;
+    QString Name;
+    QAccessible::Role Rolle;
+};
+// Names the form's controls as showing it does and compares each control's accessible name and role
+// with the table; every control of the form must stand in it. One line per difference.
+QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle);
 
 } // namespace TestSupport

@@ -1,0 +1,696 @@
+#include "platform/Accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace ui {
+
+namespace {
+
+const char* const kExtraProperty = "zinkelZugang";
+
+// What a widget tells a screen reader beyond Qt's own interface. It lives as a child of the widget,
+// so it goes with it.
+class Extra : public QObject {
+  public:
+    explicit Extra(QWidget* w) : QObject(w) {}
+
+    enum class Kind { None, Table, Chart, Value };
+    Kind kind = Kind::None;
+    QString name;
+
+    // Table: the source and the rows last read from it.
+    std::function<AccessibleRows()> rows;
+    AccessibleRows snapshot;
+    bool stale = true;
+
+    // Chart
+    std::function<QString()> description;
+
+    // Value: the label that says what it is.
+    QPointer<QWidget> caption;
+
+    bool hidden = false;
+    bool hasHiddenChildren = false;
+
+    // Form window
+    FormRole role = FormRole::Automatic;
+    QObject* status = nullptr;
+    QString announcement;
+
+    const AccessibleRows& Rows() {
+        if (stale) {
+            snapshot = rows ? rows() : AccessibleRows{};
+            stale = false;
+        }
+        return snapshot;
+    }
+};
+
+// The property holds a guarded pointer: while the widget is being destroyed its children go first.
+Extra* FindExtra(const QObject* o) {
+    if (!o) return nullptr;
+    const QVariant v = o->property(kExtraProperty);
+    return v.isValid() ? static_cast<Extra*>(v.value<QPointer<QObject>>().data()) : nullptr;
+}
+
+Extra& ExtraOf(QWidget* w) {
+    if (Extra* x = FindExtra(w)) return *x;
+    auto* x = new Extra(w);
+    w->setProperty(kExtraProperty, QVariant::fromValue(QPointer<QObject>(x)));
+    return *x;
+}
+
+QString TextOf(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+// The widget children a screen reader walks, without the ones left out.
+QList<QWidget*> VisibleChildren(const QWidget* w) {
+    QList<QWidget*> kinder;
+    for (QObject* o : w->children()) {
+        auto* k = qobject_cast<QWidget*>(o);
+        if (!k || k->isWindow()) continue;
+        if (Extra* x = FindExtra(k); x && x->hidden) continue;
+        kinder << k;
+    }
+    return kinder;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A container with decorations left out (the group boxes of the key figures).
+
+class ContainerInterface : public QAccessibleWidget {
+  public:
+    explicit ContainerInterface(QWidget* w)
+        : QAccessibleWidget(w, qobject_cast<QGroupBox*>(w) ? QAccessible::Grouping : QAccessible::Client) {}
+
+    int childCount() const override { return static_cast<int>(VisibleChildren(widget()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QWidget*> k = VisibleChildren(widget());
+        return index >= 0 && index < k.size() ? QAccessible::queryAccessibleInterface(k.at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c || !c->object() || !c->object()->isWidgetType()) return -1;
+        return static_cast<int>(VisibleChildren(widget()).indexOf(static_cast<QWidget*>(c->object())));
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (auto* g = qobject_cast<QGroupBox*>(widget())) return g->title().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Read-only text of a value: the label's current text.
+
+class ReadOnlyText : public QAccessibleTextInterface {
+  public:
+    virtual QString CurrentText() const = 0;
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString t = CurrentText();
+        const int a = std::clamp(startOffset, 0, static_cast<int>(t.size()));
+        const int e =
+            endOffset < 0 ? static_cast<int>(t.size()) : std::clamp(endOffset, a, static_cast<int>(t.size()));
+        return t.mid(a, e - a);
+    }
+    int characterCount() const override { return static_cast<int>(CurrentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+};
+
+// A label or panel that shows a value: named after its caption, read with its text.
+class ValueInterface : public QAccessibleWidget, public ReadOnlyText {
+  public:
+    explicit ValueInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    QString CurrentText() const override { return TextOf(widget()); }
+
+    QAccessible::Role role() const override {
+        // A panel that holds other controls is a group, not a value.
+        return VisibleChildren(widget()).isEmpty() ? QAccessible::StaticText : QAccessible::Grouping;
+    }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            Extra* x = FindExtra(widget());
+            if (x && x->caption) return TextOf(x->caption).trimmed();
+            if (x && !x->name.isEmpty()) return x->name;
+            return widget()->accessibleName();
+        }
+        case QAccessible::Value:
+            return CurrentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto rels = QAccessibleWidget::relations(match);
+        Extra* x = FindExtra(widget());
+        if ((match & QAccessible::Label) && x && x->caption) {
+            QAccessibleInterface* l = QAccessible::queryAccessibleInterface(x->caption.data());
+            const bool schon =
+                std::any_of(rels.begin(), rels.end(), [l](const auto& r) { return r.first == l; });
+            if (l && !schon) rels.append({l, QAccessible::Label});
+        }
+        return rels;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A paint box: a table (row -1 is the header row; the cells are made when first asked for and kept
+// by Qt's cache until the table goes), a chart with its summary, or a plain picture. What it is can
+// change after the interface was made: the window says so on its first opening.
+
+class TableInterface;
+
+class CellInterface : public QAccessibleInterface, public QAccessibleTableCellInterface {
+  public:
+    CellInterface(TableInterface* table, int row, int column) : table_(table), row_(row), column_(column) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override {
+        return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    int columnExtent() const override { return 1; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override;
+    int columnIndex() const override { return column_; }
+    int rowExtent() const override { return 1; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int rowIndex() const override { return row_ < 0 ? 0 : row_; }
+    QAccessibleInterface* table() const override;
+
+  private:
+    TableInterface* table_;
+    int row_;
+    int column_;
+};
+
+class TableInterface : public QAccessibleWidget, public QAccessibleTableInterface {
+  public:
+    explicit TableInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    Extra::Kind Kind() const {
+        Extra* x = FindExtra(widget());
+        return x ? x->kind : Extra::Kind::None;
+    }
+    bool IsTable() const { return Kind() == Extra::Kind::Table; }
+    ~TableInterface() override {
+        for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    const AccessibleRows& Rows() const {
+        static const AccessibleRows leer;
+        Extra* x = FindExtra(widget());
+        return x && x->kind == Extra::Kind::Table ? x->Rows() : leer;
+    }
+    QString Cell(int row, int column) const {
+        const AccessibleRows& r = Rows();
+        const int i = row + 1;
+        if (i < 0 || i >= r.size() || column < 0 || column >= r.at(i).size()) return {};
+        return r.at(i).at(column);
+    }
+    bool Contains(int row, int column) const {
+        return row >= -1 && row < rowCount() && column >= 0 && column < columnCount();
+    }
+    QAccessibleInterface* CellFor(int row, int column) const {
+        if (!Contains(row, column)) return nullptr;
+        const QPair<int, int> key{row, column};
+        if (auto it = cells_.constFind(key); it != cells_.constEnd())
+            return QAccessible::accessibleInterface(*it);
+        auto* c = new CellInterface(const_cast<TableInterface*>(this), row, column);
+        cells_.insert(key, QAccessible::registerAccessibleInterface(c));
+        return c;
+    }
+    // The area of a cell: the box split into equal columns and rows (the windows draw them so).
+    QRect CellRect(int row, int column) const {
+        const QRect r = rect();
+        const int spalten = std::max(1, columnCount());
+        const int zeilen = rowCount() + 1;
+        const int h = zeilen > 0 ? r.height() / zeilen : r.height();
+        const int w = r.width() / spalten;
+        return {r.x() + column * w, r.y() + (row + 1) * h, w, h};
+    }
+
+    // QAccessibleInterface
+    QAccessible::Role role() const override {
+        switch (Kind()) {
+        case Extra::Kind::Table:
+            return QAccessible::Table;
+        case Extra::Kind::Chart:
+            return QAccessible::Chart;
+        default:
+            return QAccessible::Graphic;
+        }
+    }
+    QString text(QAccessible::Text t) const override {
+        Extra* x = FindExtra(widget());
+        if (t == QAccessible::Name && x && !x->name.isEmpty()) return x->name;
+        if (t == QAccessible::Description && IsTable()) {
+            const int n = rowCount();
+            return n > 0 ? QStringLiteral("%1 Zeilen, %2 Spalten").arg(n).arg(columnCount())
+                         : QStringLiteral("leer");
+        }
+        if (t == QAccessible::Description && x && x->kind == Extra::Kind::Chart && x->description)
+            return x->description();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return IsTable() ? (rowCount() + 1) * columnCount() : 0; }
+    QAccessibleInterface* child(int index) const override {
+        const int spalten = columnCount();
+        if (index < 0 || spalten == 0 || index >= childCount()) return nullptr;
+        return CellFor(index / spalten - 1, index % spalten);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (!c || !const_cast<QAccessibleInterface*>(c)->tableCellInterface()) return -1;
+        auto* cell = const_cast<QAccessibleInterface*>(c)->tableCellInterface();
+        if (cell->table() != this) return -1;
+        const bool kopf = c->role() == QAccessible::ColumnHeader;
+        const int zeile = kopf ? 0 : cell->rowIndex() + 1;
+        return zeile * columnCount() + cell->columnIndex();
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+        return nullptr;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TableInterface && IsTable())
+            return static_cast<QAccessibleTableInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // QAccessibleTableInterface
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        return row >= 0 ? CellFor(row, column) : nullptr;
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int column) const override { return Cell(-1, column); }
+    QString rowDescription(int row) const override { return Cell(row, 0); }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override {
+        int n = 0;
+        for (const QStringList& z : Rows()) n = std::max(n, static_cast<int>(z.size()));
+        return n;
+    }
+    int rowCount() const override { return std::max(0, static_cast<int>(Rows().size()) - 1); }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+  private:
+    mutable QMap<QPair<int, int>, QAccessible::Id> cells_;
+};
+
+bool CellInterface::isValid() const { return table_->isValid() && table_->Contains(row_, column_); }
+QWindow* CellInterface::window() const { return table_->window(); }
+QAccessibleInterface* CellInterface::parent() const { return table_; }
+QString CellInterface::text(QAccessible::Text t) const {
+    if (t == QAccessible::Name || t == QAccessible::Value) return table_->Cell(row_, column_);
+    return {};
+}
+QRect CellInterface::rect() const { return table_->CellRect(row_, column_); }
+QList<QAccessibleInterface*> CellInterface::columnHeaderCells() const {
+    if (row_ < 0) return {};
+    if (QAccessibleInterface* k = table_->CellFor(-1, column_)) return {k};
+    return {};
+}
+QAccessibleInterface* CellInterface::table() const { return table_; }
+
+// ---------------------------------------------------------------------------------------------
+// The status object of a form: the last announcement as its text.
+
+class StatusInterface : public QAccessibleObject, public ReadOnlyText {
+  public:
+    StatusInterface(QObject* status, QWidget* window) : QAccessibleObject(status), window_(window) {}
+
+    QString CurrentText() const override {
+        Extra* x = window_ ? FindExtra(window_) : nullptr;
+        return x ? x->announcement : QString();
+    }
+    bool isValid() const override { return QAccessibleObject::isValid() && window_; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(window_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return StatusObjectName();
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return CurrentText();
+        default:
+            return {};
+        }
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.readOnly = true;
+        if (!window_ || !window_->isVisible()) s.invisible = true;
+        return s;
+    }
+    QRect rect() const override {
+        if (!window_) return {};
+        // A strip along the bottom of the window, where a status bar stands.
+        const QRect g(window_->mapToGlobal(QPoint(0, 0)), window_->size());
+        return {g.left(), g.bottom(), g.width(), 1};
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return nullptr;
+    }
+
+  private:
+    QPointer<QWidget> window_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// A form's window: a frame or a dialog, modal while shown modally, with its status object as the
+// last child.
+
+class FormInterface : public QAccessibleWidget {
+  public:
+    FormInterface(QWidget* w, Form* f) : QAccessibleWidget(w, QAccessible::Window), form_(f) {}
+
+    QAccessible::Role role() const override {
+        return EffectiveFormRole(*form_) == FormRole::Dialog ? QAccessible::Dialog : QAccessible::Window;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (form_->IsModal() && form_->Showing()) s.modal = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return form_->Caption();
+        return QAccessibleWidget::text(t);
+    }
+    QObject* Status() const {
+        Extra* x = FindExtra(widget());
+        return x ? x->status : nullptr;
+    }
+    int childCount() const override { return QAccessibleWidget::childCount() + (Status() ? 1 : 0); }
+    QAccessibleInterface* child(int index) const override {
+        const int n = QAccessibleWidget::childCount();
+        if (index == n && Status()) return QAccessible::queryAccessibleInterface(Status());
+        return QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (c && Status() && c->object() == Status()) return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(c);
+    }
+
+  private:
+    Form* form_;
+};
+
+QAccessibleInterface* Factory(const QString&, QObject* o) {
+    if (!o) return nullptr;
+    if (!o->isWidgetType()) {
+        // The status object of a form: a plain child of the form's window.
+        if (o->property(kExtraProperty).isValid() || !o->parent() || !o->parent()->isWidgetType())
+            return nullptr;
+        auto* window = static_cast<QWidget*>(o->parent());
+        if (Extra* x = FindExtra(window); x && x->status == o) return new StatusInterface(o, window);
+        return nullptr;
+    }
+    auto* w = static_cast<QWidget*>(o);
+    if (w->isWindow()) {
+        if (Form* f = Form::FromWindow(w); f && f->Window() == w) return new FormInterface(w, f);
+        return nullptr;
+    }
+    Control* c = Control::FromWidget(w);
+    if (dynamic_cast<PaintBox*>(c)) return new TableInterface(w);
+    Extra* x = FindExtra(w);
+    if (x && x->kind == Extra::Kind::Value) return new ValueInterface(w);
+    if (x && x->hasHiddenChildren) return new ContainerInterface(w);
+    // Every panel shows a value (or groups controls) and is read so.
+    if (dynamic_cast<Panel*>(c)) return new ValueInterface(w);
+    // A picture is a graphic, not a filler.
+    if (dynamic_cast<Image*>(c)) return new QAccessibleWidget(w, QAccessible::Graphic);
+    return nullptr;
+}
+
+std::function<void(QAccessibleEvent*)>& Listener() {
+    static std::function<void(QAccessibleEvent*)> l;
+    return l;
+}
+
+void Deliver(QAccessibleEvent& ev) {
+    if (Listener()) Listener()(&ev);
+    if (QAccessible::isActive()) QAccessible::updateAccessibility(&ev);
+}
+
+void Send(QObject* o, QAccessible::Event e) {
+    if (!AccessibilityActive() || !o) return;
+    QAccessibleEvent ev(o, e);
+    Deliver(ev);
+}
+
+bool Ours(QAccessibleInterface* i) {
+    if (i && i->object() && dynamic_cast<Image*>(Control::FromWidget(qobject_cast<QWidget*>(i->object()))))
+        return i->role() == QAccessible::Graphic;
+    return dynamic_cast<TableInterface*>(i) || dynamic_cast<ValueInterface*>(i) ||
+           dynamic_cast<ContainerInterface*>(i) || dynamic_cast<FormInterface*>(i);
+}
+
+// Qt makes a widget's interface as soon as the widget tells of a change, before the control around
+// it exists (a label's text in its constructor). Where we have one of our own, Qt's goes.
+bool HatEigenes(QWidget* w) {
+    if (w->isWindow()) {
+        Form* f = Form::FromWindow(w);
+        return f && f->Window() == w;
+    }
+    Control* c = Control::FromWidget(w);
+    Extra* x = FindExtra(w);
+    return dynamic_cast<PaintBox*>(c) || dynamic_cast<Panel*>(c) || dynamic_cast<Image*>(c) ||
+           (x && (x->kind == Extra::Kind::Value || x->hasHiddenChildren));
+}
+
+void Erneuern(QWidget* w) {
+    if (!w || !qApp || !HatEigenes(w)) return;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i && !Ours(i)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
+} // namespace
+
+void RenewAccessible(Form& f) {
+    InstallAccessibility();
+    Erneuern(f.Window());
+    for (QWidget* w : f.Client()->findChildren<QWidget*>()) Erneuern(w);
+}
+
+bool AccessibilityActive() { return QAccessible::isActive() || Listener(); }
+
+void SetAccessibleListener(std::function<void(QAccessibleEvent*)> listener) {
+    InstallAccessibility();
+    Listener() = std::move(listener);
+}
+
+void InstallAccessibility() {
+    static bool installiert = false;
+    if (installiert || !qApp) return;
+    installiert = true;
+    QAccessible::installFactory(&Factory);
+}
+
+void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(box.Widget());
+    x.kind = Extra::Kind::Table;
+    x.name = name;
+    x.rows = std::move(rows);
+    x.stale = true;
+    box.Widget()->setAccessibleName(name);
+    Erneuern(box.Widget());
+}
+
+void TableChanged(PaintBox& box) {
+    Extra* x = FindExtra(box.Widget());
+    if (!x || x->kind != Extra::Kind::Table) return;
+    x->stale = true;
+    if (!AccessibilityActive()) return;
+    // The rows may have come or gone: the table's shape, and what its cells say.
+    QAccessibleTableModelChangeEvent modell(box.Widget(), QAccessibleTableModelChangeEvent::ModelReset);
+    Deliver(modell);
+    Send(box.Widget(), QAccessible::VisibleDataChanged);
+}
+
+void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(box.Widget());
+    x.kind = Extra::Kind::Chart;
+    x.name = name;
+    x.description = std::move(description);
+    box.Widget()->setAccessibleName(name);
+    Erneuern(box.Widget());
+}
+
+namespace {
+void Beschriften(Control& c, Label& caption) {
+    Extra& x = ExtraOf(c.Widget());
+    x.caption = caption.Widget();
+    c.Widget()->setAccessibleName(TextOf(caption.Widget()).trimmed());
+    // The caption names the control for Qt's own relations too (labelled-by, label-for), unless its
+    // text has a mnemonic that would then move the focus.
+    auto* l = qobject_cast<QLabel*>(caption.Widget());
+    if (l && !l->text().contains(QLatin1Char('&')) && l->parentWidget() == c.Widget()->parentWidget())
+        l->setBuddy(c.Widget());
+}
+} // namespace
+
+void SetValueCaption(Control& value, Label& caption) {
+    InstallAccessibility();
+    ExtraOf(value.Widget()).kind = Extra::Kind::Value;
+    Beschriften(value, caption);
+    Erneuern(value.Widget());
+}
+
+void NameAfterLabel(Control& c, Label& label) {
+    if (dynamic_cast<Panel*>(&c)) {
+        SetValueCaption(c, label);
+        return;
+    }
+    InstallAccessibility();
+    Beschriften(c, label);
+}
+
+void SetValueName(Control& value, const QString& name) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(value.Widget());
+    x.kind = Extra::Kind::Value;
+    x.name = name;
+    value.Widget()->setAccessibleName(name);
+    Erneuern(value.Widget());
+}
+
+void HideFromAccessibility(Control& c) {
+    InstallAccessibility();
+    ExtraOf(c.Widget()).hidden = true;
+    if (QWidget* p = c.Widget()->parentWidget()) {
+        ExtraOf(p).hasHiddenChildren = true;
+        Erneuern(p);
+    }
+}
+
+void SetFormRole(Form& f, FormRole role) { ExtraOf(f.Window()).role = role; }
+
+FormRole EffectiveFormRole(const Form& f) {
+    Extra* x = FindExtra(f.Window());
+    if (x && x->role != FormRole::Automatic) return x->role;
+    return (f.Window()->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog ? FormRole::Dialog
+                                                                           : FormRole::Frame;
+}
+
+void NoteModalState(Form& f) {
+    if (!AccessibilityActive()) return;
+    QAccessible::State s;
+    s.modal = true;
+    QAccessibleStateChangeEvent ev(f.Window(), s);
+    Deliver(ev);
+}
+
+void AddStatusObject(Form& f) {
+    Extra& x = ExtraOf(f.Window());
+    if (x.status) return;
+    x.status = new QObject(f.Window());
+    x.status->setObjectName(StatusObjectName());
+}
+
+void Announce(Form& f, const QString& text) {
+    InstallAccessibility();
+    AddStatusObject(f);
+    Extra& x = ExtraOf(f.Window());
+    const QString alt = x.announcement;
+    x.announcement = text;
+    if (!AccessibilityActive()) return;
+    QAccessibleTextUpdateEvent aenderung(x.status, 0, alt, text);
+    Deliver(aenderung);
+    Send(x.status, QAccessible::DescriptionChanged);
+}
+
+QString LastAnnouncement(const Form& f) {
+    Extra* x = FindExtra(f.Window());
+    return x ? x->announcement : QString();
+}
+
+QString StatusObjectName() { return QStringLiteral("Statusmeldung"); }
+
+std::vector<PaintBox*> PaintBoxesOf(Form& f) {
+    std::vector<PaintBox*> boxen;
+    for (QObject* o : f.Client()->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            if (auto* b = dynamic_cast<PaintBox*>(Control::FromWidget(w))) boxen.push_back(b);
+    return boxen;
+}
+
+Label* CaptionOf(const Control& c) {
+    Extra* x = FindExtra(c.Widget());
+    return x && x->caption ? dynamic_cast<Label*>(Control::FromWidget(x->caption)) : nullptr;
+}
+
+} // namespace ui

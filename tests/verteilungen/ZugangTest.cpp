@@ -1,0 +1,128 @@
+#include <QAccessible>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/Accessible.h"
+#include "support/Fenster.h"
+#include "support/Formulare.h"
+#include "verteilungen/BinomialDlgU.h"
+#include "verteilungen/BinomialU.h"
+
+namespace {
+
+using BinomialU::frmBinomial;
+
+// The binomial window as a screen reader meets it, its announcements kept.
+class BinomialZugang : public ::testing::Test {
+  protected:
+    TfrmBinomial& frm = *frmBinomial;
+    TfrmBinomialDlg& dlg = *BinomialDlgU::frmBinomialDlg;
+
+    void SetUp() override {
+        ui::SetAccessibleListener([this](QAccessibleEvent* e) {
+            if (e->type() == QAccessible::TextUpdated)
+                meldungen.push_back(static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted());
+        });
+        ui::ClearMessages();
+        frm.Show();
+        frm.Pnt.Repaint();
+    }
+    void TearDown() override {
+        frm.Close();
+        ui::SetAccessibleListener({});
+    }
+    std::vector<QString> meldungen;
+};
+
+} // namespace
+
+// Every control of the window and of its probability dialog with the name and role a screen reader
+// finds: the dialog's panels named after what they show, never after another panel's text.
+TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
+    using Z = TestSupport::TZugang;
+    const auto S = QAccessible::StaticText;
+    const auto G = QAccessible::Grouping;
+    const QString my = QStringLiteral("Erwartungswert \u03bc");
+    const QString sigma = QStringLiteral("Standardabweichung \u03c3");
+    EXPECT_EQ(TestSupport::ZugangAbweichungen(
+                  frm,
+                  {
+                      Z{&frm.Bevel1, "Rahmen", QAccessible::Border},
+                      Z{&frm.LblOben, frm.LblOben.Caption(), S},
+                      Z{&frm.PnlAnzahl, "Anzahl n", G},
+                      Z{&frm.LblNTxt, "n", S},
+                      Z{&frm.ScrN, "n", QAccessible::ScrollBar},
+                      Z{&frm.LblN, "n", S},
+                      Z{&frm.PnlWahr, "Wahrscheinlichkeit p", G},
+                      Z{&frm.LblPTxt, "p", S},
+                      Z{&frm.ScrP, "p", QAccessible::ScrollBar},
+                      Z{&frm.LblP, "p", S},
+                      Z{&frm.PnlMy, "Erwartungswert", G},
+                      Z{&frm.LblMTxt, "\u03bc :", S},
+                      Z{&frm.LblM, my, S},
+                      Z{&frm.PnlSigma, "Standardabweichung", G},
+                      Z{&frm.LblSTxt, "\u03c3 :", S},
+                      Z{&frm.LblS, sigma, S},
+                      Z{&frm.PnlErg, "Wahrscheinlichkeit", S},
+                      Z{&frm.Pnt, "Säulendiagramm der Binomialverteilung", QAccessible::Chart},
+                  }),
+              QStringList{});
+
+    std::vector<Z> tabelle = {
+        Z{&dlg.GrpWahr, "Wahrscheinlichkeiten", G},
+        Z{&dlg.PnlN, "Anzahl der Versuche", S},
+        Z{&dlg.PnlGrenzen, "Grenzen", G},
+        Z{&dlg.LblU, "Untere Grenze", S},
+        Z{&dlg.EdtU, "Untere Grenze", QAccessible::EditableText},
+        Z{&dlg.LblO, "Obere Grenze", S},
+        Z{&dlg.EdtO, "Obere Grenze", QAccessible::EditableText},
+        Z{&dlg.PnlMS, "Erwartungswert und Standardabweichung", G},
+        Z{&dlg.LblMTxt, "\u03bc = ", S},
+        Z{&dlg.LblM, my, S},
+        Z{&dlg.LblSTxt, "\u03c3 =", S},
+        Z{&dlg.LblS, sigma, S},
+        Z{&dlg.PnlP, "Ereignis", S},
+        Z{&dlg.btnOk, "OK", QAccessible::Button},
+        Z{&dlg.btnAbbrechen, "Abbrechen", QAccessible::Button},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const QString formel = BinomialDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        tabelle.push_back(Z{&dlg.R(i), formel, QAccessible::RadioButton});
+        tabelle.push_back(Z{&dlg.I(i), formel, QAccessible::Graphic});
+    }
+    EXPECT_EQ(TestSupport::ZugangAbweichungen(dlg, tabelle), QStringList{});
+}
+
+// The window is a frame, the dialog a dialog in the modal state while shown; a new result is announced
+// with the panel's text and read there too.
+TEST_F(BinomialZugang, NewResultIsAnnouncedWithItsText) {
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(frm.Window());
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+    QAccessible::Role rolle{};
+    bool modal = false;
+    TestSupport::BeimNaechstenDialog([&](ui::Form& f) {
+        auto& d = static_cast<TfrmBinomialDlg&>(f);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.Window());
+        rolle = a->role();
+        modal = a->state().modal;
+        d.R(1).Click();
+        d.EdtU.SetText(QStringLiteral("18"));
+        d.btnOk.Click();
+    });
+    ASSERT_TRUE(frm.Wahrscheinnlichkeiten.Click());
+    EXPECT_EQ(rolle, QAccessible::Dialog);
+    EXPECT_TRUE(modal);
+    const QString ergebnis = frm.PnlErg.Caption();
+    ASSERT_TRUE(ergebnis.startsWith(QStringLiteral("P( H <= 18 )"))) << ergebnis.toStdString();
+    ASSERT_FALSE(meldungen.empty());
+    EXPECT_EQ(meldungen.back(), ergebnis);
+    QAccessibleInterface* pnl = QAccessible::queryAccessibleInterface(frm.PnlErg.Widget());
+    EXPECT_EQ(pnl->text(QAccessible::Name), QStringLiteral("Wahrscheinlichkeit"));
+    EXPECT_EQ(pnl->textInterface()->text(0, -1), ergebnis);
+    // The chart's summary has the parameters it is drawn for.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.Pnt.Widget())->text(QAccessible::Description),
+              QStringLiteral("Säulendiagramm der Binomialverteilung für n = 40 und p = 0,50: \u03bc = 20,00, "
+                             "\u03c3 = 3,162"));
+}
