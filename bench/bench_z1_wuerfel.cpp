@@ -3,13 +3,10 @@
 // on two surfaces of the paint boxes' size, with no window, no message processing and no flushing).
 // The difference is what the window and the platform layer add per trial; the last benchmark shows
 // how much of it is the message processing alone.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "common/GlobalU.h"
@@ -17,59 +14,33 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Application.h"
-#include "platform/Form.h"
 #include "platform/Surface.h"
+
+#include "FensterLauf.h"
 
 namespace {
 
 constexpr int kVersuche = 10000;
 
-struct Fenster {
-    TfrmWuerfelDlg dlg;
-    TfrmWuerfel frm;
-};
-
-// Built on first use and freed before the QApplication goes.
-std::unique_ptr<Fenster> fenster;
+using Fenster = FensterLauf::Fenster<TfrmWuerfelDlg, TfrmWuerfel>;
 
 Fenster& DasFenster() {
-    if (!fenster) {
-        fenster = std::make_unique<Fenster>();
-        WuerfelDlgU::frmWuerfelDlg = &fenster->dlg;
-        WuerfelU::frmWuerfel = &fenster->frm;
-        fenster->frm.Show();
-    }
-    return *fenster;
+    return Fenster::Das([](Fenster& f) {
+        WuerfelDlgU::frmWuerfelDlg = &f.dlg;
+        WuerfelU::frmWuerfel = &f.frm;
+    });
 }
 
 // Start values through the dialog: experiment e, 10000 trials, speed 0.
 void Startwerte(Fenster& f, int e) {
-    ui::Form::OnNextShowModal([e](ui::Form& d) {
-        auto& dlg = dynamic_cast<TfrmWuerfelDlg&>(d);
-        dlg.GrpWuerfel.ClickItem(e - 1);
-        dlg.EdtAnzahl->SetText(QString::number(kVersuche));
-        dlg.ScrFaktor.SetPosition(0);
-        dlg.btnOk.Click();
-    });
-    f.frm.Startwerte->Click();
+    FensterLauf::Startwerte<TfrmWuerfelDlg, TfrmWuerfel>(
+        f, kVersuche, [e](TfrmWuerfelDlg& dlg) { dlg.GrpWuerfel.ClickItem(e - 1); });
 }
 
 void BM_LaufImFenster(benchmark::State& state) {
-    const int e = static_cast<int>(state.range(0));
     Fenster& f = DasFenster();
-    Startwerte(f, e);
-    if (!GlobalU::StartwerteGesetzt || GlobalU::AnzahlWH != kVersuche || GlobalU::Geschwindigkeit != 0) {
-        state.SkipWithError("start values not taken");
-        return;
-    }
-    const int flushVorher = ui::Surface::FlushCount();
-    for (auto _ : state) {
-        f.frm.Simulation->Click();
-        if (GlobalU::AktVersuch != kVersuche) state.SkipWithError("run ended early");
-    }
-    state.SetItemsProcessed(state.iterations() * kVersuche);
-    state.counters["Flushes/Lauf"] = static_cast<double>(ui::Surface::FlushCount() - flushVorher) /
-                                     static_cast<double>(state.iterations());
+    Startwerte(f, static_cast<int>(state.range(0)));
+    FensterLauf::Laeufe(state, f.frm, kVersuche);
 }
 
 // The drawing of one run without the window: what Berechnen draws per trial, call for call.
@@ -140,51 +111,26 @@ BENCHMARK(BM_ZeichnenOhneFenster)->DenseRange(1, 4)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_NachrichtenJeVersuch)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_EineZelle)->Unit(benchmark::kMicrosecond);
 
-// Prints, after the table, each run against its bare drawing and the trials per second.
-class Verhaeltnisse : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred && r.iterations > 0)
-                zeit_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)] =
-                    r.real_accumulated_time / static_cast<double>(r.iterations);
-        ConsoleReporter::ReportRuns(runs);
+// After the table: each run against its bare drawing and the trials per second.
+void Zusammenfassung(const FensterLauf::TZeiten& zeit) {
+    std::printf("\n%-12s %16s %16s %12s\n", "experiment", "trials/s (run)", "trials/s (bare)", "run / bare");
+    for (int e = 1; e <= 4; ++e) {
+        const std::string n = std::to_string(e);
+        const auto lauf = zeit.find("BM_LaufImFenster/" + n);
+        const auto bar = zeit.find("BM_ZeichnenOhneFenster/" + n);
+        if (lauf == zeit.end() || bar == zeit.end()) continue;
+        std::printf("%-12d %16.0f %16.0f %12.2f\n", e, kVersuche / lauf->second, kVersuche / bar->second,
+                    lauf->second / bar->second);
     }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-12s %16s %16s %12s\n", "experiment", "trials/s (run)", "trials/s (bare)",
-                    "run / bare");
-        for (int e = 1; e <= 4; ++e) {
-            const std::string n = std::to_string(e);
-            const auto lauf = zeit_.find("BM_LaufImFenster/" + n);
-            const auto bar = zeit_.find("BM_ZeichnenOhneFenster/" + n);
-            if (lauf == zeit_.end() || bar == zeit_.end()) continue;
-            std::printf("%-12d %16.0f %16.0f %12.2f\n", e, kVersuche / lauf->second, kVersuche / bar->second,
-                        lauf->second / bar->second);
-        }
-        const auto nachr = zeit_.find("BM_NachrichtenJeVersuch");
-        if (nachr != zeit_.end())
-            std::printf("message processing alone: %.2f us per trial\n", nachr->second / kVersuche * 1e6);
-        const auto zelle = zeit_.find("BM_EineZelle");
-        if (zelle != zeit_.end()) std::printf("one boxed table text: %.2f us\n", zelle->second * 1e6);
-    }
-
-  private:
-    std::map<std::string, double> zeit_;
-};
+    const auto nachr = zeit.find("BM_NachrichtenJeVersuch");
+    if (nachr != zeit.end())
+        std::printf("message processing alone: %.2f us per trial\n", nachr->second / kVersuche * 1e6);
+    const auto zelle = zeit.find("BM_EineZelle");
+    if (zelle != zeit.end()) std::printf("one boxed table text: %.2f us\n", zelle->second * 1e6);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-    ui::Application::Init(QStringLiteral("Glücksspiele"), QString());
-    ui::Surface::SetJournalEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    Verhaeltnisse reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    fenster.reset();
-    return 0;
+    return FensterLauf::Hauptprogramm(argc, argv, Zusammenfassung, [] { Fenster::Instanz().reset(); });
 }
