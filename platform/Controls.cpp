@@ -59,7 +59,7 @@ class PaintBoxWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         box_->PaintNowIfPending();
         QPainter p(this);
-        p.drawImage(0, 0, box_->Canvas().Image());
+        PaintDevicePixels(p, box_->Canvas().Image());
     }
     void showEvent(QShowEvent*) override { box_->Invalidate(); }
 

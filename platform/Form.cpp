@@ -71,7 +71,7 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.drawImage(0, 0, surface_.Image());
+        PaintDevicePixels(p, surface_.Image());
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;

@@ -53,6 +53,20 @@ QFont MakeQFont(const FontState& f) {
     return q;
 }
 
+void PaintDevicePixels(QPainter& p, const QImage& picture) {
+    const qreal r = picture.devicePixelRatio();
+    if (r == 1 || !p.device() || p.device()->devicePixelRatio() != r) {
+        p.drawImage(0, 0, picture);
+        return;
+    }
+    // Undo the ratio the painter applies: the picture's pixels land on the device's one by one.
+    p.save();
+    p.scale(1 / r, 1 / r);
+    const QRectF alles(0, 0, picture.width(), picture.height());
+    p.drawImage(alles, picture, alles);
+    p.restore();
+}
+
 QString SymbolText(const QString& s) {
     // The standard symbol-font encoding of the Latin letters.
     static const char16_t lower[26] = {u'α', u'β', u'χ', u'δ', u'ε', u'φ', u'γ', u'η', u'ι',

@@ -15,6 +15,7 @@
 #include "platform/Color.h"
 
 class QObject;
+class QPainter;
 class QWidget;
 
 namespace ui {
@@ -59,6 +60,11 @@ QFont MakeQFont(const FontState& f);
 int PointsToPixels(int points);
 // The Greek letter (or mathematical minus) that the symbol-font encoding puts at a Latin letter.
 QString SymbolText(const QString& s);
+
+// Paints a picture kept at a widget's pixel ratio onto it, pixel for pixel, from the widget's origin.
+// Qt's own drawing of such a picture scales it at a fractional ratio (1.25, 1.5, 1.75 …), which costs
+// several times a plain copy for the same pixels.
+void PaintDevicePixels(QPainter& p, const QImage& picture);
 
 // The drawing surface of a form, a paint box or an off-screen picture, in logical pixels.
 // Geometry is exact: fills exclude their right and bottom edges, a line does not paint its end

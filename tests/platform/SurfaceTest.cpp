@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -249,6 +250,36 @@ TEST_P(Geraetepixel, EdgesMapToRoundedDeviceEdges) {
     for (int x : {0, 1, 3, 7, 13}) EXPECT_EQ(s.Device(x), static_cast<int>(std::floor(x * r + 0.5))) << x;
     // Every logical pixel covers at least one device pixel.
     for (int x = 0; x < 41; ++x) EXPECT_LT(s.Device(x), s.Device(x + 1)) << x;
+}
+
+// A surface painted onto a widget of its ratio lands pixel for pixel on the widget's device pixels, as
+// Qt's own (slower, scaling) drawing puts it there.
+TEST_P(Geraetepixel, PaintedOntoADeviceOfItsRatioPixelForPixel) {
+    const qreal r = GetParam();
+    Surface s(41, 23, clWhite, r);
+    s.SetBrushColor(clRed);
+    s.FillRect(3, 5, 9, 11);
+    s.SetPenColor(clBlue);
+    s.MoveTo(0, 17);
+    s.LineTo(41, 17);
+    s.Font.Size = 9;
+    s.TextOut(12, 2, QStringLiteral("4,5%"));
+    QImage schnell(s.Image().size(), QImage::Format_RGB32);
+    QImage qt(s.Image().size(), QImage::Format_RGB32);
+    for (QImage* ziel : {&schnell, &qt}) {
+        ziel->fill(Qt::black);
+        ziel->setDevicePixelRatio(r);
+    }
+    {
+        QPainter p(&schnell);
+        PaintDevicePixels(p, s.Image());
+    }
+    {
+        QPainter p(&qt);
+        p.drawImage(0, 0, s.Image());
+    }
+    EXPECT_TRUE(schnell == s.Image().convertToFormat(QImage::Format_RGB32)) << r;
+    EXPECT_TRUE(schnell == qt) << r;
 }
 
 TEST_P(Geraetepixel, FillExcludesItsRightAndBottomDeviceEdges) {
