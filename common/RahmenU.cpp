@@ -490,7 +490,7 @@ void TExperimentFenster::LaufEnde() {
     LaufTimer.SetInterval(0);
     ZugangTimer.SetInterval(0);
     ui::Application::SetTitle(GlobalU::ProgrammTitel());
-    TabelleAktualisieren();
+    // The tables are read again in SimulationEnde, once the window has drawn its last state.
     if (GlobalU::EscGedrueckt)
         Melden(LaufText(QStringLiteral("Simulation abgebrochen"), GlobalU::AktVersuch, laufAnzahl_));
     else

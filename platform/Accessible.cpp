@@ -88,10 +88,16 @@ QList<QWidget*> VisibleChildren(const QWidget* w) {
     return kinder;
 }
 
+// Marks the interfaces of our own, so that one of Qt's made earlier for the same widget can be told
+// apart and replaced.
+struct Eigen {
+    virtual ~Eigen() = default;
+};
+
 // ---------------------------------------------------------------------------------------------
 // A container with decorations left out (the group boxes of the key figures).
 
-class ContainerInterface : public QAccessibleWidget {
+class ContainerInterface : public QAccessibleWidget, public Eigen {
   public:
     explicit ContainerInterface(QWidget* w)
         : QAccessibleWidget(w, qobject_cast<QGroupBox*>(w) ? QAccessible::Grouping : QAccessible::Client) {}
@@ -144,7 +150,7 @@ class ReadOnlyText : public QAccessibleTextInterface {
 };
 
 // A label or panel that shows a value: named after its caption, read with its text.
-class ValueInterface : public QAccessibleWidget, public ReadOnlyText {
+class ValueInterface : public QAccessibleWidget, public ReadOnlyText, public Eigen {
   public:
     explicit ValueInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
 
@@ -236,7 +242,7 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
     int column_;
 };
 
-class TableInterface : public QAccessibleWidget, public QAccessibleTableInterface {
+class TableInterface : public QAccessibleWidget, public QAccessibleTableInterface, public Eigen {
   public:
     explicit TableInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
 
@@ -432,7 +438,7 @@ class StatusInterface : public QAccessibleObject, public ReadOnlyText {
 // A form's window: a frame or a dialog, modal while shown modally, with its status object as the
 // last child.
 
-class FormInterface : public QAccessibleWidget {
+class FormInterface : public QAccessibleWidget, public Eigen {
   public:
     FormInterface(QWidget* w, Form* f) : QAccessibleWidget(w, QAccessible::Window), form_(f) {}
 
@@ -467,6 +473,31 @@ class FormInterface : public QAccessibleWidget {
     Form* form_;
 };
 
+// A picture is a graphic, not a filler.
+class GraphicInterface : public QAccessibleWidget, public Eigen {
+  public:
+    explicit GraphicInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+};
+
+// Which of our interfaces a widget gets; None: Qt's own.
+enum class Art { None, Form, PaintBox, Value, Container, Graphic };
+
+Art ArtOf(QWidget* w) {
+    if (w->isWindow()) {
+        Form* f = Form::FromWindow(w);
+        return f && f->Window() == w ? Art::Form : Art::None;
+    }
+    Control* c = Control::FromWidget(w);
+    if (dynamic_cast<PaintBox*>(c)) return Art::PaintBox;
+    Extra* x = FindExtra(w);
+    if (x && x->kind == Extra::Kind::Value) return Art::Value;
+    if (x && x->hasHiddenChildren) return Art::Container;
+    // Every panel shows a value (or groups controls) and is read so.
+    if (dynamic_cast<Panel*>(c)) return Art::Value;
+    if (dynamic_cast<Image*>(c)) return Art::Graphic;
+    return Art::None;
+}
+
 QAccessibleInterface* Factory(const QString&, QObject* o) {
     if (!o) return nullptr;
     if (!o->isWidgetType()) {
@@ -478,19 +509,20 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
         return nullptr;
     }
     auto* w = static_cast<QWidget*>(o);
-    if (w->isWindow()) {
-        if (Form* f = Form::FromWindow(w); f && f->Window() == w) return new FormInterface(w, f);
-        return nullptr;
+    switch (ArtOf(w)) {
+    case Art::Form:
+        return new FormInterface(w, Form::FromWindow(w));
+    case Art::PaintBox:
+        return new TableInterface(w);
+    case Art::Value:
+        return new ValueInterface(w);
+    case Art::Container:
+        return new ContainerInterface(w);
+    case Art::Graphic:
+        return new GraphicInterface(w);
+    case Art::None:
+        break;
     }
-    Control* c = Control::FromWidget(w);
-    if (dynamic_cast<PaintBox*>(c)) return new TableInterface(w);
-    Extra* x = FindExtra(w);
-    if (x && x->kind == Extra::Kind::Value) return new ValueInterface(w);
-    if (x && x->hasHiddenChildren) return new ContainerInterface(w);
-    // Every panel shows a value (or groups controls) and is read so.
-    if (dynamic_cast<Panel*>(c)) return new ValueInterface(w);
-    // A picture is a graphic, not a filler.
-    if (dynamic_cast<Image*>(c)) return new QAccessibleWidget(w, QAccessible::Graphic);
     return nullptr;
 }
 
@@ -510,30 +542,23 @@ void Send(QObject* o, QAccessible::Event e) {
     Deliver(ev);
 }
 
-bool Ours(QAccessibleInterface* i) {
-    if (i && i->object() && dynamic_cast<Image*>(Control::FromWidget(qobject_cast<QWidget*>(i->object()))))
-        return i->role() == QAccessible::Graphic;
-    return dynamic_cast<TableInterface*>(i) || dynamic_cast<ValueInterface*>(i) ||
-           dynamic_cast<ContainerInterface*>(i) || dynamic_cast<FormInterface*>(i);
-}
-
 // Qt makes a widget's interface as soon as the widget tells of a change, before the control around
 // it exists (a label's text in its constructor). Where we have one of our own, Qt's goes.
-bool HatEigenes(QWidget* w) {
-    if (w->isWindow()) {
-        Form* f = Form::FromWindow(w);
-        return f && f->Window() == w;
-    }
-    Control* c = Control::FromWidget(w);
-    Extra* x = FindExtra(w);
-    return dynamic_cast<PaintBox*>(c) || dynamic_cast<Panel*>(c) || dynamic_cast<Image*>(c) ||
-           (x && (x->kind == Extra::Kind::Value || x->hasHiddenChildren));
+void Erneuern(QWidget* w) {
+    if (!w || !qApp || ArtOf(w) == Art::None) return;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i && !dynamic_cast<Eigen*>(i)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
-void Erneuern(QWidget* w) {
-    if (!w || !qApp || !HatEigenes(w)) return;
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
-    if (i && !Ours(i)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+// Gives the widget our meaning of `kind` under `name`; the caller adds what that kind needs.
+Extra& Kennzeichnen(QWidget* w, Extra::Kind kind, const QString& name) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(w);
+    x.kind = kind;
+    x.name = name;
+    w->setAccessibleName(name);
+    Erneuern(w);
+    return x;
 }
 
 } // namespace
@@ -559,14 +584,9 @@ void InstallAccessibility() {
 }
 
 void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows) {
-    InstallAccessibility();
-    Extra& x = ExtraOf(box.Widget());
-    x.kind = Extra::Kind::Table;
-    x.name = name;
+    Extra& x = Kennzeichnen(box.Widget(), Extra::Kind::Table, name);
     x.rows = std::move(rows);
     x.stale = true;
-    box.Widget()->setAccessibleName(name);
-    Erneuern(box.Widget());
 }
 
 void TableChanged(PaintBox& box) {
@@ -581,13 +601,7 @@ void TableChanged(PaintBox& box) {
 }
 
 void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description) {
-    InstallAccessibility();
-    Extra& x = ExtraOf(box.Widget());
-    x.kind = Extra::Kind::Chart;
-    x.name = name;
-    x.description = std::move(description);
-    box.Widget()->setAccessibleName(name);
-    Erneuern(box.Widget());
+    Kennzeichnen(box.Widget(), Extra::Kind::Chart, name).description = std::move(description);
 }
 
 namespace {
@@ -620,12 +634,7 @@ void NameAfterLabel(Control& c, Label& label) {
 }
 
 void SetValueName(Control& value, const QString& name) {
-    InstallAccessibility();
-    Extra& x = ExtraOf(value.Widget());
-    x.kind = Extra::Kind::Value;
-    x.name = name;
-    value.Widget()->setAccessibleName(name);
-    Erneuern(value.Widget());
+    Kennzeichnen(value.Widget(), Extra::Kind::Value, name);
 }
 
 void HideFromAccessibility(Control& c) {

@@ -453,6 +453,32 @@ void Form::Show() {
     if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+// The label a control belongs to: a visible label (never a panel, whose text is a value) on the same
+// line to its left, else above it; null when there is none.
+Label* LabelOf(QWidget* w) {
+    Label* best = nullptr;
+    int bestDistance = 1 << 30;
+    const QRect g = w->geometry();
+    for (QWidget* sib : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* l = dynamic_cast<Label*>(Control::FromWidget(sib));
+        auto* ql = qobject_cast<QLabel*>(sib);
+        if (!l || !ql || sib == w || sib->isHidden() || ql->text().trimmed().isEmpty()) continue;
+        const QRect lg = sib->geometry();
+        int d = -1;
+        if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 && lg.right() <= g.left() + 4)
+            d = g.left() - lg.right(); // on the same line, to the left
+        else if (lg.bottom() <= g.top() + 4 && lg.right() >= g.left() && lg.left() <= g.right())
+            d = 1000 + g.top() - lg.bottom(); // above it
+        if (d >= 0 && d < bestDistance) {
+            bestDistance = d;
+            best = l;
+        }
+    }
+    return best;
+}
+} // namespace
+
 void Form::NameControls() {
     RenewAccessible(*this);
     for (QWidget* w : client_->findChildren<QWidget*>()) {
@@ -466,30 +492,8 @@ void Form::NameControls() {
         if (!panel &&
             (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
             continue;
-        // The label a control belongs to: a visible label (never a panel, whose text is a value) on the
-        // same line to its left, else above it.
-        Label* best = nullptr;
-        int bestDistance = 1 << 30;
-        const QRect g = w->geometry();
-        for (QWidget* sib : box ? QList<QWidget*>{}
-                                : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            auto* l = dynamic_cast<Label*>(Control::FromWidget(sib));
-            auto* ql = qobject_cast<QLabel*>(sib);
-            if (!l || !ql || sib == w || sib->isHidden() || ql->text().trimmed().isEmpty()) continue;
-            const QRect lg = sib->geometry();
-            int d = -1;
-            if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 &&
-                lg.right() <= g.left() + 4)
-                d = g.left() - lg.right(); // on the same line, to the left
-            else if (lg.bottom() <= g.top() + 4 && lg.right() >= g.left() && lg.left() <= g.right())
-                d = 1000 + g.top() - lg.bottom(); // above it
-            if (d >= 0 && d < bestDistance) {
-                bestDistance = d;
-                best = l;
-            }
-        }
-        if (best) {
-            NameAfterLabel(*c, *best);
+        if (Label* l = box ? nullptr : LabelOf(w)) {
+            NameAfterLabel(*c, *l);
             continue;
         }
         const char* art = box                           ? "Zeichenfläche"
