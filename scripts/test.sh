@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZINKEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZINKEL_SANITIZE=ON -DZINKEL_WERROR=ON -DZINKEL_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs"
 cd build/test
