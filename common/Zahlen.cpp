@@ -59,7 +59,7 @@ QString FloatToText(long double value, int decimals, int precision) {
     const int intDigits = exponent + 1;
     for (int i = 0; i < intDigits; ++i)
         intPart += i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
-    if (intPart.empty()) intPart = "0";
+    if (intPart.empty()) intPart.push_back('0');
     for (int i = 0; i < decimals; ++i) {
         const int idx = intDigits + i;
         fracPart +=

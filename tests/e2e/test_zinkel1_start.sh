@@ -19,6 +19,10 @@ check_size() {
     why=$(e2e_settled 3 e2e_check_centred "$id" 792) || e2e_problem "$size: start window $why"
   fi
   if [ "$size" = 1024x768 ]; then
+    # Its own window class, the desktop entry's name: a task bar tells it from zinkel2's "Zinkel".
+    local cls
+    cls=$(xprop -id "$id" WM_CLASS)
+    [ "$cls" = 'WM_CLASS(STRING) = "zinkel1", "zinkel1"' ] || e2e_problem "start window's class: $cls"
     # F1 shows the start window's help topic.
     e2e_focus "$id"
     e2e_key F1

@@ -25,6 +25,9 @@ shot() { import -window "$1" "$WORK/$2.png" 2>/dev/null || fail "no picture of w
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 e2e_launch "$BIN/zinkel2"
 start=$(e2e_wait_window '^Zinkel$') || fail "start window did not appear"
+# Its own window class, the desktop entry's name: a task bar tells it from zinkel1's "Zinkel".
+cls=$(xprop -id "$start" WM_CLASS)
+[ "$cls" = 'WM_CLASS(STRING) = "zinkel2", "zinkel2"' ] || fail "start window's class: $cls"
 e2e_focus "$start"
 e2e_key alt+i
 win=$(e2e_wait_window '^Binomialverteilung$' 10) || fail "Alt+I opened no binomial window"
