@@ -83,7 +83,7 @@ int Run(int argc, char** argv, const TProgrammstart& p) {
     // The desktop entry's name and a window class of the program's own, so that a task bar groups
     // each program's windows under its own entry, name and icon (both start windows are "Zinkel").
     const QString kennung = p.Programm == GlobalU::TProgramm::Gluecksspiele ? QStringLiteral("zinkel1")
-                                                                               : QStringLiteral("zinkel2");
+                                                                            : QStringLiteral("zinkel2");
     QCoreApplication::setApplicationName(kennung);
     QGuiApplication::setDesktopFileName(kennung);
     QApplication app(argc, argv);
