@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/Befehlszeile.h"
 #include "platform/Application.h"
 #include "platform/Zoom.h"
 
@@ -79,13 +80,17 @@ void TFormulare::Freigeben() {
 }
 
 int Run(int argc, char** argv, const TProgrammstart& p) {
+    const bool gluecksspiele = p.Programm == GlobalU::TProgramm::Gluecksspiele;
+    const Befehlszeile::TProgrammname name{
+        gluecksspiele ? QStringLiteral("zinkel1") : QStringLiteral("zinkel2"), p.Titel,
+        gluecksspiele ? QStringLiteral("Zufallsexperimente im Unterricht simulieren")
+                      : QStringLiteral("Binomial- und Normalverteilung im Unterricht")};
+    if (const auto rc = Befehlszeile::Beantworten(argc, argv, name)) return *rc;
     if (const int rc = ZoomEinstellen(argc, argv); rc != 0) return rc;
     // The desktop entry's name and a window class of the program's own, so that a task bar groups
     // each program's windows under its own entry, name and icon (both start windows are "Zinkel").
-    const QString kennung = p.Programm == GlobalU::TProgramm::Gluecksspiele ? QStringLiteral("zinkel1")
-                                                                            : QStringLiteral("zinkel2");
-    QCoreApplication::setApplicationName(kennung);
-    QGuiApplication::setDesktopFileName(kennung);
+    QCoreApplication::setApplicationName(name.Befehl);
+    QGuiApplication::setDesktopFileName(name.Befehl);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     GlobalU::Programm = p.Programm;
