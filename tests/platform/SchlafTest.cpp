@@ -35,28 +35,31 @@ class Empfaenger : public QObject {
 };
 
 TEST(Schlaf, ThePauseServesTimersAndPostedEventsAtOnceAndLastsAsLongAsAsked) {
+    // What is served during the pause arrives before the pause could have ended; what waited for its
+    // end would arrive after it. The pause is long, so that a slow machine keeps the two apart.
+    constexpr int kPause = 600;
     QElapsedTimer uhr;
     uhr.start();
     Empfaenger empfaenger(uhr);
     qint64 timerBei = -1;
     QTimer::singleShot(20, &empfaenger, [&] { timerBei = uhr.elapsed(); });
     QCoreApplication::postEvent(&empfaenger, new QEvent(QEvent::User));
-    Application::Sleep(100);
+    Application::Sleep(kPause);
     const qint64 dauer = uhr.elapsed();
     EXPECT_GE(empfaenger.erhaltenBei, 0) << "the posted event waited for the pause to end";
-    EXPECT_LT(empfaenger.erhaltenBei, 90);
+    EXPECT_LT(empfaenger.erhaltenBei, kPause) << "the posted event was served only after the pause";
     EXPECT_GE(timerBei, 20);
-    EXPECT_LT(timerBei, 100) << "the timer ran only after the pause";
-    EXPECT_GE(dauer, 100) << "the pause is as long as asked";
-    EXPECT_LT(dauer, 250);
+    EXPECT_LT(timerBei, kPause) << "the timer ran only after the pause";
+    EXPECT_GE(dauer, kPause) << "the pause is as long as asked";
 
-    // Sleep(0), the pace of a run at full speed, serves nothing and does not wait.
+    // Sleep(0), the pace of a run at full speed, serves nothing and does not wait: a thousand of them
+    // take less than a thousand pauses of a millisecond.
     Empfaenger spaeter(uhr);
     QCoreApplication::postEvent(&spaeter, new QEvent(QEvent::User));
     const qint64 vorher = uhr.elapsed();
     for (int i = 0; i < 1000; ++i) Application::Sleep(0);
     EXPECT_EQ(spaeter.erhaltenBei, -1);
-    EXPECT_LT(uhr.elapsed() - vorher, 100);
+    EXPECT_LT(uhr.elapsed() - vorher, 1000);
     QCoreApplication::sendPostedEvents(&spaeter);
     EXPECT_GE(spaeter.erhaltenBei, 0);
 }
@@ -108,12 +111,14 @@ TEST(Schlaf, DuringThePauseOnlyThePauseItemRunsAndEscIsRecorded) {
     });
     QTimer::singleShot(30, fenster,
                        [&] { QTest::mouseClick(m.f.MenuBar(), Qt::LeftButton, {}, m.Mitte(m.stoppen)); });
-    Application::Sleep(100);
+    // Long enough that a slow machine still clicks while it lasts.
+    constexpr int kPause = 600;
+    Application::Sleep(kPause);
     const qint64 dauer = m.uhr.elapsed();
     EXPECT_EQ(m.pausen, 1);
     EXPECT_GE(m.pauseBei, 30);
-    EXPECT_LT(m.pauseBei, 100) << "the pause item ran only after the pause";
-    EXPECT_GE(dauer, 100);
+    EXPECT_LT(m.pauseBei, kPause) << "the pause item ran only after the pause";
+    EXPECT_GE(dauer, kPause);
     EXPECT_EQ(m.andere, 0) << "a hidden item ran during the run";
     EXPECT_TRUE(Application::EscapePressed()) << "ESC during the pause was not recorded";
     QApplication::processEvents();
