@@ -106,9 +106,19 @@ void Achsen(ui::Surface& s) {
     GlobalU::ZeichneAchsen(s, kAchseLinks, kAchseOben, kAchseRechts, kAchseUnten, kAchsenstrich);
 }
 
+namespace {
+// How far a scale number reaches above and below the grid line it is centred on.
+constexpr int kZahlenrand = 9;
+} // namespace
+
 void Skala(ui::Surface& s, std::int32_t skalenmaximum, int groesse) {
     const std::int32_t schritt = skalenmaximum / kSkalenschritte;
     const int x = kAchseLinks - 6 * Stellen(skalenmaximum);
+    // The numbers stand on the box's face left of the axis; what stood there goes first, so that a
+    // scale written again over itself looks as one written once (antialiased text drawn twice is
+    // darker). The grid lines, which start in this strip, are drawn again below.
+    s.SetBrushColor(ui::clBtnFace);
+    s.FillRect(0, kAchseOben - kZahlenrand, kAchseLinks - kAchsenstrich / 2, kAchseUnten + kZahlenrand);
     s.SetPenColor(ui::clBlack);
     s.SetPenWidth(1);
     s.SetPenStyle(ui::PenStyle::Dot);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <ostream>
@@ -16,7 +17,9 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/RahmenU.h"
 #include "common/StartwerteDlgU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
@@ -196,6 +199,29 @@ class TEscImLauf : public ::testing::TestWithParam<TFall> {
         EXPECT_EQ(ui::Application::Title(), GlobalU::ProgrammTitel());
     }
 
+    // Painted anew (as when the window is uncovered), each box writes every text that the run left in
+    // it again, unchanged: the trials done, not the trials planned. (A cell the run never wrote, an
+    // outcome that did not come, may get its zero now: the paint handlers write every row.)
+    void ZeichnetGleichWieder() {
+        for (ui::PaintBox* b : ui::PaintBoxesOf(Frm())) {
+            ui::Surface& s = b->Canvas();
+            std::map<std::pair<int, int>, QString> stehtDa; // the last text written at each centre
+            for (const ui::TextRecord& r : s.Journal())
+                stehtDa[{r.X + r.Width / 2, r.Y + r.Height / 2}] = r.Text;
+            s.ClearJournal();
+            b->Repaint();
+            int wieder = 0;
+            for (const ui::TextRecord& r : s.Journal()) {
+                const int x = r.X + r.Width / 2, y = r.Y + r.Height / 2;
+                const auto da = stehtDa.find({x, y});
+                if (da == stehtDa.end()) continue;
+                ++wieder;
+                EXPECT_EQ(r.Text, da->second) << "repainted at (" << x << ", " << y << ")";
+            }
+            EXPECT_TRUE(stehtDa.empty() || wieder > 0) << "the repaint wrote none of the run's texts again";
+        }
+    }
+
     GlobalU::TProgramm programm_;
     TfrmKennzahlenDlg kz_;
     TfrmKennzahlenDlg* altKz_ = nullptr;
@@ -298,6 +324,7 @@ inline void TEscImLauf::EndetDenLauf() {
     EXPECT_EQ(Gezaehlt(), GlobalU::AktVersuch) << "the counters hold the trials done";
     EXPECT_LT(GlobalU::AktVersuch, art.Lang);
     PruefeLaufEnde();
+    ZeichnetGleichWieder();
 }
 
 } // namespace TestSupport::EscTabelle
