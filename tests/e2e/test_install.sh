@@ -42,11 +42,12 @@ check_tree() {
     [ -f "$root/lib/zinkel/Zinkel${p#zinkel}.hlp" ] || fail "$root: no help file beside $p"
     [ -f "$root/share/icons/hicolor/scalable/apps/$p.svg" ] || fail "$root: no icon for $p"
     desktop-file-validate "$root/share/applications/$p.desktop" || fail "$root: $p.desktop does not validate"
-    gzip -t "$root/share/man/de/man1/$p.1.gz" || fail "$root: no compressed manual page for $p"
-    local warn
-    warn=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
-             "$root/share/man/de/man1/$p.1.gz" 2>&1 >/dev/null)
-    [ -z "$warn" ] || fail "$p.1: $warn"
+    local page warn
+    for page in "$root/share/man/de/man1/$p.1.gz" "$root/share/man/man1/$p.1.gz"; do
+      gzip -t "$page" || fail "$root: no compressed manual page $page"
+      warn=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+      [ -z "$warn" ] || fail "$page: $warn"
+    done
   done
   # Offline: the screenshots and the home page are on the project's site.
   appstreamcli validate --no-net "$root"/share/metainfo/*.metainfo.xml >/dev/null ||
@@ -74,6 +75,7 @@ deb="${debs[0]}"
 lintian --fail-on error "$deb" >"$WORK/lintian.log" 2>&1 ||
   { cat "$WORK/lintian.log" >&2; fail "lintian reports errors"; }
 grep '^W:' "$WORK/lintian.log" | sed 's/^/lintian: /'
+! grep -q 'no-english-manual-page' "$WORK/lintian.log" || fail "lintian misses an English manual page"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
