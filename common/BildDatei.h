@@ -24,13 +24,18 @@ inline BildTyp LetzterTyp = BildTyp::Jpeg;
 QString BildDateiname(const QString& gewaehlterPfad, BildTyp typ);
 QString JpegDateiname(const QString& gewaehlterPfad);
 
+// Why the chosen path gives no name at all ("", ".versteckt": nothing before the first dot), as the
+// sentence the save dialog shows; empty when it gives one.
+QString BildDateinameProblem(const QString& gewaehlterPfad);
+
 // The save dialog's file types: "JPEG-Bild (*.jpg)" first, then "PNG-Bild (*.png)", in the dialog's
 // "description|pattern|…" form.
 QString BildFilter();
 
 // Saves a window's picture the way the user chooses it: shows the dialog with the picture as its
 // preview, opening with the type chosen last, and writes the file in the chosen type under the name
-// BildDateiname gives, with the hourglass cursor. A file that cannot be written is reported in the
-// error box and an existing file of that name stays as it was. Returns whether a file was written
+// BildDateiname gives, with the hourglass cursor. The dialog checks that name before it closes (it asks
+// before it replaces a file of that name). A file that cannot be written is reported in the error box
+// and an existing file of that name stays as it was. Returns whether a file was written
 // (false also when the dialog was cancelled).
 bool BildSpeichern(const QImage& bild, ui::SavePictureDialog& dialog, ui::Form* besitzer);

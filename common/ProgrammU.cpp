@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "common/Befehlszeile.h"
 #include "platform/Application.h"
+#include "platform/Desktop.h"
+#include "platform/Quoted.h"
 #include "platform/Zoom.h"
 
 namespace ProgrammU {
@@ -30,7 +33,7 @@ std::string Programmname(const char* argv0) {
 
 // The zoom of the windows from "--zoom" (taken out of the arguments) or ZINKEL_ZOOM, bounded by the
 // screen, set as the toolkit's scale factor before the application object exists. Returns the exit
-// status for a bad option (its message is on standard error), else 0.
+// status for a bad option (2) or a missing desktop (1), its message on standard error, else 0.
 int ZoomEinstellen(int& argc, char** argv) {
     const std::string name = Programmname(argc > 0 ? argv[0] : nullptr);
     const ui::Zoom::Parsed z = ui::Zoom::TakeFromArguments(argc, argv, std::getenv("ZINKEL_ZOOM"));
@@ -38,15 +41,37 @@ int ZoomEinstellen(int& argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), z.error.c_str());
         return 2;
     }
+    // Without a desktop the toolkit would abort with its own English line.
+    if (const std::string fehlt = ui::Desktop::Missing(
+            ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")),
+            std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+        !fehlt.empty()) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), fehlt.c_str());
+        return 1;
+    }
     if (!z.warning.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), z.warning.c_str());
     using Art = ui::Zoom::Request::Kind;
-    if (z.request.kind == Art::None) return 0;
+    ui::Zoom::Request anfrage = z.request;
+    if (anfrage.kind == Art::None) {
+        // The toolkit's own variable is checked like the option: a factor of 0 or 1e9 would leave a
+        // process without a visible window.
+        const char* skalierung = std::getenv("QT_SCALE_FACTOR");
+        if (!skalierung) return 0;
+        std::string warnung;
+        const std::optional<int> prozent = SkalierungAusUmgebung(skalierung, &warnung);
+        if (!prozent) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), warnung.c_str());
+            qunsetenv("QT_SCALE_FACTOR");
+            return 0;
+        }
+        anfrage = ui::Zoom::Request{Art::Percent, *prozent};
+    }
     const auto schirm = ui::Zoom::QueryScreen(
         ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
     // The start window and the largest window are of one size.
     const std::vector<ui::Zoom::Size> fenster{kGroesstesFenster};
-    int prozent = z.request.percent;
-    if (z.request.kind == Art::Fit) {
+    int prozent = anfrage.percent;
+    if (anfrage.kind == Art::Fit) {
         if (schirm)
             prozent = ui::Zoom::FitFactor(fenster, *schirm);
         else
@@ -67,6 +92,21 @@ int ZoomEinstellen(int& argc, char** argv) {
 }
 
 } // namespace
+
+std::optional<int> SkalierungAusUmgebung(const char* wert, std::string* warnung) {
+    const std::string text = wert ? wert : "";
+    char* ende = nullptr;
+    const double faktor = text.empty() ? 0 : std::strtod(text.c_str(), &ende);
+    const bool zahl = !text.empty() && ende && *ende == '\0' && std::isfinite(faktor);
+    const double kleinster = ui::Zoom::Smallest / 100.0, groesster = ui::Zoom::Largest / 100.0;
+    if (zahl && faktor >= kleinster && faktor <= groesster)
+        return static_cast<int>(std::lround(faktor * 100));
+    if (warnung)
+        *warnung = "QT_SCALE_FACTOR: \"" + ui::QuotedValue(text) +
+                   "\" ist kein brauchbarer Zoomfaktor; erwartet wird eine Zahl von 1 bis 3. Das Programm "
+                   "startet ohne Zoom.";
+    return std::nullopt;
+}
 
 void Beenden() {
     ui::Application::QuitHelp();

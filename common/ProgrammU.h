@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -59,8 +61,14 @@ struct TProgrammstart {
     std::function<ui::Form*()> Startfenster;
 };
 
-// The whole program: the zoom from "--zoom" or ZINKEL_ZOOM (a bad option ends it with status 2),
-// initialise, create the windows, show the start window, run until it closes, free the windows.
+// The toolkit's own scale factor, QT_SCALE_FACTOR, as a zoom in percent: a number from 1 to 3 (the
+// range of --zoom) gives its percent; anything else (0, 1e9, nan, inf, text) gives none and the German
+// line that says so in *warnung, and the program starts unzoomed.
+std::optional<int> SkalierungAusUmgebung(const char* wert, std::string* warnung);
+
+// The whole program: no graphical desktop ends it with a German line and status 1; the zoom from
+// "--zoom", ZINKEL_ZOOM or QT_SCALE_FACTOR (a bad option ends it with status 2); initialise, create the
+// windows, show the start window, run until it closes, free the windows.
 int Run(int argc, char** argv, const TProgrammstart& p);
 
 } // namespace ProgrammU

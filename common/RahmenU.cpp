@@ -16,6 +16,10 @@ namespace {
 const QString kAnzahl = QStringLiteral("Anzahl der Versuchswiederholungen");
 const QString kAnhalten = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
 const QString kFortsetzen = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
+// A close request during a run: the caption's addition and what a screen reader says.
+const QString kSchliesstNachLauf = QStringLiteral(" – wird nach der Simulation geschlossen");
+const QString kSchliesstMeldung = QStringLiteral(
+    "Das Fenster wird geschlossen, sobald die Simulation zu Ende ist. ESC beendet sie sofort.");
 
 const QString kSpeichernS = QStringLiteral("&Speichern"); // the others: "S&peichern"
 
@@ -431,6 +435,7 @@ void TExperimentFenster::SimulationEnde(bool kennzahlenAn) {
     // A close request during the run takes effect now that the run is over.
     if (schliessenAngefordert_) {
         schliessenAngefordert_ = false;
+        SetCaption(P.Fenstertitel);
         CloseLater();
     }
 }
@@ -543,11 +548,15 @@ void TExperimentFenster::SchliessenClick() { Close(); }
 void TExperimentFenster::ErklaerungClick() { ui::Application::ShowHelp(P.Hilfekontext); }
 
 bool TExperimentFenster::FormCloseQuery() {
-    if (laufAktiv_) {
+    if (!laufAktiv_) return true;
+    // Heard, and said so where it is seen and where a screen reader says it: the window closes once
+    // the run is over, as it must not end in the middle of a trial.
+    if (!schliessenAngefordert_) {
         schliessenAngefordert_ = true;
-        return false;
+        SetCaption(P.Fenstertitel + kSchliesstNachLauf);
+        Melden(kSchliesstMeldung);
     }
-    return true;
+    return false;
 }
 
 } // namespace RahmenU

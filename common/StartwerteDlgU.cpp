@@ -20,6 +20,7 @@ const QString kCaption = QStringLiteral("Startwerte");
 const QString kBereich = QStringLiteral("Anzahl der Wiederholungen: 10-10000");
 const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 const QString kNichtImBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+const QString kKeineZahl = QStringLiteral("Die Anzahl der Versuche ist keine ganze Zahl.");
 const QString kStarttext = QStringLiteral("100");
 constexpr int kMinimum = 10;
 constexpr int kMaximum = 10000;
@@ -311,17 +312,21 @@ void TStartwerteDlg::Tabfolge(std::initializer_list<ui::Control*> folge) {
 
 bool TStartwerteDlg::FehlerPruefung() {
     if (!EdtAnzahl) return true;
-    const QString text = EdtAnzahl->Text();
+    using TArt = Zahlen::TFeldinhalt::TArt;
+    const Zahlen::TFeldinhalt inhalt = Zahlen::Feldinhalt(EdtAnzahl->Text());
     QString fehler;
-    if (text.isEmpty()) {
+    if (inhalt.Art == TArt::Leer) {
         fehler = kLeer;
-    } else if (const std::optional<std::int32_t> zahl = Zahlen::Ganzzahl(text)) {
+    } else if (inhalt.Art == TArt::KeineZahl) {
+        // Pasted text: said for what it is; AnzahlWH keeps its value.
+        fehler = kKeineZahl;
+    } else if (inhalt.Wert) {
         // Stored before the range test: closing the dialog by its caption bar keeps even a rejected
         // count, and the window runs with it.
-        GlobalU::AnzahlWH = *zahl;
-        if (*zahl < kMinimum || *zahl > kMaximum) fehler = kNichtImBereich;
+        GlobalU::AnzahlWH = *inhalt.Wert;
+        if (*inhalt.Wert < kMinimum || *inhalt.Wert > kMaximum) fehler = kNichtImBereich;
     } else {
-        // Pasted text that is no 32-bit number: reported as out of range, AnzahlWH keeps its value.
+        // Digits beyond 32 bits: a number, far out of range; AnzahlWH cannot hold it and keeps its value.
         fehler = kNichtImBereich;
     }
     if (fehler.isEmpty()) return true;

@@ -89,7 +89,9 @@ QString ProzentText(long double prozent, int stellen) {
 }
 
 std::optional<std::int32_t> Ganzzahl(const QString& text) {
-    static const QRegularExpression dezimal(QStringLiteral("^[+-]?[0-9]+$"));
+    // Anchored at the true end: "$" would let a line break after the digits through.
+    static const QRegularExpression dezimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!dezimal.match(text).hasMatch()) return std::nullopt;
     bool ok = false;
     const qlonglong wert = text.toLongLong(&ok, 10);
@@ -97,6 +99,19 @@ std::optional<std::int32_t> Ganzzahl(const QString& text) {
         wert > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(wert);
+}
+
+TFeldinhalt Feldinhalt(const QString& text) {
+    // Only blanks and tabs are trimmed: a line break or a no-break space is no blank a user typed.
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype anfang = 0, ende = text.size();
+    while (anfang < ende && blank(text[anfang])) ++anfang;
+    while (ende > anfang && blank(text[ende - 1])) --ende;
+    const QString kern = text.mid(anfang, ende - anfang);
+    if (kern.isEmpty()) return {};
+    static const QRegularExpression zahl(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
+    if (!zahl.match(kern).hasMatch()) return {TFeldinhalt::TArt::KeineZahl, std::nullopt};
+    return {TFeldinhalt::TArt::Zahl, Ganzzahl(kern)};
 }
 
 long double Bogenmass(long double grad) { return grad * std::numbers::pi_v<long double> / 180; }

@@ -22,9 +22,20 @@ QString Prozent(std::int32_t anzahl, std::int32_t von, int stellen = 2);
 // A value already in percent, "24,61%".
 QString ProzentText(long double prozent, int stellen = 2);
 
-// A whole number as the decimal conversion reads it: an optional sign and digits, nothing around them,
-// within 32 bits; anything else (only pasting can bring it) gives none.
+// A whole number as the decimal conversion reads it: an optional sign and digits, nothing around them
+// (not even a line break at the end), within 32 bits; anything else (only pasting can bring it) gives
+// none.
 std::optional<std::int32_t> Ganzzahl(const QString& text);
+
+// What a count or bound field holds, by the one rule of every such field: blanks and tabs around the
+// text do not count; what is left is empty, a whole number (Ganzzahl; Wert is none when it is beyond 32 bits, a
+// number out of every range), or no number at all — a line break, an invisible character, a letter.
+struct TFeldinhalt {
+    enum class TArt { Leer, Zahl, KeineZahl };
+    TArt Art = TArt::Leer;
+    std::optional<std::int32_t> Wert;
+};
+TFeldinhalt Feldinhalt(const QString& text);
 
 // Degrees to radians, in extended precision.
 long double Bogenmass(long double grad);

@@ -129,6 +129,18 @@ class ImageWidget : public QWidget {
     Image* img_;
 };
 
+// Whether a key's text puts characters into a field: every character but the control codes (Ctrl+A,
+// Tab, Delete) does, the invisible ones too (no-break space, direction marks, zero-width characters),
+// so that the field's filter sees each of them.
+bool Inserts(const QString& text) { return !text.isEmpty() && text.at(0).category() != QChar::Other_Control; }
+
+// Ctrl, Alt or Meta with a key is a shortcut (Ctrl+V pastes), whatever text the key carries; Ctrl and
+// Alt together are AltGr on some keyboards, which types.
+bool Shortcut(Qt::KeyboardModifiers m) {
+    const bool ctrl = m & Qt::ControlModifier, alt = m & Qt::AltModifier;
+    return (m & Qt::MetaModifier) || ctrl != alt;
+}
+
 class EditWidget : public QLineEdit {
   public:
     EditWidget(QWidget* parent, Edit* e) : QLineEdit(parent), edit_(e) {}
@@ -142,10 +154,16 @@ class EditWidget : public QLineEdit {
             key = 8;
         else if (e->key() == Qt::Key_Escape)
             key = 27;
-        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
+        else if (!Shortcut(e->modifiers()) && Inserts(e->text()))
             key = e->text().at(0).unicode();
         if (key && edit_->OnKeyPress) {
             edit_->OnKeyPress(key);
+            // A key that brings several characters (a dead key's pair) is let through only as a whole.
+            for (qsizetype i = 1; key && key != 13 && key != 8 && key != 27 && i < e->text().size(); ++i) {
+                char16_t weiteres = e->text().at(i).unicode();
+                edit_->OnKeyPress(weiteres);
+                if (!weiteres) key = 0;
+            }
             if (!key) {
                 e->accept();
                 return;
@@ -156,6 +174,21 @@ class EditWidget : public QLineEdit {
             return;
         }
         QLineEdit::keyPressEvent(e);
+    }
+    // What an input method commits (a compose sequence, a character picker) is typed as well: it goes
+    // through the filter character by character and is let through only as a whole, as a key is.
+    void inputMethodEvent(QInputMethodEvent* e) override {
+        bool durch = true;
+        if (edit_->OnKeyPress)
+            for (qsizetype i = 0; durch && i < e->commitString().size(); ++i) {
+                char16_t key = e->commitString().at(i).unicode();
+                edit_->OnKeyPress(key);
+                durch = key != 0;
+            }
+        if (durch) return QLineEdit::inputMethodEvent(e);
+        QInputMethodEvent ohne(e->preeditString(), e->attributes());
+        ohne.setCommitString(QString(), e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&ohne);
     }
     void focusInEvent(QFocusEvent* e) override {
         QLineEdit::focusInEvent(e);

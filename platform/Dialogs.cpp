@@ -3,18 +3,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/FileWriter.h"
 #include "platform/Form.h"
 
 namespace ui {
@@ -73,6 +78,123 @@ QWidget* PreviewPane(const QImage& picture, QWidget* parent) {
     return pane;
 }
 
+// File systems take names of at most this many bytes.
+constexpr qsizetype MaxNameBytes = 255;
+
+// A name as the messages quote it: a long one is cut, so the message stays readable.
+QString Quoted(const QString& name) {
+    constexpr qsizetype Shown = 60;
+    return name.size() <= Shown ? name : name.left(Shown) + QStringLiteral("…");
+}
+
+QString TooLongText(qsizetype bytes) {
+    return QStringLiteral("Der Dateiname ist zu lang: Er hat %1 Byte, erlaubt sind höchstens %2. Bitte "
+                          "wählen Sie einen kürzeren Namen.")
+        .arg(bytes)
+        .arg(MaxNameBytes);
+}
+
+qsizetype NameBytes(const QString& path) { return QFile::encodeName(QFileInfo(path).fileName()).size(); }
+
+// "Die Datei „Klasse7.jpg“ gibt es schon. Ersetzen?" with "Ja" and "Nein"; "Nein" is the default and
+// the answer to ESC, so that no key pressed in passing replaces a file.
+bool ReplaceAsked(QWidget* parent, const QString& name) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Speichern unter"),
+                    QStringLiteral("Die Datei „%1“ gibt es schon. Ersetzen?").arg(Quoted(name)),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("ReplaceQuestion"));
+    QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
+// The widget dialog with our checks before it closes. The dialog itself knows only the name typed;
+// the name that is written comes from the owner's rule.
+class PictureFileDialog : public QFileDialog {
+  public:
+    PictureFileDialog(QWidget* parent, const QString& title, const QString& start,
+                      const SavePictureDialog& owner)
+        : QFileDialog(parent, title, start), owner_(owner) {}
+
+    // Watches the name field once the dialog has built it: a name too long for any file system greys
+    // out "Speichern" in the widget dialog, so the reason stands beside it and Enter says it too.
+    void WatchName() {
+        name_ = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name_) return;
+        hint_ = new QLabel(this);
+        hint_->setObjectName(QStringLiteral("PictureNameProblem"));
+        hint_->setWordWrap(true);
+        hint_->setStyleSheet(QStringLiteral("color: #800000;"));
+        hint_->hide();
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addWidget(hint_, grid->rowCount(), 0, 1, -1);
+        QObject::connect(name_, &QLineEdit::textChanged, this, [this] { UpdateHint(); });
+        name_->installEventFilter(this);
+    }
+
+  protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.isEmpty() || QFileInfo(files.first()).isDir()) return QFileDialog::accept();
+        if (Allowed(files.first())) QFileDialog::accept();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == name_ && e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && TypedTooLong() > 0) {
+                ShowError(TooLongText(TypedTooLong()));
+                return true;
+            }
+        }
+        return QFileDialog::eventFilter(watched, e);
+    }
+
+  private:
+    // The bytes of the last part of the name typed when they are too many, else 0.
+    qsizetype TypedTooLong() const {
+        if (!name_) return 0;
+        const qsizetype bytes = QFile::encodeName(name_->text().section(QLatin1Char('/'), -1)).size();
+        return bytes > MaxNameBytes ? bytes : 0;
+    }
+
+    void UpdateHint() {
+        const qsizetype bytes = TypedTooLong();
+        hint_->setText(bytes > 0 ? TooLongText(bytes) : QString());
+        hint_->setVisible(bytes > 0);
+    }
+
+    bool Allowed(const QString& chosen) {
+        const int type = static_cast<int>(owner_.FilterEntries().indexOf(selectedNameFilter())) + 1;
+        const SavePictureDialog::Target target =
+            owner_.FinalName ? owner_.FinalName(chosen, type) : SavePictureDialog::Target{chosen, {}};
+        if (!target.Problem.isEmpty()) {
+            ShowError(target.Problem);
+            return false;
+        }
+        const QString name = QFileInfo(target.Path).fileName();
+        if (const qsizetype bytes = NameBytes(target.Path); bytes > MaxNameBytes) {
+            ShowError(TooLongText(bytes));
+            return false;
+        }
+        if (const QString problem = ReplaceProblem(target.Path); !problem.isEmpty()) {
+            ShowError(
+                QStringLiteral("Die Datei „%1“ kann nicht ersetzt werden: %2").arg(Quoted(name), problem));
+            return false;
+        }
+        // A link whose target is missing counts as no file: writing it creates the target.
+        if (QFileInfo::exists(target.Path)) return ReplaceAsked(this, name);
+        return true;
+    }
+
+    const SavePictureDialog& owner_;
+    QLineEdit* name_ = nullptr;
+    QLabel* hint_ = nullptr;
+};
+
 } // namespace
 
 QStringList SavePictureDialog::FilterEntries() const {
@@ -107,9 +229,10 @@ bool SavePictureDialog::Execute(Form* owner) {
         start = QDir(InitialDir).filePath(start);
     else if (QDir::isRelativePath(start))
         start = QDir::current().filePath(start);
-    QFileDialog dlg(owner ? owner->Window() : nullptr, Title, start);
+    PictureFileDialog dlg(owner ? owner->Window() : nullptr, Title, start, *this);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    // The question comes from us, about the file that is really written, not the name typed.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!entries.isEmpty()) {
         dlg.setNameFilters(entries);
@@ -121,6 +244,7 @@ bool SavePictureDialog::Execute(Form* owner) {
         if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout()))
             grid->addWidget(PreviewPane(Preview, &dlg), 0, grid->columnCount(), grid->rowCount(), 1);
     }
+    dlg.WatchName();
     QSize size(Preview.isNull() ? 760 : 980, 480);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));

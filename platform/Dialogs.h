@@ -37,11 +37,25 @@ class SavePictureDialog {
     // The picture shown as preview, scaled to fit; none when it is null.
     QImage Preview;
 
+    // The name the file really gets for the path typed and the type chosen (counted from 1), or why
+    // there is none (a German sentence). Without it the typed path is the file's name.
+    struct Target {
+        QString Path;
+        QString Problem;
+    };
+    std::function<Target(const QString& chosen, int filterIndex)> FinalName;
+
+    // Shows the dialog. Before it closes on "Speichern" it checks the file that will really be written
+    // (FinalName): a problem with the name, a name too long for the file system, or an existing file
+    // that may not be replaced is said in the error box and the dialog stays open; an existing file is
+    // replaced only after the question "Die Datei „name“ gibt es schon. Ersetzen?" is answered "Ja"
+    // ("Nein", the default, goes back to the dialog). Returns whether the user chose a name.
     bool Execute(Form* owner);
     // The descriptions of Filter in Qt's form, one per type, in order.
     QStringList FilterEntries() const;
     // Tests answer the dialog through this: return the chosen path, or nothing for "Abbrechen"; the
-    // hook may set FilterIndex as the user's choice of type.
+    // hook may set FilterIndex as the user's choice of type. It stands for the whole dialog, its
+    // checks included.
     static void SetHook(std::function<std::optional<QString>(SavePictureDialog&)> hook);
 };
 

@@ -14,6 +14,12 @@ namespace {
 
 // A help file is a few dozen kilobytes; anything far larger is not one of ours.
 constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+// Within that size a damaged or foreign file could still hold what no page can lay out in reasonable
+// time (one endless word, a paragraph of millions of words, a contents page of countless topics):
+// such a file is refused before anything is shown. Our own files stay far below each bound.
+constexpr qsizetype MaxLineChars = 2000;
+constexpr qsizetype MaxTopicChars = 200000;
+constexpr int MaxTopics = 1000;
 
 enum class BlockKind { Paragraph, Heading, List, Display, Link };
 
@@ -133,6 +139,12 @@ bool EndsInsideCharacter(const QByteArray& bytes, qsizetype* tail) {
     return true;
 }
 
+// A piece of the file quoted in a message, cut so that the message stays readable.
+QString Quoted(const QString& text) {
+    constexpr qsizetype Shown = 40;
+    return text.size() <= Shown ? text : text.left(Shown) + QStringLiteral("…");
+}
+
 QString AtLine(int lineNo, const QString& message) {
     return QStringLiteral("Zeile %1: %2").arg(lineNo).arg(message);
 }
@@ -153,11 +165,27 @@ std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = normalised.split(QLatin1Char('\n'));
+    qsizetype topicChars = 0;
 
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const int lineNo = static_cast<int>(i) + 1;
-        QString line = lines[i];
+    int lineNo = 0;
+    for (qsizetype pos = 0; pos <= normalised.size();) {
+        qsizetype end = normalised.indexOf(QLatin1Char('\n'), pos);
+        if (end < 0) end = normalised.size();
+        ++lineNo;
+        if (end - pos > MaxLineChars)
+            return fail(lineNo,
+                        QStringLiteral("Die Zeile ist %1 Zeichen lang; eine Zeile einer Hilfedatei hat "
+                                       "höchstens %2.")
+                            .arg(end - pos)
+                            .arg(MaxLineChars));
+        QString line = normalised.mid(pos, end - pos);
+        pos = end + 1;
+        if (!topics.empty() && (topicChars += line.size() + 1) > MaxTopicChars)
+            return fail(topics.back().LineNo,
+                        QStringLiteral("Das Thema %1 ist länger als %2 Zeichen; so lange Themen hat keine "
+                                       "Hilfedatei.")
+                            .arg(topics.back().Context)
+                            .arg(MaxTopicChars));
         while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
 
         if (line.startsWith(QLatin1Char('#'))) continue;
@@ -172,15 +200,21 @@ std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
                 if (number.isEmpty())
                     return fail(lineNo, QStringLiteral("Nach „@topic“ fehlt die Nummer des Themas."));
                 if (!ParseNumber(number, &context))
-                    return fail(lineNo, QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(number));
+                    return fail(lineNo,
+                                QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(Quoted(number)));
                 if (title.isEmpty())
                     return fail(lineNo, QStringLiteral("Dem Thema %1 fehlt der Titel.").arg(context));
                 if (const auto seen = firstLine.find(context); seen != firstLine.end())
                     return fail(lineNo, QStringLiteral("Das Thema %1 gibt es schon (Zeile %2).")
                                             .arg(context)
                                             .arg(seen->second));
+                if (static_cast<int>(topics.size()) == MaxTopics)
+                    return fail(lineNo, QStringLiteral("Die Datei hat mehr als %1 Themen; so viele hat keine "
+                                                       "Hilfedatei.")
+                                            .arg(MaxTopics));
                 firstLine[context] = lineNo;
                 topics.push_back(RawTopic{context, title, lineNo, {}});
+                topicChars = 0;
                 open = Open::None;
                 continue;
             }
@@ -192,12 +226,13 @@ std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
                 if (number.isEmpty())
                     return fail(lineNo, QStringLiteral("Nach „@link“ fehlt die Nummer des Themas."));
                 if (!ParseNumber(number, &target))
-                    return fail(lineNo, QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(number));
+                    return fail(lineNo,
+                                QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(Quoted(number)));
                 topics.back().Blocks.push_back(Block{BlockKind::Link, {label}, target, lineNo});
                 open = Open::None;
                 continue;
             }
-            return fail(lineNo, QStringLiteral("Unbekannte Anweisung „%1“.").arg(word));
+            return fail(lineNo, QStringLiteral("Unbekannte Anweisung „%1“.").arg(Quoted(word)));
         }
 
         if (topics.empty()) {

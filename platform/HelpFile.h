@@ -27,6 +27,9 @@ struct HelpTopic {
 //
 // Inside any text, **word** is set in bold and ^(k−1) is written as an exponent. Everything else is text: it
 // is HTML-escaped, and the plain lines of a paragraph are joined with blanks.
+//
+// A file is at most 4 MB, a line at most 2000 characters, a topic at most 200 000 and the file at most
+// 1000 topics: beyond these it is refused with a message, so that no file keeps the viewer from opening.
 class HelpFile {
   public:
     // Reads and parses a file. On failure returns nothing and, if error is given, a German sentence

@@ -17,9 +17,10 @@ bool WritePng(const QImage& image, const QString& path, QString* errorText);
 namespace detail {
 
 // What both picture writers share: the picture converted to `format`, handed to `encode` (which fills
-// the bytes, or returns why it could not), written to a fresh temporary file in the target's folder
-// and renamed onto the target. An existing file keeps its permissions, and on any failure it stays as
-// it was; errorText then gets "Die Datei „path“ konnte nicht geschrieben werden: reason".
+// the bytes, or returns why it could not), and written by WriteFileSafely (platform/FileWriter.h): an
+// existing file keeps its permissions, a link is written through, a write-protected file or one that
+// is no regular file is refused, and on any failure it stays as it was; errorText then gets "Die Datei „path“
+// konnte nicht geschrieben werden: reason".
 using Encoder = std::function<QString(const QImage& converted, QByteArray& bytes)>;
 bool WritePicture(const QImage& image, const QString& path, QImage::Format format, const Encoder& encode,
                   QString* errorText);

@@ -6,10 +6,11 @@
 namespace ui {
 
 // Writes the picture as a baseline JPEG file (24-bit colour, quality 100, no chroma subsampling).
-// The file is first written next to the target under a temporary name and only renamed onto the
-// target once it is complete, so a failure never leaves a half-written file behind and never
-// touches an existing file of that name; an existing file is otherwise replaced. On failure returns
-// false and, if errorText is given, a German message naming the file.
+// The file is written by WriteFileSafely (platform/FileWriter.h): next to the target under a temporary
+// name and only put in its place once complete, so a failure never leaves a half-written file behind
+// and never touches an existing file of that name; a write-protected file or one that is no regular
+// file is refused, a symbolic link is written through. On failure returns false and, if errorText is
+// given, a German message naming the file.
 bool WriteJpeg(const QImage& image, const QString& path, QString* errorText);
 
 } // namespace ui

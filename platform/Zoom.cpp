@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Quoted.h"
+
 // Xlib's macros clash with Qt's names: this file includes no Qt header.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -50,7 +52,7 @@ std::optional<Request> ParseValue(std::string_view text, std::string* error) {
         value = value * 10 + (digits[i] - '0');
     }
     if (!ok) {
-        if (error) *error = "\"" + std::string(text) + "\" ist kein Zoomfaktor; " + kExpected + ".";
+        if (error) *error = "\"" + QuotedValue(text) + "\" ist kein Zoomfaktor; " + kExpected + ".";
         return std::nullopt;
     }
     if (value < Smallest || value > Largest) {

@@ -152,13 +152,12 @@ void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
 
 void TfrmBinomialDlg::btnOkClick() {
     if (GrenzenGewaehlt()) {
-        const std::optional<std::int32_t> u =
-            GrenzeLesen(EdtU, 0, AnzahlN, WahrscheinlichkeitDlgU::MeldungUntere);
+        const std::optional<std::int32_t> u = GrenzeLesen(EdtU, 0, AnzahlN, true);
         if (!u) return;
         QString text = GrenzenText(*u);
         std::optional<std::int32_t> o;
         if (R3.Checked()) {
-            o = GrenzeLesen(EdtO, *u, AnzahlN, WahrscheinlichkeitDlgU::MeldungObere);
+            o = GrenzeLesen(EdtO, *u, AnzahlN, false);
             if (!o) return;
             text += QStringLiteral("%1 )").arg(*o);
         }

@@ -55,7 +55,6 @@ void TfrmGaltonbrettDlg::btnOkClick() {
 void TfrmGaltonbrettDlg::FormActivate() {
     TStartwerteDlg::FormActivate();
     // The count as it stands, without the range test: a dialog closed by its caption bar runs with it.
-    bool zahl = false;
-    const int anzahl = EdtAnzahl->Text().toInt(&zahl);
-    if (zahl) GlobalU::AnzahlWH = anzahl;
+    if (const Zahlen::TFeldinhalt inhalt = Zahlen::Feldinhalt(EdtAnzahl->Text()); inhalt.Wert)
+        GlobalU::AnzahlWH = *inhalt.Wert;
 }

@@ -208,14 +208,14 @@ void TfrmNormalDlg::FormKeyPress(char16_t& key) {
 
 void TfrmNormalDlg::BitBtnOkClick() {
     if (GrenzenGewaehlt()) {
-        const auto u = GrenzeLesen(EdtU, 0, AnzahlN, WahrscheinlichkeitDlgU::MeldungUntere);
+        const auto u = GrenzeLesen(EdtU, 0, AnzahlN, true);
         if (!u) return;
         UntereGrenze = *u;
         ErgebnisText = GrenzenText(UntereGrenze);
         Z1 = ZWert(UntereGrenze, My, Sigma);
         if (EdtO.Visible()) {
             // Unlike the binomial dialog, the upper bound must lie above the lower one.
-            const auto o = GrenzeLesen(EdtO, UntereGrenze + 1, AnzahlN, WahrscheinlichkeitDlgU::MeldungObere);
+            const auto o = GrenzeLesen(EdtO, UntereGrenze + 1, AnzahlN, false);
             if (!o) return;
             ObereGrenze = *o;
             ErgebnisText += QString::number(ObereGrenze) + QStringLiteral(" )");

@@ -19,7 +19,7 @@ const std::array<TFormelbild, 8> Formelbilder = {{
 }};
 
 // Blanks around a pasted number do not count, in both dialogs alike.
-std::optional<std::int32_t> Grenze32(const QString& text) { return Zahlen::Ganzzahl(text.trimmed()); }
+std::optional<std::int32_t> Grenze32(const QString& text) { return Zahlen::Feldinhalt(text).Wert; }
 
 } // namespace WahrscheinlichkeitDlgU
 
@@ -116,16 +116,21 @@ void TWahrscheinlichkeitDlg::Fehler(ui::Edit& feld, const QString& meldung) {
 }
 
 std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, std::int32_t min,
-                                                                std::int32_t max, const QString& meldung) {
+                                                                std::int32_t max, bool untere) {
+    using TArt = Zahlen::TFeldinhalt::TArt;
+    const Zahlen::TFeldinhalt inhalt = Zahlen::Feldinhalt(feld.Text());
     // Pasted blanks alone leave the field as empty as it looks.
-    if (feld.Text().trimmed().isEmpty()) {
+    if (inhalt.Art == TArt::Leer) {
         Fehler(feld, MeldungLeer);
         return std::nullopt;
     }
-    const std::optional<std::int32_t> g = Grenze32(feld.Text());
-    if (!g || *g < min || *g > max) {
-        Fehler(feld, meldung);
+    if (inhalt.Art == TArt::KeineZahl) {
+        Fehler(feld, untere ? MeldungUntereKeineZahl : MeldungObereKeineZahl);
         return std::nullopt;
     }
-    return g;
+    if (!inhalt.Wert || *inhalt.Wert < min || *inhalt.Wert > max) {
+        Fehler(feld, untere ? MeldungUntere : MeldungObere);
+        return std::nullopt;
+    }
+    return inhalt.Wert;
 }

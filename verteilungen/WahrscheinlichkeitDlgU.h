@@ -15,9 +15,11 @@ namespace WahrscheinlichkeitDlgU {
 inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 inline const QString MeldungUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
 inline const QString MeldungObere = QStringLiteral("Die obere Grenze ist nicht im erlaubten Bereich.");
+inline const QString MeldungUntereKeineZahl = QStringLiteral("Die untere Grenze ist keine ganze Zahl.");
+inline const QString MeldungObereKeineZahl = QStringLiteral("Die obere Grenze ist keine ganze Zahl.");
 
 // A bound as the decimal conversion reads it: an optional sign and digits within 32 bits, blanks
-// around them ignored; or nothing.
+// around them ignored (the rule of every count and bound field, Zahlen::Feldinhalt); or nothing.
 std::optional<std::int32_t> Grenze32(const QString& text);
 
 // The formula pictures beside the radio buttons and their sizes.
@@ -71,10 +73,10 @@ class TWahrscheinlichkeitDlg : public ui::Form {
     // Enter moves on to the next control.
     bool Weiter(char16_t key);
 
-    // The bound of a field within min … max; otherwise the message, the focus back to the field and
-    // the dialog stays open.
-    std::optional<std::int32_t> GrenzeLesen(ui::Edit& feld, std::int32_t min, std::int32_t max,
-                                            const QString& meldung);
+    // The bound of a field within min … max; otherwise the message (for an empty field, for text that
+    // is no number, for a number out of range), the focus back to the field and the dialog stays open.
+    // untere: the lower bound's field, else the upper one's.
+    std::optional<std::int32_t> GrenzeLesen(ui::Edit& feld, std::int32_t min, std::int32_t max, bool untere);
     void Fehler(ui::Edit& feld, const QString& meldung);
 
     bool& markierung_;

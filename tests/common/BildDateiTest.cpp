@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/BildDatei.h"
 #include "platform/Dialogs.h"
@@ -250,6 +253,184 @@ TEST_F(BildSpeichernTest, AFailedPngWriteKeepsTheOldFileAndShowsFehler) {
                                      "“ konnte nicht geschrieben werden: Die Datei ist zu groß."});
     EXPECT_EQ(Lesen(pfad), QByteArray("das alte Bild"));
     EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
+}
+
+// Types the text key by key; a letter beyond ASCII comes as the key event the keyboard sends for it.
+void Tippen(QWidget* feld, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(feld, c.toLatin1());
+            continue;
+        }
+        const int taste = c.toUpper().unicode();
+        QKeyEvent drueck(QEvent::KeyPress, taste, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &drueck);
+        QKeyEvent los(QEvent::KeyRelease, taste, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(feld, &los);
+    }
+}
+
+// Answers the question "… gibt es schon. Ersetzen?" once it is shown, with a key as the user presses
+// it, and notes its text.
+void AmFragefenster(int taste, QString* frage) {
+    auto* warten = new QTimer;
+    auto start = std::make_shared<QElapsedTimer>();
+    start->start();
+    QObject::connect(warten, &QTimer::timeout, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (start->elapsed() > 5000) warten->deleteLater();
+            return;
+        }
+        warten->stop();
+        warten->deleteLater();
+        *frage = box->text();
+        QApplication::setActiveWindow(box);
+        QWidget* ziel = QApplication::focusWidget();
+        QTest::keyClick(ziel && box->isAncestorOf(ziel) ? ziel : box, static_cast<Qt::Key>(taste));
+    });
+    warten->start(20);
+}
+
+class SpeichernFragtTest : public BildSpeichernTest {
+  protected:
+    struct Ergebnis {
+        bool Gespeichert = false;
+        bool OffenNachEnter = false;
+        QString Frage;
+        QString Hinweis; // the line under the name field
+    };
+
+    // Types the name into the real dialog and presses Enter; a question is answered with the key
+    // given (none: there must be no question). A dialog still open afterwards is left with ESC.
+    Ergebnis Speichern(const QString& getippt, int antwort = 0) {
+        ui::SavePictureDialog dialog;
+        dialog.FileName = QStringLiteral("Würfel");
+        dialog.InitialDir = Ordner.path();
+        Ergebnis e;
+        bool gesehen = false;
+        AmDateidialog(
+            [&](QFileDialog& dlg) {
+                auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (!name) return dlg.reject();
+                QWidget* feld = Fokus(name);
+                QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                Tippen(feld, getippt);
+                if (auto* h = dlg.findChild<QLabel*>(QStringLiteral("PictureNameProblem"));
+                    h && h->isVisible())
+                    e.Hinweis = h->text();
+                if (antwort) AmFragefenster(antwort, &e.Frage);
+                QTest::keyClick(feld, Qt::Key_Return);
+                e.OffenNachEnter = dlg.isVisible();
+                if (e.OffenNachEnter) QTest::keyClick(Fokus(name), Qt::Key_Escape);
+            },
+            &gesehen);
+        e.Gespeichert = BildSpeichern(Fensterbild(), dialog, nullptr);
+        EXPECT_TRUE(gesehen) << getippt.toStdString();
+        return e;
+    }
+
+    void Anlegen(const QString& name, const QByteArray& inhalt) {
+        QFile f(Ordner.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+};
+
+// The name typed is cut at its first dot, so the file written is not the one named: an existing file
+// of the final name is replaced only after "Ja". "Nein" (Enter: the default) goes back to the dialog
+// and keeps the file byte for byte.
+TEST_F(SpeichernFragtTest, AnExistingFileOfTheFinalNameIsReplacedOnlyAfterJa) {
+    const QByteArray alt("das Bild der letzten Woche");
+    Anlegen("Klasse7.jpg", alt);
+    const QString frage = "Die Datei „Klasse7.jpg“ gibt es schon. Ersetzen?";
+
+    Ergebnis nein = Speichern("Klasse7.Wuerfel.Ergebnis", Qt::Key_Return);
+    EXPECT_EQ(nein.Frage, frage);
+    EXPECT_TRUE(nein.OffenNachEnter);
+    EXPECT_FALSE(nein.Gespeichert);
+    EXPECT_EQ(Lesen(Ordner.filePath("Klasse7.jpg")), alt);
+
+    Ergebnis ja = Speichern("Klasse7.Wuerfel.Ergebnis", Qt::Key_J);
+    EXPECT_EQ(ja.Frage, frage);
+    EXPECT_FALSE(ja.OffenNachEnter);
+    EXPECT_TRUE(ja.Gespeichert);
+    EXPECT_TRUE(Lesen(Ordner.filePath("Klasse7.jpg")).startsWith("\xFF\xD8"));
+
+    // A new name asks nothing.
+    Ergebnis neu = Speichern("Klasse8");
+    EXPECT_TRUE(neu.Gespeichert);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+    EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"Klasse7.jpg", "Klasse8.jpg"}));
+}
+
+// What may not be written is said while the dialog is still open, and the dialog stays open for
+// another name: a write-protected file, a pipe, a name with nothing before its first dot, a name too
+// long for the file system. A symbolic link is asked about under its own name and written through.
+TEST_F(SpeichernFragtTest, NamesThatCannotBeWrittenKeepTheDialogOpenAndSayWhy) {
+    const QByteArray alt("geschützt");
+    Anlegen("geschuetzt.jpg", alt);
+    ASSERT_EQ(::chmod(QFile::encodeName(Ordner.filePath("geschuetzt.jpg")).constData(), 0444), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Ordner.filePath("fifo.jpg")).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(Ordner.path()).mkdir("bilder"));
+    Anlegen("bilder/ziel.jpg", "alt");
+    ASSERT_EQ(::symlink("bilder/ziel.jpg", QFile::encodeName(Ordner.filePath("verweis.jpg")).constData()), 0);
+
+    const QString zuLang = QString(300, QLatin1Char('a'));
+    const QString zuLangText =
+        "Der Dateiname ist zu lang: Er hat 300 Byte, erlaubt sind höchstens 255. Bitte "
+        "wählen Sie einen kürzeren Namen.";
+    // 126 umlauts are 252 bytes, a name the file system takes; with ".jpg" it takes it no more.
+    const QString zuVieleBytes = QString(126, QChar(0x00E4));
+    struct Fall {
+        QString Getippt;
+        QString Meldung;
+        QString Hinweis;
+    };
+    const Fall faelle[] = {
+        {"geschuetzt",
+         "Die Datei „geschuetzt.jpg“ kann nicht ersetzt werden: Die Datei ist schreibgeschützt; "
+         "sie bleibt, wie sie ist.",
+         ""},
+        {"fifo.png",
+         "Die Datei „fifo.jpg“ kann nicht ersetzt werden: Unter diesem Namen steht keine "
+         "gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket; sie wird nicht ersetzt.",
+         ""},
+        {".versteckt",
+         "Vor dem ersten Punkt des Namens steht nichts, aus dem sich ein Dateiname machen ließe. "
+         "Bitte geben Sie einen Namen ein, der nicht mit einem Punkt beginnt.",
+         ""},
+        {zuLang, zuLangText, zuLangText},
+        {zuVieleBytes,
+         "Der Dateiname ist zu lang: Er hat 256 Byte, erlaubt sind höchstens 255. Bitte wählen "
+         "Sie einen kürzeren Namen.",
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        Meldungen.clear();
+        const Ergebnis e = Speichern(f.Getippt);
+        EXPECT_TRUE(e.OffenNachEnter) << f.Getippt.toStdString();
+        EXPECT_FALSE(e.Gespeichert) << f.Getippt.toStdString();
+        EXPECT_EQ(Meldungen, QStringList{"Fehler: " + f.Meldung}) << f.Getippt.toStdString();
+        EXPECT_EQ(e.Hinweis, f.Hinweis) << f.Getippt.toStdString();
+    }
+    EXPECT_EQ(Lesen(Ordner.filePath("geschuetzt.jpg")), alt);
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Ordner.filePath("fifo.jpg")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    Meldungen.clear();
+    const Ergebnis verweis = Speichern("verweis", Qt::Key_J);
+    EXPECT_EQ(verweis.Frage, "Die Datei „verweis.jpg“ gibt es schon. Ersetzen?");
+    EXPECT_TRUE(verweis.Gespeichert);
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+    ASSERT_EQ(::lstat(QFile::encodeName(Ordner.filePath("verweis.jpg")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_TRUE(Lesen(Ordner.filePath("bilder/ziel.jpg")).startsWith("\xFF\xD8"));
+    EXPECT_EQ(
+        QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        (QStringList{"bilder", "fifo.jpg", "geschuetzt.jpg", "verweis.jpg"}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "support/Eingaberegel.h"
 
 using StartwerteDlgU::TDialog;
 using StartwerteDlgU::TStartwerteDlg;
@@ -19,6 +20,7 @@ namespace {
 
 const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 const QString kBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
+const QString kKeineZahl = QStringLiteral("Die Anzahl der Versuche ist keine ganze Zahl.");
 
 const TDialog kAlle[] = {TDialog::Z1Wuerfel,   TDialog::Z1Muenzen,    TDialog::Z1Gluecksrad,
                          TDialog::Z1Urne,      TDialog::Z1Roulette,   TDialog::Z1Galtonbrett,
@@ -61,8 +63,8 @@ TEST_F(StartwerteDlgTest, OkValidatesTheCountAndResetsRejectedInput) {
         {"", false, kLeer, std::nullopt},
         // Only pasting brings these into the field.
         {"-5", false, kBereich, -5},
-        {"12a", false, kBereich, std::nullopt},
-        {" 50", false, kBereich, std::nullopt},
+        {"12a", false, kKeineZahl, std::nullopt},
+        {" 50 ", true, {}, 50},
         {"2147483648", false, kBereich, std::nullopt},
         {"99999999999999999999", false, kBereich, std::nullopt},
     };
@@ -353,6 +355,66 @@ TEST_F(StartwerteDlgTest, LawOfLargeNumbersRowHasNoCountHandling) {
     EXPECT_EQ(ergebnis, ui::mrOk);
     EXPECT_EQ(GlobalU::AnzahlWH, 4711);
     EXPECT_TRUE(ui::RecordedMessages().isEmpty());
+}
+
+// The one rule of the count fields, in every dialog that has one: the text pasted and confirmed with
+// OK is trimmed of blanks, a line break or an invisible character makes it no number, and each
+// message says what is wrong.
+TEST_F(StartwerteDlgTest, EveryCountFieldFollowsTheOneInputRule) {
+    using TestSupport::TEingabe;
+    for (TDialog art : kAlle) {
+        if (!StartwerteDlgU::Parameter(art).HatAnzahlfeld) continue;
+        SCOPED_TRACE(StartwerteDlgU::Parameter(art).Klasse);
+        TStartwerteDlg dlg(art);
+        for (const TestSupport::TEingabeFall& f : TestSupport::Eingabefaelle()) {
+            SCOPED_TRACE(f.Text.toStdString());
+            QString eingefuegt;
+            QStringList meldungen;
+            const int ergebnis = Modal(dlg, [&](TStartwerteDlg& d) {
+                ui::Application::ProcessMessages();
+                GlobalU::AnzahlWH = 4711;
+                ui::ClearMessages();
+                TestSupport::Einfuegen(*d.EdtAnzahl, f.Text);
+                eingefuegt = d.EdtAnzahl->Text();
+                d.btnOk.Click();
+                meldungen = ui::RecordedMessages();
+            });
+            EXPECT_EQ(eingefuegt, f.Text) << "the paste itself";
+            const QString erwartet = f.Ergebnis == TEingabe::Leer        ? kLeer
+                                     : f.Ergebnis == TEingabe::KeineZahl ? kKeineZahl
+                                     : f.Ergebnis == TEingabe::Bereich   ? kBereich
+                                                                         : QString();
+            EXPECT_EQ(meldungen, erwartet.isEmpty() ? QStringList{} : QStringList{erwartet});
+            EXPECT_EQ(ergebnis, f.Ergebnis == TEingabe::Zwanzig ? ui::mrOk : ui::mrCancel);
+            if (f.Ergebnis == TEingabe::Zwanzig) {
+                EXPECT_EQ(GlobalU::AnzahlWH, 20);
+            } else if (f.Ergebnis == TEingabe::KeineZahl) {
+                EXPECT_EQ(GlobalU::AnzahlWH, 4711);
+            }
+        }
+    }
+}
+
+// Typing lets digits into a count field and nothing else: no letter, no blank, no invisible
+// character, whether it comes as a key or from an input method. Each one refused beeps.
+TEST_F(StartwerteDlgTest, TheTypingFilterKeepsInvisibleCharactersOut) {
+    for (TDialog art : kAlle) {
+        if (!StartwerteDlgU::Parameter(art).HatAnzahlfeld) continue;
+        SCOPED_TRACE(StartwerteDlgU::Parameter(art).Klasse);
+        TStartwerteDlg dlg(art);
+        ui::Edit& feld = *dlg.EdtAnzahl;
+        feld.SetText(QStringLiteral("2"));
+        for (const QString& z : TestSupport::Fremdzeichen()) {
+            const int beeps = ui::Application::BeepCount();
+            TestSupport::AlsTasteUndEingabemethode(feld, z);
+            EXPECT_EQ(feld.Text(), QStringLiteral("2"))
+                << "U+" << std::hex << static_cast<unsigned>(z.at(0).unicode());
+            EXPECT_EQ(ui::Application::BeepCount(), beeps + 2)
+                << "U+" << std::hex << static_cast<unsigned>(z.at(0).unicode());
+        }
+        TestSupport::AlsTasteUndEingabemethode(feld, QStringLiteral("0"));
+        EXPECT_EQ(feld.Text(), QStringLiteral("200"));
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "common/Zahlen.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
@@ -567,17 +568,26 @@ TEST_F(WuerfelFenster, TitleMarqueeRotatesDuringTheRunOnly) {
     EXPECT_EQ(frm->Timer6.Interval(), 0);
 }
 
+// The close box or Alt+F4 during a run is heard at once, in the caption and by a screen reader, and
+// takes effect when the run is over.
 TEST_F(WuerfelFenster, CloseRequestDuringARunWaitsForItsEnd) {
     Startwerte(1, 40);
     bool offenNachAnfrage = false;
+    QString titel, meldung;
     JedeRunde schliessen([&] {
         if (GlobalU::AktVersuch < 10) return false;
         frm->Window()->close(); // the close button
         offenNachAnfrage = frm->Showing();
+        titel = frm->Caption();
+        meldung = ui::LastAnnouncement(*frm);
         return true;
     });
     Simulieren();
     EXPECT_TRUE(offenNachAnfrage);
+    EXPECT_EQ(titel, "Würfelsimulation – wird nach der Simulation geschlossen");
+    EXPECT_EQ(meldung,
+              "Das Fenster wird geschlossen, sobald die Simulation zu Ende ist. ESC beendet sie sofort.");
+    EXPECT_EQ(frm->Caption(), "Würfelsimulation") << "the caption is the window's again for its next opening";
     EXPECT_EQ(GlobalU::AktVersuch, 40) << "the run was not cut short";
     EXPECT_EQ(TextAn(Tab(), kSpalteAnzahl, ZeileY(7)), "40");
     for (int i = 0; i < 20 && frm->Showing(); ++i) ui::Application::ProcessMessages();

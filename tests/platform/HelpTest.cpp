@@ -608,7 +608,8 @@ TEST_F(HelpViewerWindowTest, CtrlPPrintsTheTopicThroughThePrintDialog) {
 }
 
 // Whatever is wrong with the file, the viewer opens with a German message and the program goes on;
-// a huge file is refused without being read.
+// a huge file is refused without being read, and one that would take a page minutes to lay out is
+// refused as well.
 TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -626,6 +627,14 @@ TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
     QRandomGenerator gen(20240516);
     gen.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
     QByteArray smallNoise = noise.left(300 * 1024);
+    // Within the size limit, but more than a page can lay out: one endless line, 4 MB of one character,
+    // a paragraph of a hundred thousand words, more topics than a contents page can list.
+    const QByteArray oneLine = "@topic 101 Würfel\n" + QByteArray(3900 * 1024, 'x');
+    const QByteArray oneCharacter(4 * 1024 * 1024, 'x');
+    QByteArray words = "@topic 101 Würfel\n";
+    while (words.size() < 210 * 1000) words += "Wort\n";
+    QByteArray topics;
+    for (int t = 1; t <= 1001; ++t) topics += "@topic " + QByteArray::number(t) + " Thema\n";
 
     struct Case {
         const char* Name;
@@ -651,6 +660,18 @@ TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
          QStringLiteral("Die Hilfedatei „Rauschen.hlp“ ist keine gültige UTF-8-Textdatei.")},
         {"Gross.hlp", noise,
          QStringLiteral("Die Hilfedatei „Gross.hlp“ ist zu groß, um eine Hilfedatei zu sein.")},
+        {"EineZeile.hlp", oneLine,
+         QStringLiteral("Die Hilfedatei „EineZeile.hlp“ ist fehlerhaft.\nZeile 2: Die Zeile ist 3993600 "
+                        "Zeichen lang; eine Zeile einer Hilfedatei hat höchstens 2000.")},
+        {"EinZeichen.hlp", oneCharacter,
+         QStringLiteral("Die Hilfedatei „EinZeichen.hlp“ ist fehlerhaft.\nZeile 1: Die Zeile ist 4194304 "
+                        "Zeichen lang; eine Zeile einer Hilfedatei hat höchstens 2000.")},
+        {"Woerter.hlp", words,
+         QStringLiteral("Die Hilfedatei „Woerter.hlp“ ist fehlerhaft.\nZeile 1: Das Thema 101 ist länger als "
+                        "200000 Zeichen; so lange Themen hat keine Hilfedatei.")},
+        {"Themen.hlp", topics,
+         QStringLiteral("Die Hilfedatei „Themen.hlp“ ist fehlerhaft.\nZeile 1001: Die Datei hat mehr als 1000 "
+                        "Themen; so viele hat keine Hilfedatei.")},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner.hlp")));
 

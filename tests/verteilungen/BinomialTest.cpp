@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fehlerfall{"LowerEmpty", 1, "", "", kLeer, false},
                       Fehlerfall{"LowerAboveN", 1, "41", "", kUntere, false},
                       Fehlerfall{"LowerNegative", 2, "-1", "", kUntere, false},
-                      Fehlerfall{"LowerNotANumber", 2, "1a", "", kUntere, false},
+                      Fehlerfall{"LowerNotANumber", 2, "1a", "", WahrscheinlichkeitDlgU::MeldungUntereKeineZahl, false},
                       Fehlerfall{"LowerBeyond32Bits", 1, "99999999999", "", kUntere, false},
                       Fehlerfall{"LowerBlank", 1, " ", "", kLeer, false},
                       Fehlerfall{"UpperBlank", 3, "5", "  ", kLeer, true},
