@@ -233,6 +233,8 @@ TfrmBinomial::TfrmBinomial()
     ReglerEinrichten(20, 100, 40, 10, 20, 90);
     Verteilungskurve.OnClick = [this] { VerteilungskurveClick(); };
     Wahrscheinnlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
+    NaeherungVergleichen = ExtraItem(QStringLiteral("&Näherung vergleichen"));
+    NaeherungVergleichen->OnClick = [this] { NaeherungVergleichenClick(); };
 }
 
 TfrmBinomial::~TfrmBinomial() = default;
@@ -253,7 +255,34 @@ void TfrmBinomial::FormActivate() {
     PnlErg.SetCaption(QString());
     VerteilungBerechnen(AnzahlN, Wahrscheinlichkeit);
     KennzahlenZeigen();
+    // The comparison is off whenever the window opens; it needs a marked event.
+    NaeherungVergleichen->SetChecked(false);
+    NaeherungMenue();
     Pnt.Invalidate();
+}
+
+void TfrmBinomial::NaeherungMenue() { NaeherungVergleichen->SetEnabled(BinomialDlgU::Markierung); }
+
+std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
+    using namespace BinomialDlgU;
+    if (!NaeherungVergleichen->Checked() || !Markierung) return std::nullopt;
+    const auto e = NaeherungU::BinomialEreignis(Ereignisart, UntereGrenze, ObereGrenze);
+    if (!e) return std::nullopt;
+    return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e);
+}
+
+void TfrmBinomial::NaeherungVergleichenClick() {
+    if (!BinomialDlgU::Markierung) return;
+    NaeherungVergleichen->SetChecked(!NaeherungVergleichen->Checked());
+    Pnt.Repaint();
+    TabelleAktualisieren();
+    if (const auto v = Vergleich()) Melden(NaeherungU::Satz(*v, false));
+}
+
+QString TfrmBinomial::DiagrammBeschreibung() const {
+    QString text = TVerteilungsfenster::DiagrammBeschreibung();
+    if (const auto v = Vergleich()) text += QStringLiteral(". ") + NaeherungU::Satz(*v, false);
+    return text;
 }
 
 void TfrmBinomial::KennzahlenZeigen() {
@@ -274,6 +303,7 @@ void TfrmBinomial::BildZeigen() {
 void TfrmBinomial::ScrNChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     BinomialDlgU::AnzahlN = NLesen();
     KennzahlenZeigen();
@@ -284,6 +314,7 @@ void TfrmBinomial::ScrNChange() {
 void TfrmBinomial::ScrPChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     Wahrscheinlichkeit = PLesen();
     KennzahlenZeigen();
@@ -295,6 +326,9 @@ void TfrmBinomial::PntPaint() {
     ui::Surface& c = zeichenflaeche_ ? *zeichenflaeche_ : Pnt.Canvas();
     ZeichneKoordinatensystem(c);
     if (const auto text = ZeichneHistogramm(c)) PnlErg.SetCaption(*text);
+    if (const auto v = Vergleich())
+        NaeherungU::Zeichne(c, QRect(VergleichLinks, VergleichOben, VergleichBreite, VergleichHoehe), *v,
+                            false);
 }
 
 void TfrmBinomial::VerteilungskurveClick() {
@@ -312,11 +346,14 @@ void TfrmBinomial::VerteilungskurveClick() {
 
 void TfrmBinomial::WahrscheinlichkeitenClick() {
     if (BinomialDlgU::frmBinomialDlg) BinomialDlgU::frmBinomialDlg->ShowModal();
+    NaeherungMenue();
     Pnt.Repaint();
     // The new result is said as it stands in the panel.
     if (BinomialDlgU::Markierung && !PnlErg.Caption().isEmpty()) Melden(PnlErg.Caption());
 }
 
 QList<QStringList> TfrmBinomial::TabelleAlsText() const {
-    return TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    QList<QStringList> t = TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, false);
+    return t;
 }

@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
 // The density curve of the standard normal distribution on a z-scale labelled also in μ and σ, with
@@ -38,6 +39,8 @@ constexpr int KurveBis = 350;
 constexpr int KurvenBreite = 2;
 constexpr int LinieOben = 40; // boundary lines of the event run from here to the axis
 constexpr int SaatY = 358;    // the flood fill starts just above the axis
+// Where the comparison of exact and approximate stands in the chart: top right, clear of the curve.
+constexpr int VergleichLinks = 482, VergleichOben = 14, VergleichBreite = 286, VergleichHoehe = 106;
 
 // Colours (0x00BBGGRR).
 constexpr ui::TColor FarbeKurve = 0x000080;   // maroon
@@ -113,7 +116,14 @@ class TfrmNormal : public TVerteilungsfenster {
     void PntBPaint();
     void WahrscheinlichkeitenClick();
 
+    // Extras: the binomial probability of the shaded event beside its normal approximations.
+    std::unique_ptr<ui::MenuItem> NaeherungVergleichen;
+    void NaeherungVergleichenClick();
+    std::optional<NaeherungU::TVergleich> Vergleich() const;
+    QString DiagrammBeschreibung() const override;
+
   private:
+    void NaeherungMenue();
     void KennzahlenSetzen();
     void GrundbildZeigen();
 };

@@ -144,11 +144,11 @@ TEST_F(BinomialTest, OpensWithNFortyAndPOneHalf) {
     EXPECT_FALSE(frm.Movable());
     EXPECT_EQ(frm.ClientWidth(), 792);
     EXPECT_EQ(frm.ClientHeight(), 544);
-    // The window's own items stand between the form menu and the help item.
+    // The window's own items stand between the form menu and the help item; the extras follow it.
     QStringList menue;
     for (QAction* a : frm.MenuBar()->actions()) menue << a->text();
     EXPECT_EQ(menue, QStringList({"&Formular", "&Verteilungskurve zeichnen", "&Wahrscheinlichkeiten",
-                                  "&Erklärung (F1)"}));
+                                  "&Erklärung (F1)", "E&xtras"}));
     EXPECT_EQ(frm.SavePictureDialog.FileName, "Binomialverteilung");
 }
 
