@@ -88,6 +88,13 @@ QString Potenz(const QString& basis, int e, bool formel) {
 QString Wkt(int n, int k, int hundertstel, bool formel) {
     const QString p = Zahlen::FloatToText(hundertstel / 100.0L, 2);
     const QString q = Zahlen::FloatToText((100 - hundertstel) / 100.0L, 2);
+    // The formula gives every character its own space already.
+    if (formel)
+        return QStringLiteral("P(X=%1)=%2\u00b7%3\u00b7%4=%5")
+            .arg(k)
+            .arg(Anzahl(n, k))
+            .arg(Potenz(p, k, formel), Potenz(q, n - k, formel),
+                 Zahlen::FloatToText(Wahrscheinlichkeit(n, k, hundertstel), 4));
     return QStringLiteral("P(X = %1) = %2 \u00b7 %3 \u00b7 %4 = %5")
         .arg(k)
         .arg(Anzahl(n, k))
@@ -105,7 +112,7 @@ void ZeichneWege(ui::Surface& s, int n, const TAnzeige& a) {
     if (gezeigt == 0) return;
     s.SetPenStyle(ui::PenStyle::Solid);
     if (gezeigt == static_cast<int>(wege.size()) && !a.Einzeln) {
-        // All together: each stretch from 1 to 6 pixels wide by the share of the ways along it.
+        // All together: each stretch from 2 to 8 pixels wide by the share of the ways along it.
         const long double alle = static_cast<long double>(wege.size());
         s.SetPenColor(FarbeWege);
         for (int l = 0; l < n; ++l)
@@ -113,7 +120,7 @@ void ZeichneWege(ui::Surface& s, int n, const TAnzeige& a) {
                 for (const bool rechts : {false, true}) {
                     const std::int64_t zahl = Strecke(n, a.Fach, l, j, rechts);
                     if (zahl == 0) continue;
-                    s.SetPenWidth(1 + Zahlen::Rnd(5 * zahl / alle));
+                    s.SetPenWidth(2 + Zahlen::Rnd(6 * zahl / alle));
                     const int d = Abstand();
                     const int x = BrettX + d * (2 * j - l);
                     const int y = BrettY + d * l;

@@ -122,7 +122,7 @@ QStringList Faustregel(long double sigma) {
             QStringLiteral("die Näherung kann deutlich abweichen.")};
 }
 
-const QString kExakt = QStringLiteral("Binomialverteilung, exakt");
+const QString kExakt = QStringLiteral("Binomial, exakt");
 const QString kOhne = QStringLiteral("Normal, ohne Korrektur");
 const QString kMit = QStringLiteral("Normal, mit Korrektur");
 } // namespace

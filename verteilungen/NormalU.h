@@ -40,7 +40,7 @@ constexpr int KurvenBreite = 2;
 constexpr int LinieOben = 40; // boundary lines of the event run from here to the axis
 constexpr int SaatY = 358;    // the flood fill starts just above the axis
 // Where the comparison of exact and approximate stands in the chart: top right, clear of the curve.
-constexpr int VergleichLinks = 482, VergleichOben = 14, VergleichBreite = 286, VergleichHoehe = 106;
+constexpr int VergleichLinks = 498, VergleichOben = 14, VergleichBreite = 270, VergleichHoehe = 106;
 
 // Colours (0x00BBGGRR).
 constexpr ui::TColor FarbeKurve = 0x000080;   // maroon
