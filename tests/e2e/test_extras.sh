@@ -52,9 +52,9 @@ e2e_wait_gone '^Startwerte$' 5 || fail "OK did not close the start values"
 taste "$win" alt+x p
 e2e_wait_for 5 mehr_als "$win" 48 290 720 230 808080 300 || fail "Extras, Prognoseintervall drew no funnel"
 taste "$win" alt+i
-e2e_wait_for 60 e2e_title_is "$win" "Gesetz der großen Zahlen" || true
 e2e_wait_for 60 mehr_als "$win" 60 320 700 200 FF0066 10 || fail "the series drew no dots"
 e2e_wait_still "$win" 20
+e2e_wait_for 30 mehr_als "$win" 380 280 400 20 000000 100 || fail "no count of the dots outside after the run"
 mehr_als "$win" 48 290 720 230 808080 300 || fail "the funnel went with the run"
 keep "$win" z1_prognoseintervall
 schliessen "$win" '^Gesetz der großen Zahlen$' || fail "the window did not close"
@@ -95,15 +95,19 @@ taste "$start" alt+n
 win=$(e2e_wait_window '^Nagelbrett-Simulation$') || fail "the pin board did not open"
 taste "$win" alt+s
 dlg=$(e2e_wait_window '^Startwerte$') || fail "no start-values dialog"
+# Ten rows with their coefficients, then ten balls.
+e2e_click "$dlg" 200 130
+e2e_click "$dlg" 20 300
 e2e_focus "$dlg"
+e2e_click "$dlg" 310 171
 e2e_key ctrl+a
 e2e_type 10
 e2e_key Tab space
 e2e_wait_gone '^Startwerte$' 10 || fail "the dialog did not close on OK"
 taste "$win" alt+x p
 sleep 0.5
-taste "$win" Return
-e2e_wait_for 10 mehr_als "$win" 0 90 790 461 FF9900 20 || fail "Enter drew no ways on the pin board"
+taste "$win" Left Return
+e2e_wait_for 10 mehr_als "$win" 0 90 790 461 FF9900 200 || fail "Enter drew no ways on the pin board"
 e2e_wait_still "$win" 10
 keep "$win" z2_pfade
 schliessen "$win" '^Nagelbrett-Simulation$' || fail "the pin board did not close"
