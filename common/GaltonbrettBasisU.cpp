@@ -268,6 +268,11 @@ void TGaltonbrettFenster::PfadeZeigen(int fach) {
 }
 
 void TGaltonbrettFenster::PfadSchritt() {
+    // New start values are on their way: the board is gone until they stand.
+    if (!GlobalU::StartwerteGesetzt) {
+        PfadTimer.SetInterval(0);
+        return;
+    }
     const int anzahl = static_cast<int>(PfadeU::Anzahl(BrettWerte().Ebenen, pfadFach_));
     // The last way is drawn on its own for one step too, then all of them together.
     if (pfadeGezeigt_ < anzahl) {

@@ -233,8 +233,7 @@ TfrmBinomial::TfrmBinomial()
     ReglerEinrichten(20, 100, 40, 10, 20, 90);
     Verteilungskurve.OnClick = [this] { VerteilungskurveClick(); };
     Wahrscheinnlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
-    NaeherungVergleichen = ExtraItem(QStringLiteral("&Näherung vergleichen"));
-    NaeherungVergleichen->OnClick = [this] { NaeherungVergleichenClick(); };
+    NaeherungEinrichten(false, [] { return BinomialDlgU::Markierung; }, [this] { Pnt.Repaint(); });
 }
 
 TfrmBinomial::~TfrmBinomial() = default;
@@ -256,12 +255,10 @@ void TfrmBinomial::FormActivate() {
     VerteilungBerechnen(AnzahlN, Wahrscheinlichkeit);
     KennzahlenZeigen();
     // The comparison is off whenever the window opens; it needs a marked event.
-    NaeherungVergleichen->SetChecked(false);
-    NaeherungMenue();
+    NaeherungAus();
     Pnt.Invalidate();
 }
 
-void TfrmBinomial::NaeherungMenue() { NaeherungVergleichen->SetEnabled(BinomialDlgU::Markierung); }
 
 std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
     using namespace BinomialDlgU;
@@ -271,19 +268,7 @@ std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
     return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e);
 }
 
-void TfrmBinomial::NaeherungVergleichenClick() {
-    if (!BinomialDlgU::Markierung) return;
-    NaeherungVergleichen->SetChecked(!NaeherungVergleichen->Checked());
-    Pnt.Repaint();
-    TabelleAktualisieren();
-    if (const auto v = Vergleich()) Melden(NaeherungU::Satz(*v, false));
-}
 
-QString TfrmBinomial::DiagrammBeschreibung() const {
-    QString text = TVerteilungsfenster::DiagrammBeschreibung();
-    if (const auto v = Vergleich()) text += QStringLiteral(". ") + NaeherungU::Satz(*v, false);
-    return text;
-}
 
 void TfrmBinomial::KennzahlenZeigen() {
     using namespace BinomialDlgU;

@@ -97,15 +97,10 @@ class TfrmBinomial : public TVerteilungsfenster {
     void VerteilungskurveClick();
     void WahrscheinlichkeitenClick();
 
-    // Extras: the exact probability of the marked event beside its normal approximations.
-    std::unique_ptr<ui::MenuItem> NaeherungVergleichen;
-    void NaeherungVergleichenClick();
-    // The comparison while it is shown (switched on and an event marked).
-    std::optional<NaeherungU::TVergleich> Vergleich() const;
-    QString DiagrammBeschreibung() const override;
+    // Extras: the comparison of exact and approximate for the marked event.
+    std::optional<NaeherungU::TVergleich> Vergleich() const override;
 
   private:
-    void NaeherungMenue();
     void KennzahlenZeigen();
     void BildZeigen();
 

@@ -279,11 +279,9 @@ TfrmNormal::TfrmNormal()
     PntB.SetBoxColor(ui::clBtnFace);
     PntB.OnPaint = [this] { PntBPaint(); };
     Wahrscheinlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
-    NaeherungVergleichen = ExtraItem(QStringLiteral("&Näherung vergleichen"));
-    NaeherungVergleichen->OnClick = [this] { NaeherungVergleichenClick(); };
+    NaeherungEinrichten(true, [] { return NormalDlgU::Markierung; }, [this] { PntB.Repaint(); });
 }
 
-void TfrmNormal::NaeherungMenue() { NaeherungVergleichen->SetEnabled(NormalDlgU::Markierung); }
 
 std::optional<NaeherungU::TVergleich> TfrmNormal::Vergleich() const {
     using namespace NormalDlgU;
@@ -294,19 +292,7 @@ std::optional<NaeherungU::TVergleich> TfrmNormal::Vergleich() const {
     return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e, std::pair<long double, long double>{Z1, Z2});
 }
 
-void TfrmNormal::NaeherungVergleichenClick() {
-    if (!NormalDlgU::Markierung) return;
-    NaeherungVergleichen->SetChecked(!NaeherungVergleichen->Checked());
-    PntB.Repaint();
-    TabelleAktualisieren();
-    if (const auto v = Vergleich()) Melden(NaeherungU::Satz(*v, true));
-}
 
-QString TfrmNormal::DiagrammBeschreibung() const {
-    QString text = TVerteilungsfenster::DiagrammBeschreibung();
-    if (const auto v = Vergleich()) text += QStringLiteral(". ") + NaeherungU::Satz(*v, true);
-    return text;
-}
 
 TfrmNormal::~TfrmNormal() = default;
 
@@ -333,8 +319,7 @@ void TfrmNormal::FormActivate() {
     Grundbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe);
     ZeichneNormalSkala(*Grundbild);
     // The comparison is off whenever the window opens; it needs a shaded event.
-    NaeherungVergleichen->SetChecked(false);
-    NaeherungMenue();
+    NaeherungAus();
     PntB.Invalidate();
 }
 

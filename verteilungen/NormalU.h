@@ -116,14 +116,10 @@ class TfrmNormal : public TVerteilungsfenster {
     void PntBPaint();
     void WahrscheinlichkeitenClick();
 
-    // Extras: the binomial probability of the shaded event beside its normal approximations.
-    std::unique_ptr<ui::MenuItem> NaeherungVergleichen;
-    void NaeherungVergleichenClick();
-    std::optional<NaeherungU::TVergleich> Vergleich() const;
-    QString DiagrammBeschreibung() const override;
+    // Extras: the comparison of exact and approximate for the marked event.
+    std::optional<NaeherungU::TVergleich> Vergleich() const override;
 
   private:
-    void NaeherungMenue();
     void KennzahlenSetzen();
     void GrundbildZeigen();
 };
