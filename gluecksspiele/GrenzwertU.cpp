@@ -366,6 +366,7 @@ void TfrmGrenzwert::StartwerteClick() {
     FarbenSetzen();
     AlleNeuZeichnen();
     if (Abgebrochen) {
+        Prognoseintervall->SetEnabled(false);
         StartwerteAbgebrochen();
         return;
     }

@@ -433,4 +433,7 @@ TEST_F(GrenzwertTest, FunnelOffLeavesThePictureAsItWas) {
     ASSERT_TRUE(frm.Prognoseintervall->Click());
     ASSERT_TRUE(frm.Prognoseintervall->Click());
     EXPECT_EQ(frm.CaptureClient(), nachLauf);
+    // An aborted dialog leaves an empty chart: nothing to draw a funnel in.
+    Startwerte(Wuerfel, 500, /*abbrechen=*/true);
+    EXPECT_FALSE(frm.Prognoseintervall->Enabled());
 }
