@@ -35,6 +35,17 @@ schliessen() {
   return 1
 }
 
+# ende PROGRAM WINDOW NAME: closes the window, and "&Beenden" in the start window ends the program
+# with status 0.
+ende() {
+  schliessen "$2" "$3" || fail "$1: the window did not close"
+  local start rc
+  start=$(e2e_wait_window '^Zinkel$') || fail "$1: the start window did not come back"
+  e2e_beenden "$start" 20
+  rc=$?
+  [ "$rc" -eq 0 ] || fail "$1 ended with status $rc"
+}
+
 # ---------------------------------------------------------------------------------------------
 # zinkel1: the law of large numbers with the funnel, then the Galton board.
 e2e_launch "$BIN/zinkel1"
@@ -81,11 +92,7 @@ taste "$win" Right Return
 e2e_wait_for 10 mehr_als "$win" 0 90 790 461 FF9900 200 || fail "Right and Enter drew no ways"
 e2e_wait_still "$win" 10
 keep "$win" z1_pfade
-schliessen "$win" '^Galtonbrett-Simulation$' || fail "the Galton board did not close"
-start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
-e2e_beenden "$start" 20
-rc=$?
-[ "$rc" -eq 0 ] || fail "zinkel1 ended with status $rc"
+ende zinkel1 "$win" '^Galtonbrett-Simulation$'
 
 # ---------------------------------------------------------------------------------------------
 # zinkel2: the pin board, the binomial and the normal window.
@@ -148,9 +155,5 @@ e2e_wait_gone '^Berechnung von Wahrscheinlichkeiten$' 10 || fail "OK did not clo
 taste "$win" alt+x n
 e2e_wait_for 5 mehr_als "$win" 495 134 260 1 000000 200 || fail "Extras, Näherung vergleichen drew no panel"
 keep "$win" z2_normal_vergleich
-schliessen "$win" '^Normalverteilung$' || fail "the normal window did not close"
-start=$(e2e_wait_window '^Zinkel$') || fail "the start window did not come back"
-e2e_beenden "$start" 20
-rc=$?
-[ "$rc" -eq 0 ] || fail "zinkel2 ended with status $rc"
+ende zinkel2 "$win" '^Normalverteilung$'
 echo "1 passed, 0 failed"
