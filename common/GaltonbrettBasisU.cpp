@@ -5,6 +5,7 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/PfadeU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
@@ -118,7 +119,7 @@ void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe) {
     canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffizienten) {
+void ZeichneStifte(ui::Surface& canvas, int X, int Y, int n, bool koeffizienten) {
     using namespace GlobalU;
     const int d = Abstand();
     canvas.SetPenColor(StiftFarbe);
@@ -133,6 +134,12 @@ void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffi
                               KoeffizientGroesse, true, Schriftart,
                               QString::number(Koeffizient(l - 1, m - 1)));
         }
+}
+
+void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffizienten) {
+    using namespace GlobalU;
+    const int d = Abstand();
+    ZeichneStifte(canvas, X, Y, n, koeffizienten);
 
     const int T = Y + n * d;
     const int L = X - (n + 3) * d;
@@ -189,6 +196,14 @@ TGaltonbrettFenster::TGaltonbrettFenster(RahmenU::TFenster art, TBrettZustand zu
     PntTab.OnPaint = [this] { PntTabPaint(); };
     // A pause asked for while a ball falls shows the ball where it waits.
     if (Stoppen) Stoppen->OnClick = [this] { Stoppen_Click(); };
+    PfadeZaehlen = ExtraItem(QStringLiteral("&Pfade zählen"));
+    PfadeZaehlen->OnClick = [this] { PfadeZaehlenClick(); };
+    PfadTimer.OnTimer = [this] { PfadSchritt(); };
+    PntTab.OnClick = [this](int x, int y) {
+        if (!PfadeZaehlen->Checked() || LaufAktiv()) return;
+        const int k = PfadeU::FachBei(BrettWerte().Ebenen, x, y);
+        if (k >= 0) PfadeZeigen(k);
+    };
 }
 
 TGaltonbrettFenster::~TGaltonbrettFenster() {
@@ -202,11 +217,144 @@ void TGaltonbrettFenster::FormActivate() {
     for (ui::Control* c : Zeile) c->Hide();
     Hintergrundbild =
         std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor(), PntTab.Canvas().Ratio());
+    // Counting the ways is off whenever the window opens; it needs a board.
+    PfadeAus();
+    PfadeZaehlen->SetEnabled(false);
 }
 
 void TGaltonbrettFenster::FormDeactivate() {
+    PfadTimer.SetInterval(0);
     TExperimentFenster::FormDeactivate();
     Hintergrundbild.reset();
+}
+
+void TGaltonbrettFenster::PfadeAus() {
+    PfadTimer.SetInterval(0);
+    PfadeZaehlen->SetChecked(false);
+    pfadeGezeigt_ = 0;
+    pfadeFertig_ = false;
+}
+
+void TGaltonbrettFenster::PfadeZaehlenClick() {
+    if (!GlobalU::StartwerteGesetzt) return;
+    const bool an = !PfadeZaehlen->Checked();
+    PfadeAus();
+    PfadeZaehlen->SetChecked(an);
+    // The middle bin first, where the most ways go.
+    if (an) pfadFach_ = BrettWerte().Ebenen / 2;
+    PfadeNeu();
+}
+
+void TGaltonbrettFenster::PfadeNeu() {
+    PntTab.Repaint();
+    TabelleAktualisieren();
+    if (PfadeZaehlen->Checked()) Melden(PfadText().join(QStringLiteral(". ")));
+}
+
+void TGaltonbrettFenster::PfadeZeigen(int fach) {
+    const int n = BrettWerte().Ebenen;
+    if (!PfadeZaehlen->Checked() || fach < 0 || fach > n) return;
+    pfadFach_ = fach;
+    pfadeGezeigt_ = 1;
+    pfadeFertig_ = false;
+    const int anzahl = static_cast<int>(PfadeU::Anzahl(n, fach));
+    if (anzahl <= 1) {
+        PfadeAlle();
+        return;
+    }
+    // Every way for a moment, three seconds for all of them at most.
+    PfadTimer.SetInterval(std::clamp(3000 / anzahl, 12, 400));
+    PntTab.Repaint();
+}
+
+void TGaltonbrettFenster::PfadSchritt() {
+    // New start values are on their way: the board is gone until they stand.
+    if (!GlobalU::StartwerteGesetzt) {
+        PfadTimer.SetInterval(0);
+        return;
+    }
+    const int anzahl = static_cast<int>(PfadeU::Anzahl(BrettWerte().Ebenen, pfadFach_));
+    // The last way is drawn on its own for one step too, then all of them together.
+    if (pfadeGezeigt_ < anzahl) {
+        ++pfadeGezeigt_;
+        PntTab.Repaint();
+    } else {
+        PfadeAlle();
+    }
+}
+
+void TGaltonbrettFenster::PfadeAlle() {
+    PfadTimer.SetInterval(0);
+    pfadeGezeigt_ = static_cast<int>(PfadeU::Anzahl(BrettWerte().Ebenen, pfadFach_));
+    pfadeFertig_ = true;
+    PfadeNeu();
+}
+
+bool TGaltonbrettFenster::FormKeyDown(int qtKey) {
+    if (!PfadeZaehlen->Checked() || LaufAktiv() || !GlobalU::StartwerteGesetzt) return false;
+    const int n = BrettWerte().Ebenen;
+    switch (qtKey) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int k = std::clamp(pfadFach_ + (qtKey == Qt::Key_Left ? -1 : 1), 0, n);
+        if (k == pfadFach_ && pfadeGezeigt_ == 0) return true;
+        PfadTimer.SetInterval(0);
+        pfadFach_ = k;
+        pfadeGezeigt_ = 0;
+        pfadeFertig_ = false;
+        PfadeNeu();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // While the ways are drawn one by one, Enter shows them all at once.
+        if (pfadeGezeigt_ > 0 && !pfadeFertig_)
+            PfadeAlle();
+        else
+            PfadeZeigen(pfadFach_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QStringList TGaltonbrettFenster::PfadText() const {
+    const TBrettWerte w = BrettWerte();
+    const int n = w.Ebenen;
+    QStringList zeilen;
+    if (pfadeGezeigt_ == 0) {
+        zeilen << QStringLiteral("Fach %1 gewählt").arg(pfadFach_)
+               << QStringLiteral("Pfeiltasten: Fach wählen, Eingabetaste oder Klick: Wege zeigen");
+        return zeilen;
+    }
+    if (!pfadeFertig_)
+        zeilen << QStringLiteral("Weg %1 von %2 in Fach %3")
+                      .arg(pfadeGezeigt_)
+                      .arg(PfadeU::Anzahl(n, pfadFach_))
+                      .arg(pfadFach_);
+    else
+        zeilen << PfadeU::AnzahlText(n, pfadFach_);
+    if (GlobalU::IstVerteilungen())
+        zeilen << PfadeU::WktText(n, pfadFach_, Zahlen::Rnd(w.Ablenkung * 100.0L));
+    return zeilen;
+}
+
+void TGaltonbrettFenster::PfadeZeichnen() {
+    if (!Z.BrettCanvas || !PfadeZaehlen->Checked() || !GlobalU::StartwerteGesetzt) return;
+    ui::Surface& s = *Z.BrettCanvas;
+    const TBrettWerte w = BrettWerte();
+    const int n = w.Ebenen;
+    PfadeU::ZeichneAuswahl(s, n, pfadFach_);
+    QStringList zeilen = PfadText();
+    if (pfadeGezeigt_ > 0) {
+        PfadeU::ZeichneWege(s, n, {pfadFach_, pfadeGezeigt_, !pfadeFertig_});
+        // The pins stay on top of the ways.
+        ZeichneStifte(s, BrettX, BrettY, n, w.Koeffizienten);
+        // The probability as a formula, with its powers raised.
+        if (GlobalU::IstVerteilungen())
+            zeilen.back() = QStringLiteral("=") + PfadeU::WktFormel(n, pfadFach_, Zahlen::Rnd(w.Ablenkung * 100.0L));
+    }
+    PfadeU::ZeichneText(s, zeilen);
 }
 
 void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {
@@ -272,6 +420,7 @@ void TGaltonbrettFenster::KugelLoeschen() {
 void TGaltonbrettFenster::PntTabPaint() {
     if (GlobalU::StartwerteGesetzt) BrettZeichnen(BrettX, BrettY);
     if (GlobalU::SimulationFertig) EndWerte();
+    PfadeZeichnen();
 }
 
 void TGaltonbrettFenster::EndWerte() {
@@ -284,10 +433,12 @@ void TGaltonbrettFenster::EndWerte() {
 }
 
 bool TGaltonbrettFenster::BrettNachDialog() {
+    PfadeAus();
     StartwerteDialogZu();
     for (ui::Control* c : Zeile) c->Hide();
     PntTab.Repaint();
     if (GlobalU::Abgebrochen) {
+        PfadeZaehlen->SetEnabled(false);
         StartwerteAbgebrochen();
         return false;
     }
@@ -300,11 +451,14 @@ bool TGaltonbrettFenster::BrettNachDialog() {
 void TGaltonbrettFenster::BrettZeileZeigen() {
     for (ui::Control* c : Zeile) c->Show();
     GlobalU::StartwerteGesetzt = true;
+    PfadeZaehlen->SetEnabled(true);
     ui::Application::Flush();
 }
 
 void TGaltonbrettFenster::BrettSimulation(bool menueZuerst) {
     using namespace GlobalU;
+    // The ball falls over the clean board: the ways go.
+    PfadeAus();
     if (menueZuerst) SimulationBeginn();
     SimulationFertig = false;
     PntTab.Repaint();
@@ -377,7 +531,24 @@ QList<QStringList> TGaltonbrettFenster::TabelleAlsText() const {
         anzahl << Z.FachAnzahl.at(static_cast<std::size_t>(k));
         wkt << BinomialWkt(w.Ebenen, k, w.Ablenkung);
     }
-    return TabellenText::Brett(w.Ebenen, anzahl, wkt, GlobalU::SimulationFertig, GlobalU::AnzahlWH);
+    QList<QStringList> t =
+        TabellenText::Brett(w.Ebenen, anzahl, wkt, GlobalU::SimulationFertig, GlobalU::AnzahlWH);
+    if (PfadeZaehlen->Checked() && pfadeFertig_) {
+        // The counted ways: the bin, how many lead there and (with a deflection) its probability.
+        t << QStringList{};
+        QStringList kopf{QStringLiteral("Fach"), QStringLiteral("Wege")};
+        QStringList zeile{QString::number(pfadFach_), QString::number(PfadeU::Anzahl(w.Ebenen, pfadFach_))};
+        if (GlobalU::IstVerteilungen()) {
+            const int h = Zahlen::Rnd(w.Ablenkung * 100.0L);
+            kopf << QStringLiteral("Wahrscheinlichkeit");
+            zeile << Zahlen::FloatToText(PfadeU::Wahrscheinlichkeit(w.Ebenen, pfadFach_, h), 4);
+            t << kopf << zeile << QStringList{PfadeU::AnzahlText(w.Ebenen, pfadFach_)}
+              << QStringList{PfadeU::WktText(w.Ebenen, pfadFach_, h)};
+        } else {
+            t << kopf << zeile << QStringList{PfadeU::AnzahlText(w.Ebenen, pfadFach_)};
+        }
+    }
+    return t;
 }
 
 } // namespace GaltonbrettBasisU

@@ -104,6 +104,8 @@ TKugelBilder KugelBilder(qreal ratio = 1);
 // Drawing: one pin, the board with its table frame, one bin's simulated cells.
 void Nagel(ui::Surface& canvas, int x, int y, int radius, ui::TColor farbe);
 void ZeichneBrett(ui::Surface& canvas, int X, int Y, int n, float p, bool koeffizienten);
+// The pins alone (with their coefficients), as ZeichneBrett draws them.
+void ZeichneStifte(ui::Surface& canvas, int X, int Y, int n, bool koeffizienten);
 void ZeichneFach(ui::Surface& canvas, int n, int k, int anzahl, int gesamt);
 
 // What the dialog of a board has chosen.
@@ -156,9 +158,24 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     void KugelZeichnen();
     virtual void Berechnen() = 0;
     void EndWerte();
-    // The board's counts and probabilities, sideways as drawn.
+    // The board's counts and probabilities, sideways as drawn; the counted ways after them.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+
+    // Extras: counting the ways into a bin. While it is on, the arrow keys choose a bin, Enter (or a
+    // click on the bin) draws its ways one after the other and then together.
+    std::unique_ptr<ui::MenuItem> PfadeZaehlen;
+    ui::Timer PfadTimer;
+    void PfadeZaehlenClick();
+    void PfadeZeigen(int fach);
+    bool FormKeyDown(int qtKey) override;
+    // The chosen bin, how many of its ways are drawn (0: chosen, not yet drawn), and whether they are
+    // drawn together.
+    int PfadFach() const { return pfadFach_; }
+    int PfadeGezeigt() const { return pfadeGezeigt_; }
+    bool PfadeFertig() const { return pfadeFertig_; }
+    // The lines of text the board shows about the ways.
+    QStringList PfadText() const;
 
   protected:
     virtual TBrettWerte BrettWerte() const = 0;
@@ -189,6 +206,15 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     void KugelSchritt();
     void KugelLoeschen();
     void Stoppen_Click();
+
+    int pfadFach_ = 0;
+    int pfadeGezeigt_ = 0;
+    bool pfadeFertig_ = false; // all ways drawn together
+    void PfadeAus();
+    void PfadeNeu();
+    void PfadSchritt();
+    void PfadeAlle();
+    void PfadeZeichnen();
 };
 
 } // namespace GaltonbrettBasisU

@@ -259,6 +259,15 @@ TExperimentFenster::TExperimentFenster(TFenster art)
 
 TExperimentFenster::~TExperimentFenster() { FlaechenVergessen(); }
 
+std::unique_ptr<ui::MenuItem> TExperimentFenster::ExtraItem(const QString& caption) {
+    if (!Extras)
+        Extras = Stoppen ? std::make_unique<ui::MenuItem>(*this, QStringLiteral("E&xtras"), *Stoppen)
+                         : std::make_unique<ui::MenuItem>(*this, QStringLiteral("E&xtras"));
+    auto item = std::make_unique<ui::MenuItem>(*Extras, caption);
+    item->SetChecked(false);
+    return item;
+}
+
 void TExperimentFenster::FlaechenVergessen() {
     using namespace GlobalU;
     // Only the window that lent the surfaces takes them back (one experiment window is open at a time).
@@ -416,6 +425,7 @@ void TExperimentFenster::SimulationBeginn() {
     if (Simulation) Simulation->SetVisible(false);
     if (Kennzahlen) Kennzahlen->SetVisible(false);
     Erklaerung.SetVisible(false);
+    if (Extras) Extras->SetVisible(false);
     if (Stoppen) Stoppen->SetVisible(true);
     laufAktiv_ = true;
 }
@@ -426,6 +436,7 @@ void TExperimentFenster::SimulationEnde(bool kennzahlenAn) {
     if (Simulation) Simulation->SetVisible(true);
     if (Kennzahlen) Kennzahlen->SetVisible(true);
     Erklaerung.SetVisible(true);
+    if (Extras) Extras->SetVisible(true);
     if (Stoppen) Stoppen->SetVisible(false);
     Drucken.SetEnabled(true);
     Speichern.SetEnabled(true);

@@ -124,6 +124,11 @@ class TExperimentFenster : public ui::Form {
     std::unique_ptr<ui::MenuItem> Kennzahlen; // also "&Zusatzberechnung" in the urn window
     ui::MenuItem Erklaerung;
     std::unique_ptr<ui::MenuItem> Stoppen;
+    // "E&xtras" after "&Erklärung (F1)", in the windows that have extras (made with their first item).
+    // Hidden during a run like the other items.
+    std::unique_ptr<ui::MenuItem> Extras;
+    // A new item of the Extras menu; the window switches it on and off (SetChecked) and enables it.
+    std::unique_ptr<ui::MenuItem> ExtraItem(const QString& caption);
 
     // Headline styles
     void TitelStil(const QString& text);

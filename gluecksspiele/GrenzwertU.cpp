@@ -255,6 +255,20 @@ void PunkteZeichnen(ui::Surface& s, int art, std::int32_t versuche, std::int32_t
     }
 }
 
+PrognoseU::TZaehlung Zaehlung(int art, std::int32_t versuche, std::int32_t n) {
+    PrognoseU::TZaehlung z;
+    const std::int32_t bis =
+        std::min<std::int32_t>({versuche, n, static_cast<std::int32_t>(Punkte.size()) - 1});
+    for (std::int32_t q = 1; q <= bis; ++q) {
+        const TPunkt& p = Punkte[static_cast<std::size_t>(q)];
+        if (p.Farbindex < 0) continue;
+        ++z.Punkte;
+        const int k = p.Farbindex - Experiment(art).Farbversatz;
+        if (PrognoseU::Ausserhalb(p.H, q, PrognoseU::Wahrscheinlichkeit(art, k))) ++z.Ausserhalb;
+    }
+    return z;
+}
+
 } // namespace GrenzwertU
 
 // ---------------------------------------------------------------------------------------------
@@ -275,6 +289,8 @@ TfrmGrenzwert::TfrmGrenzwert()
     PntTab1.OnPaint = [this] { PntTab1Paint(); };
     pntTab2.OnPaint = [this] { pntTab2Paint(); };
     PntGraf.OnPaint = [this] { PntGrafPaint(); };
+    Prognoseintervall = ExtraItem(QStringLiteral("&Prognoseintervall (95 %)"));
+    Prognoseintervall->OnClick = [this] { PrognoseintervallClick(); };
 }
 
 void TfrmGrenzwert::FormActivate() {
@@ -285,6 +301,9 @@ void TfrmGrenzwert::FormActivate() {
     GrafCanvas = &PntGraf.Canvas();
     GrenzwertU::KurvenfarbenSetzen();
     GrenzwertDlgU::Auswahl = GrenzwertU::Muenze;
+    // The funnel is off whenever the window opens; it needs start values.
+    Prognoseintervall->SetChecked(false);
+    Prognoseintervall->SetEnabled(false);
 }
 
 void TfrmGrenzwert::AlleNeuZeichnen() {
@@ -312,9 +331,31 @@ void TfrmGrenzwert::pntTab2Paint() {
 void TfrmGrenzwert::PntGrafPaint() {
     using namespace GlobalU;
     const int art = GrenzwertDlgU::Auswahl;
+    const bool trichter = StartwerteGesetzt && Prognoseintervall->Checked();
     if (StartwerteGesetzt) GrenzwertU::DiagrammRahmen(PntGraf.Canvas(), art, GrenzwertDlgU::AnzahlVersuche);
+    if (trichter)
+        PrognoseU::ZeichneTrichter(PntGraf.Canvas(), art, GrenzwertDlgU::AnzahlVersuche, [art](int k) {
+            return GrenzwertU::Kurvenfarben.at(static_cast<std::size_t>(GrenzwertU::Farbindex(art, k)));
+        });
     if (SimulationFertig)
         GrenzwertU::PunkteZeichnen(PntGraf.Canvas(), art, AktVersuch, GrenzwertDlgU::AnzahlVersuche);
+    if (trichter) PrognoseU::ZeichneLegende(PntGraf.Canvas(), PrognoseText());
+}
+
+QString TfrmGrenzwert::PrognoseText() const {
+    using namespace GlobalU;
+    if (!SimulationFertig) return PrognoseU::Legende(nullptr);
+    const PrognoseU::TZaehlung z =
+        GrenzwertU::Zaehlung(GrenzwertDlgU::Auswahl, AktVersuch, GrenzwertDlgU::AnzahlVersuche);
+    return PrognoseU::Legende(&z);
+}
+
+void TfrmGrenzwert::PrognoseintervallClick() {
+    if (!GlobalU::StartwerteGesetzt) return;
+    Prognoseintervall->SetChecked(!Prognoseintervall->Checked());
+    PntGraf.Repaint();
+    TabelleAktualisieren();
+    if (Prognoseintervall->Checked()) Melden(PrognoseText());
 }
 
 void TfrmGrenzwert::StartwerteClick() {
@@ -325,11 +366,13 @@ void TfrmGrenzwert::StartwerteClick() {
     FarbenSetzen();
     AlleNeuZeichnen();
     if (Abgebrochen) {
+        Prognoseintervall->SetEnabled(false);
         StartwerteAbgebrochen();
         return;
     }
     StartwerteAngenommen(GrenzwertU::Beschreibung(GrenzwertDlgU::Auswahl, GrenzwertDlgU::AnzahlVersuche));
     StartwerteGesetzt = true;
+    Prognoseintervall->SetEnabled(true);
     AlleNeuZeichnen();
 }
 
@@ -340,6 +383,8 @@ void TfrmGrenzwert::SimulationClick() {
     AlleNeuZeichnen();
     SimulationFertig = true;
     Berechnen();
+    // The count of the dots outside the funnel, once the series is over.
+    if (Prognoseintervall->Checked()) PrognoseU::ZeichneLegende(PntGraf.Canvas(), PrognoseText());
     SimulationEnde();
 }
 
@@ -364,6 +409,7 @@ void TfrmGrenzwert::Berechnen() {
                      TPunkt& p = Punkte[static_cast<std::size_t>(q)];
                      p.Farbindex = Farbindex(art, k);
                      p.Y = PunktY(art, h, q);
+                     p.H = h;
                      Punkt(graf, PunktX(q, n), p.Y, Kurvenfarben.at(static_cast<std::size_t>(p.Farbindex)));
                      HaeufigkeitZeichnen(tab, art, k, n);
                      return true;
@@ -413,6 +459,21 @@ QList<QStringList> TfrmGrenzwert::TabelleAlsText() const {
                           : QString());
         t << zeile;
     }
+
+    // The prediction interval, while it is shown: the bounds after the whole series, and the count.
+    if (Prognoseintervall->Checked()) {
+        t << QStringList{};
+        t << QStringList{QStringLiteral("Prognoseintervall (95 %)"), QStringLiteral("p"),
+                         QStringLiteral("untere Grenze"), QStringLiteral("obere Grenze")};
+        for (int k = 0; k < x.Ausgaenge; ++k) {
+            const long double p = PrognoseU::Wahrscheinlichkeit(art, k).Wert();
+            const PrognoseU::TGrenzen g = PrognoseU::Grenzen(p, n);
+            t << QStringList{QStringLiteral("h(") + QString::number(x.ErsteNummer + k) + QLatin1Char(')'),
+                             Zahlen::FloatToText(p, 3), Zahlen::FloatToText(g.Unten, 3),
+                             Zahlen::FloatToText(g.Oben, 3)};
+        }
+        t << QStringList{PrognoseText()};
+    }
     return t;
 }
 
@@ -422,12 +483,15 @@ QString TfrmGrenzwert::DiagrammBeschreibung() const {
     if (!StartwerteGesetzt) return art + QStringLiteral(": leer");
     const std::int32_t n = GrenzwertDlgU::AnzahlVersuche;
     if (!SimulationFertig || AktVersuch == 0)
-        return art + QStringLiteral(": noch keine Punkte, %1 Versuche geplant").arg(n);
+        return art + QStringLiteral(": noch keine Punkte, %1 Versuche geplant").arg(n) +
+               (Prognoseintervall->Checked() ? QStringLiteral("; ") + PrognoseText() : QString());
     // Rows of the frequency table: the outcome, its count and h(E); the sum row last.
     const TabellenText::TTabelle t = TabellenText::Abschnitt(TabelleAlsText(), 0);
     QStringList werte;
     for (qsizetype z = 1; z + 1 < t.size(); ++z)
         if (t.at(z).size() >= 3) werte << t.at(z).at(0) + QStringLiteral(": ") + t.at(z).at(2);
-    return art + QStringLiteral(" nach %1 von %2 Versuchen: ").arg(AktVersuch).arg(n) +
-           werte.join(QStringLiteral(", "));
+    QString text = art + QStringLiteral(" nach %1 von %2 Versuchen: ").arg(AktVersuch).arg(n) +
+                   werte.join(QStringLiteral(", "));
+    if (Prognoseintervall->Checked()) text += QStringLiteral("; ") + PrognoseText();
+    return text;
 }

@@ -3,9 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "common/RahmenU.h"
 #include "common/Zufall.h"
+#include "gluecksspiele/PrognoseU.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
@@ -87,6 +89,7 @@ std::int32_t Zehntel(std::int32_t n);
 struct TPunkt {
     std::int32_t Farbindex = -1; // -1: no dot stored
     std::int32_t Y = 0;
+    std::int32_t H = 0; // trials of its outcome up to this one
 };
 
 inline std::array<std::int32_t, 11> Haeufigkeit{};
@@ -113,6 +116,9 @@ void Punkt(ui::Surface& s, int x, int y, ui::TColor farbe);
 void Bezugslinien(ui::Surface& s, int art);
 void PunkteZeichnen(ui::Surface& s, int art, std::int32_t versuche, std::int32_t n);
 
+// The dots of the first `versuche` trials and how many of them lie outside the prediction interval.
+PrognoseU::TZaehlung Zaehlung(int art, std::int32_t versuche, std::int32_t n);
+
 } // namespace GrenzwertU
 
 class TfrmGrenzwert : public RahmenU::TExperimentFenster {
@@ -130,6 +136,10 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
     void pntTab2Paint();
     void PntGrafPaint();
 
+    // Extras: the funnel of the prediction interval around the probabilities in the point chart.
+    std::unique_ptr<ui::MenuItem> Prognoseintervall;
+    void PrognoseintervallClick();
+
   protected:
     void StartwerteClick() override;
     void SimulationClick() override;
@@ -141,6 +151,8 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
 
   private:
     void AlleNeuZeichnen();
+    // The funnel's legend as it stands in the chart.
+    QString PrognoseText() const;
 };
 
 namespace GrenzwertU {

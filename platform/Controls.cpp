@@ -62,6 +62,15 @@ class PaintBoxWidget : public QWidget {
         PaintDevicePixels(p, box_->Canvas().Image());
     }
     void showEvent(QShowEvent*) override { box_->Invalidate(); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton || !box_->OnClick) {
+            e->ignore();
+            return;
+        }
+        const QPoint p = e->position().toPoint();
+        auto handler = box_->OnClick;
+        handler(p.x(), p.y());
+    }
 
   private:
     PaintBox* box_;

@@ -158,6 +158,8 @@ class PaintBox : public Control {
     PaintBox(Parent parent, int left, int top, int width, int height);
     Surface& Canvas() { return surface_; }
     std::function<void()> OnPaint;
+    // A click with the left button at (x, y) of the box; without a handler the click is the form's.
+    std::function<void(int x, int y)> OnClick;
     void SetBoxColor(TColor c);
     TColor BoxColor() const { return color_; }
     void Repaint();

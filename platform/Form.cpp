@@ -256,6 +256,12 @@ void MenuItem::SetEnabled(bool e) {
     action_->setEnabled(e);
 }
 
+void MenuItem::SetChecked(bool c) {
+    checked_ = c;
+    action_->setCheckable(true);
+    action_->setChecked(c);
+}
+
 bool MenuItem::Reachable() const {
     for (const MenuItem* m = this; m; m = m->parent_)
         if (!m->visible_ || !m->enabled_) return false;
@@ -703,6 +709,7 @@ bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
         if (context) Application::ShowHelp(context);
         return true;
     }
+    if (!qobject_cast<QMenuBar*>(receiver) && FormKeyDown(qtKey)) return true;
     // Characters as the windows see them: 8 backspace, 13 Enter, 27 ESC, otherwise the typed text.
     char16_t key = 0;
     if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)

@@ -40,6 +40,9 @@ class MenuItem {
     bool Visible() const { return visible_; }
     void SetEnabled(bool e);
     bool Enabled() const { return enabled_; }
+    // An item that is switched on and off shows a tick while it is on.
+    void SetChecked(bool c);
+    bool Checked() const { return checked_; }
     // Whether a user can reach the item: it and every item above it are visible and enabled.
     bool Reachable() const;
     std::function<void()> OnClick;
@@ -55,6 +58,7 @@ class MenuItem {
     QMenu* menu_ = nullptr;
     bool visible_ = true;
     bool enabled_ = true;
+    bool checked_ = false;
 };
 
 // A top-level window with a fixed client area under an optional main menu. The client area's
@@ -131,6 +135,12 @@ class Form {
     virtual void FormDeactivate() {}
     virtual void FormPaint() {}
     virtual void FormKeyPress(char16_t& key) { (void)key; }
+    // A key as it is pressed (Qt's key code), before it becomes a character: true when the window
+    // used it. Keys of the menu bar and F1 never come here.
+    virtual bool FormKeyDown(int qtKey) {
+        (void)qtKey;
+        return false;
+    }
     virtual bool FormCloseQuery() { return true; }
     // A click on the form's own background (not on a control).
     virtual void FormClick() {}

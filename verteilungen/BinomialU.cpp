@@ -233,6 +233,7 @@ TfrmBinomial::TfrmBinomial()
     ReglerEinrichten(20, 100, 40, 10, 20, 90);
     Verteilungskurve.OnClick = [this] { VerteilungskurveClick(); };
     Wahrscheinnlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
+    NaeherungEinrichten(false, [] { return BinomialDlgU::Markierung; }, [this] { Pnt.Repaint(); });
 }
 
 TfrmBinomial::~TfrmBinomial() = default;
@@ -253,8 +254,21 @@ void TfrmBinomial::FormActivate() {
     PnlErg.SetCaption(QString());
     VerteilungBerechnen(AnzahlN, Wahrscheinlichkeit);
     KennzahlenZeigen();
+    // The comparison is off whenever the window opens; it needs a marked event.
+    NaeherungAus();
     Pnt.Invalidate();
 }
+
+
+std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
+    using namespace BinomialDlgU;
+    if (!NaeherungVergleichen->Checked() || !Markierung) return std::nullopt;
+    const auto e = NaeherungU::BinomialEreignis(Ereignisart, UntereGrenze, ObereGrenze);
+    if (!e) return std::nullopt;
+    return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e);
+}
+
+
 
 void TfrmBinomial::KennzahlenZeigen() {
     using namespace BinomialDlgU;
@@ -274,6 +288,7 @@ void TfrmBinomial::BildZeigen() {
 void TfrmBinomial::ScrNChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     BinomialDlgU::AnzahlN = NLesen();
     KennzahlenZeigen();
@@ -284,6 +299,7 @@ void TfrmBinomial::ScrNChange() {
 void TfrmBinomial::ScrPChange() {
     if (aktivierung_) return;
     BinomialDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     Wahrscheinlichkeit = PLesen();
     KennzahlenZeigen();
@@ -295,6 +311,9 @@ void TfrmBinomial::PntPaint() {
     ui::Surface& c = zeichenflaeche_ ? *zeichenflaeche_ : Pnt.Canvas();
     ZeichneKoordinatensystem(c);
     if (const auto text = ZeichneHistogramm(c)) PnlErg.SetCaption(*text);
+    if (const auto v = Vergleich())
+        NaeherungU::Zeichne(c, QRect(VergleichLinks, VergleichOben, VergleichBreite, VergleichHoehe), *v,
+                            false);
 }
 
 void TfrmBinomial::VerteilungskurveClick() {
@@ -312,11 +331,14 @@ void TfrmBinomial::VerteilungskurveClick() {
 
 void TfrmBinomial::WahrscheinlichkeitenClick() {
     if (BinomialDlgU::frmBinomialDlg) BinomialDlgU::frmBinomialDlg->ShowModal();
+    NaeherungMenue();
     Pnt.Repaint();
     // The new result is said as it stands in the panel.
     if (BinomialDlgU::Markierung && !PnlErg.Caption().isEmpty()) Melden(PnlErg.Caption());
 }
 
 QList<QStringList> TfrmBinomial::TabelleAlsText() const {
-    return TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    QList<QStringList> t = TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, false);
+    return t;
 }

@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
 // The binomial distribution B(n, p) as a histogram, with μ, σ, the normal curve over it and the
@@ -45,6 +46,8 @@ constexpr ui::TColor FarbeKurve = 0x000080;    // maroon
 constexpr ui::TColor FarbeKSkala = 0xCC6633;
 
 constexpr int MaxN = 100;
+// Where the comparison of exact and approximate stands in the chart: top right, clear of the bars.
+constexpr int VergleichLinks = 470, VergleichOben = 14, VergleichBreite = 286, VergleichHoehe = 106;
 
 // State of the window.
 inline float Wahrscheinlichkeit = 0;             // p
@@ -93,6 +96,9 @@ class TfrmBinomial : public TVerteilungsfenster {
     void PntPaint();
     void VerteilungskurveClick();
     void WahrscheinlichkeitenClick();
+
+    // Extras: the comparison of exact and approximate for the marked event.
+    std::optional<NaeherungU::TVergleich> Vergleich() const override;
 
   private:
     void KennzahlenZeigen();

@@ -279,7 +279,20 @@ TfrmNormal::TfrmNormal()
     PntB.SetBoxColor(ui::clBtnFace);
     PntB.OnPaint = [this] { PntBPaint(); };
     Wahrscheinlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
+    NaeherungEinrichten(true, [] { return NormalDlgU::Markierung; }, [this] { PntB.Repaint(); });
 }
+
+
+std::optional<NaeherungU::TVergleich> TfrmNormal::Vergleich() const {
+    using namespace NormalDlgU;
+    if (!NaeherungVergleichen->Checked() || !Markierung) return std::nullopt;
+    const auto e = NaeherungU::NormalEreignis(Ereignisart, UntereGrenze, ObereGrenze, My, Sigma);
+    if (!e) return std::nullopt;
+    // Without correction the approximation is the window's own: at the z-values of the dialog.
+    return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e, std::pair<long double, long double>{Z1, Z2});
+}
+
+
 
 TfrmNormal::~TfrmNormal() = default;
 
@@ -305,6 +318,8 @@ void TfrmNormal::FormActivate() {
     Flaechenbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe);
     Grundbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe);
     ZeichneNormalSkala(*Grundbild);
+    // The comparison is off whenever the window opens; it needs a shaded event.
+    NaeherungAus();
     PntB.Invalidate();
 }
 
@@ -332,10 +347,14 @@ void TfrmNormal::PntBPaint() {
     Flaechenbild->CopyRect(kBild, *Grundbild, kBild);
     PnlErg.SetCaption(ZeichneFlaeche(*Flaechenbild));
     PntB.Canvas().CopyRect(kBild, *Flaechenbild, kBild);
+    if (const auto v = Vergleich())
+        NaeherungU::Zeichne(PntB.Canvas(), QRect(VergleichLinks, VergleichOben, VergleichBreite, VergleichHoehe),
+                            *v, true);
 }
 
 void TfrmNormal::WahrscheinlichkeitenClick() {
     NormalDlgU::frmNormalDlg->ShowModal();
+    NaeherungMenue();
     PntB.Repaint();
     // The new result is said as it stands in the panel.
     if (NormalDlgU::Markierung && !PnlErg.Caption().isEmpty()) Melden(PnlErg.Caption());
@@ -343,6 +362,7 @@ void TfrmNormal::WahrscheinlichkeitenClick() {
 
 void TfrmNormal::ScrNChange() {
     NormalDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     NormalDlgU::AnzahlN = NLesen();
     KennzahlenSetzen();
@@ -351,6 +371,7 @@ void TfrmNormal::ScrNChange() {
 
 void TfrmNormal::ScrPChange() {
     NormalDlgU::Markierung = false;
+    NaeherungMenue();
     PnlErg.SetCaption(QString());
     Wahrscheinlichkeit = PLesen();
     KennzahlenSetzen();
@@ -358,5 +379,7 @@ void TfrmNormal::ScrPChange() {
 }
 
 QList<QStringList> TfrmNormal::TabelleAlsText() const {
-    return TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    QList<QStringList> t = TabellenText::Ereignis(LblN.Caption(), LblP.Caption(), PnlErg.Caption());
+    if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, true);
+    return t;
 }

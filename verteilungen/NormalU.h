@@ -10,6 +10,7 @@
 #include "platform/Color.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
+#include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
 // The density curve of the standard normal distribution on a z-scale labelled also in μ and σ, with
@@ -38,6 +39,8 @@ constexpr int KurveBis = 350;
 constexpr int KurvenBreite = 2;
 constexpr int LinieOben = 40; // boundary lines of the event run from here to the axis
 constexpr int SaatY = 358;    // the flood fill starts just above the axis
+// Where the comparison of exact and approximate stands in the chart: top right, clear of the curve.
+constexpr int VergleichLinks = 498, VergleichOben = 14, VergleichBreite = 270, VergleichHoehe = 106;
 
 // Colours (0x00BBGGRR).
 constexpr ui::TColor FarbeKurve = 0x000080;   // maroon
@@ -112,6 +115,9 @@ class TfrmNormal : public TVerteilungsfenster {
     bool HatTabelle() const override { return true; }
     void PntBPaint();
     void WahrscheinlichkeitenClick();
+
+    // Extras: the comparison of exact and approximate for the marked event.
+    std::optional<NaeherungU::TVergleich> Vergleich() const override;
 
   private:
     void KennzahlenSetzen();

@@ -47,9 +47,38 @@ TVerteilungsfenster::TVerteilungsfenster(RahmenU::TFenster art, const TReglerMas
 }
 
 QString TVerteilungsfenster::DiagrammBeschreibung() const {
-    return QStringLiteral("%1 für n = %2 und p = %3: \u03bc = %4, \u03c3 = %5")
-        .arg(P.Flaechen.isEmpty() ? P.Fenstertitel : P.Flaechen.front().Name, LblN.Caption(), LblP.Caption(),
-             LblM.Caption(), LblS.Caption());
+    QString text = QStringLiteral("%1 für n = %2 und p = %3: \u03bc = %4, \u03c3 = %5")
+                       .arg(P.Flaechen.isEmpty() ? P.Fenstertitel : P.Flaechen.front().Name, LblN.Caption(),
+                            LblP.Caption(), LblM.Caption(), LblS.Caption());
+    if (const auto v = Vergleich()) text += QStringLiteral(". ") + NaeherungU::Satz(*v, normalZuerst_);
+    return text;
+}
+
+void TVerteilungsfenster::NaeherungEinrichten(bool normalZuerst, std::function<bool()> markiert,
+                                              std::function<void()> neuZeichnen) {
+    normalZuerst_ = normalZuerst;
+    markiert_ = std::move(markiert);
+    neuZeichnen_ = std::move(neuZeichnen);
+    NaeherungVergleichen = ExtraItem(QStringLiteral("&Näherung vergleichen"));
+    NaeherungVergleichen->OnClick = [this] { NaeherungVergleichenClick(); };
+}
+
+void TVerteilungsfenster::NaeherungAus() {
+    if (!NaeherungVergleichen) return;
+    NaeherungVergleichen->SetChecked(false);
+    NaeherungMenue();
+}
+
+void TVerteilungsfenster::NaeherungMenue() {
+    if (NaeherungVergleichen) NaeherungVergleichen->SetEnabled(markiert_ && markiert_());
+}
+
+void TVerteilungsfenster::NaeherungVergleichenClick() {
+    if (!NaeherungVergleichen || !markiert_ || !markiert_()) return;
+    NaeherungVergleichen->SetChecked(!NaeherungVergleichen->Checked());
+    if (neuZeichnen_) neuZeichnen_();
+    TabelleAktualisieren();
+    if (const auto v = Vergleich()) Melden(NaeherungU::Satz(*v, normalZuerst_));
 }
 
 #undef ZINKEL_LAGE

@@ -2,9 +2,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "common/RahmenU.h"
 #include "platform/Controls.h"
+#include "verteilungen/NaeherungU.h"
 
 // What the distribution windows share: the panels with the scroll bars for n and p and the panels
 // showing μ and σ, and the two key figures of B(n, p).
@@ -53,8 +57,14 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     virtual void ScrNChange() = 0;
     virtual void ScrPChange() = 0;
 
-    // The chart with the parameters it is drawn for.
+    // The chart with the parameters it is drawn for (and the comparison while it is shown).
     QString DiagrammBeschreibung() const override;
+
+    // Extras of a window that marks events: the exact probability beside the normal approximations.
+    std::unique_ptr<ui::MenuItem> NaeherungVergleichen;
+    void NaeherungVergleichenClick();
+    // The comparison while it is shown (switched on and an event marked).
+    virtual std::optional<NaeherungU::TVergleich> Vergleich() const { return std::nullopt; }
 
   protected:
     TVerteilungsfenster(RahmenU::TFenster art, const VerteilungsfensterU::TReglerMasse& masse);
@@ -71,6 +81,20 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     // μ and σ in their labels, σ with three decimals.
     void KennzahlenAnzeigen(const QString& my, float sigma);
 
+    // The Extras item for the comparison; `normalZuerst`: the window's own values are the normal
+    // approximation. `markiert` says whether an event is marked, `neuZeichnen` draws the chart again.
+    void NaeherungEinrichten(bool normalZuerst, std::function<bool()> markiert, std::function<void()> neuZeichnen);
+    // Off, at every opening.
+    void NaeherungAus();
+    // Usable exactly while an event is marked.
+    void NaeherungMenue();
+    bool NaeherungNormalZuerst() const { return normalZuerst_; }
+
     // Set while the scroll bars are moved by the program, not by the user.
     bool aktivierung_ = false;
+
+  private:
+    bool normalZuerst_ = false;
+    std::function<bool()> markiert_;
+    std::function<void()> neuZeichnen_;
 };

@@ -11,6 +11,7 @@
 #include "common/Zahlen.h"
 #include "gluecksspiele/GaltonbrettDlgU.h"
 #include "gluecksspiele/GaltonbrettU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
@@ -406,6 +407,32 @@ TEST_F(GaltonbrettTest, LangerLaufFolgtDerBinomialverteilung) {
     EXPECT_EQ(summe, N);
     // 4 degrees of freedom: 18.47 is exceeded with probability 0.001.
     EXPECT_LT(chi2, 18.47);
+}
+
+} // namespace
+
+namespace {
+
+// Counting the ways on zinkel1's board: the count without a probability (every way has 0,5^n), the
+// item usable only with a board, and off the board as it was.
+TEST_F(GaltonbrettTest, WaysIntoABinWithoutProbability) {
+    EXPECT_FALSE(frm().PfadeZaehlen->Click()) << "no board yet";
+    Startwerte(9, 10, 0);
+    const QImage brett = Brett().Image().copy();
+    ASSERT_TRUE(frm().PfadeZaehlen->Click());
+    EXPECT_EQ(frm().PfadFach(), 4);
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w ? w : frm().Window(), Qt::Key_Return);
+    QTest::keyClick(w ? w : frm().Window(), Qt::Key_Return);
+    ASSERT_TRUE(frm().PfadeFertig());
+    EXPECT_EQ(frm().PfadeGezeigt(), 126);
+    EXPECT_EQ(ui::LastAnnouncement(frm()), QStringLiteral("126 Wege führen in Fach 4"));
+    EXPECT_FALSE(Brett().FindText(QStringLiteral("P(X")));
+    ASSERT_TRUE(frm().PfadeZaehlen->Click());
+    EXPECT_EQ(Brett().Image(), brett);
+    // An aborted dialog leaves no board, and the item is off.
+    Startwerte(9, 10, 0, /*abbrechen=*/true);
+    EXPECT_FALSE(frm().PfadeZaehlen->Enabled());
 }
 
 } // namespace

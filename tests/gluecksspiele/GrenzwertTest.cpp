@@ -1,3 +1,6 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -5,6 +8,7 @@
 #include "common/GlobalU.h"
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "gluecksspiele/GrenzwertU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
@@ -315,3 +319,121 @@ TEST_F(GrenzwertTest, RelativeFrequenciesSettleNearTheProbabilities) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The prediction interval
+
+// The bounds against the whole-number decision, for every series length and three probabilities: a
+// frequency just inside a bound (by more than rounding) is inside, one just outside is outside; and a
+// frequency exactly on the bound counts as inside.
+TEST(PrognoseRechnung, BoundsAgreeWithTheExactDecisionForEveryN) {
+    for (const PrognoseU::TBruch p : {PrognoseU::TBruch{1, 2}, PrognoseU::TBruch{1, 6}, PrognoseU::TBruch{5, 18}}) {
+        for (std::int32_t n = 1; n <= 5000; ++n) {
+            const PrognoseU::TGrenzen g = PrognoseU::Grenzen(p.Wert(), n);
+            const long double r = 1.96L * std::sqrt(p.Wert() * (1 - p.Wert()) / n);
+            ASSERT_NEAR(static_cast<double>(g.Oben - p.Wert()), static_cast<double>(r), 1e-15) << n;
+            ASSERT_NEAR(static_cast<double>(p.Wert() - g.Unten), static_cast<double>(r), 1e-15) << n;
+            for (const long double rand : {g.Unten * n, g.Oben * n})
+                for (std::int32_t h = static_cast<std::int32_t>(std::floor(rand)) - 1; h <= std::ceil(rand) + 1;
+                     ++h) {
+                    if (h < 0 || h > n || std::fabs(h - rand) < 1e-9L) continue;
+                    const bool innen = h > g.Unten * n && h < g.Oben * n;
+                    ASSERT_EQ(PrognoseU::Ausserhalb(h, n, p), !innen) << "n " << n << " h " << h;
+                }
+        }
+    }
+    // n = 2500, p = 1/2: the bounds are 1250 ± 49 exactly; 1299 and 1201 lie on them.
+    for (const auto& [h, aussen] : {std::pair{1299, false}, {1300, true}, {1201, false}, {1200, true}})
+        EXPECT_EQ(PrognoseU::Ausserhalb(h, 2500, {1, 2}), aussen) << h;
+}
+
+TEST(PrognoseRechnung, CountText) {
+    EXPECT_EQ(PrognoseU::ZaehlText({3, 50}), QStringLiteral("3 von 50 Punkten außerhalb (6 %)"));
+    EXPECT_EQ(PrognoseU::ZaehlText({1, 3}), QStringLiteral("1 von 3 Punkten außerhalb (33,3 %)"));
+    EXPECT_EQ(PrognoseU::ZaehlText({0, 1}), QStringLiteral("0 von 1 Punkt außerhalb (0 %)"));
+    EXPECT_EQ(PrognoseU::Wahrscheinlichkeit(Rad, 1).Wert(), 100.0L / 360);
+}
+
+// The funnel stands where the bounds put it: in the column of every trial where the dots' column
+// changes, at the row of p ± 1,96·√(p(1−p)/q), one pixel high where it runs flat.
+TEST_F(GrenzwertTest, FunnelEdgesAtTheirComputedRows) {
+    Startwerte(Muenze, 500);
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    EXPECT_TRUE(frm.Prognoseintervall->Checked());
+    int geprueft = 0;
+    int letztesX = -1;
+    for (std::int32_t q = 1; q < 500; ++q) {
+        const int x = PunktX(q, 500);
+        if (x == letztesX) continue;
+        letztesX = x;
+        const PrognoseU::TGrenzen g = PrognoseU::Grenzen(0.5L, q);
+        for (const long double b : {g.Oben, g.Unten}) {
+            const int y = PrognoseU::Zeile(Muenze, b);
+            if (y < kAchseOben || y >= kAchseY) continue;
+            EXPECT_EQ(Graf().Pixel(x, y), PrognoseU::TrichterGrau) << "q " << q << " y " << y;
+            ++geprueft;
+            if (q >= 200) {
+                EXPECT_NE(Graf().Pixel(x, y - 1), PrognoseU::TrichterGrau) << q;
+                EXPECT_NE(Graf().Pixel(x, y + 1), PrognoseU::TrichterGrau) << q;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 600);
+    // The wheel's four probabilities each get a funnel in their outcome's colour, to the series' end.
+    Startwerte(Rad, 1000);
+    ASSERT_TRUE(frm.Prognoseintervall->Checked());
+    for (int k = 0; k < 4; ++k) {
+        const PrognoseU::TGrenzen g = PrognoseU::Grenzen(PrognoseU::Wahrscheinlichkeit(Rad, k).Wert(), 1000);
+        EXPECT_EQ(Graf().Pixel(760, PrognoseU::Zeile(Rad, g.Oben)), Kurvenfarben[static_cast<std::size_t>(k + 1)])
+            << k;
+    }
+}
+
+// Heads every time: from the fourth toss on h(1) = 1 lies above 0,5 + 0,98/√q, so 3 of the dots are
+// inside; the count stands in the chart, the table text and the chart's description.
+TEST_F(GrenzwertTest, CountsTheDotsOutsideAfterTheRun) {
+    ui::Application::SetRandomSequence({1});
+    Startwerte(Muenze, 500);
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    Graf().ClearJournal();
+    Lauf();
+    const QString text = QStringLiteral("Prognoseintervall (95 %): 497 von 500 Punkten außerhalb (99,4 %)");
+    EXPECT_TRUE(TextBei(Graf(), text, PrognoseU::LegendeX, PrognoseU::LegendeY, ui::clBlack));
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(frm.TabelleText.Click());
+    const QString tsv = QApplication::clipboard()->text();
+    EXPECT_TRUE(tsv.endsWith(text + QStringLiteral("\n"))) << tsv.toStdString();
+    EXPECT_TRUE(tsv.contains(QStringLiteral("h(1)\t0,500\t0,456\t0,544\n"))) << tsv.toStdString();
+    ui::SetAccessibleListener([](QAccessibleEvent*) {});
+    QAccessibleInterface* graf = QAccessible::queryAccessibleInterface(frm.PntGraf.Widget());
+    ASSERT_TRUE(graf);
+    EXPECT_TRUE(graf->text(QAccessible::Description).endsWith(text))
+        << graf->text(QAccessible::Description).toStdString();
+    ui::SetAccessibleListener({});
+}
+
+// Off, the chart is the picture it was before the funnel was shown; during a run the Extras menu is
+// hidden like the others, and before start values the item does nothing.
+TEST_F(GrenzwertTest, FunnelOffLeavesThePictureAsItWas) {
+    EXPECT_FALSE(frm.Prognoseintervall->Click());
+    ui::Application::SetRandomSequence({1, 0, 0, 1, 1});
+    Startwerte(Wuerfel, 500);
+    const QImage leer = frm.PntGraf.Canvas().Image().copy();
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    EXPECT_NE(frm.PntGraf.Canvas().Image(), leer);
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    EXPECT_EQ(frm.PntGraf.Canvas().Image(), leer);
+
+    bool versteckt = false;
+    QTimer::singleShot(0, frm.Window(), [&] { versteckt = !frm.Extras->Visible(); });
+    Lauf();
+    EXPECT_TRUE(versteckt);
+    EXPECT_TRUE(frm.Extras->Visible());
+    const QImage nachLauf = frm.CaptureClient();
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    ASSERT_TRUE(frm.Prognoseintervall->Click());
+    EXPECT_EQ(frm.CaptureClient(), nachLauf);
+    // An aborted dialog leaves an empty chart: nothing to draw a funnel in.
+    Startwerte(Wuerfel, 500, /*abbrechen=*/true);
+    EXPECT_FALSE(frm.Prognoseintervall->Enabled());
+}

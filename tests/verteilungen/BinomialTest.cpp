@@ -9,6 +9,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
@@ -144,11 +145,11 @@ TEST_F(BinomialTest, OpensWithNFortyAndPOneHalf) {
     EXPECT_FALSE(frm.Movable());
     EXPECT_EQ(frm.ClientWidth(), 792);
     EXPECT_EQ(frm.ClientHeight(), 544);
-    // The window's own items stand between the form menu and the help item.
+    // The window's own items stand between the form menu and the help item; the extras follow it.
     QStringList menue;
     for (QAction* a : frm.MenuBar()->actions()) menue << a->text();
     EXPECT_EQ(menue, QStringList({"&Formular", "&Verteilungskurve zeichnen", "&Wahrscheinlichkeiten",
-                                  "&Erklärung (F1)"}));
+                                  "&Erklärung (F1)", "E&xtras"}));
     EXPECT_EQ(frm.SavePictureDialog.FileName, "Binomialverteilung");
 }
 
@@ -481,6 +482,54 @@ TEST(BinomialDialogText, SigmaEventsAndBounds) {
     EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("-2147483648"), -2147483648LL);
     EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32("0x10"), std::nullopt);
     EXPECT_EQ(WahrscheinlichkeitDlgU::Grenze32(""), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Exact beside approximate
+
+// Usable once an event is marked; on, the panel stands in the chart, its rows in the table text and
+// the announcement; a scroll bar takes it away with the event; off, the chart is as it was.
+TEST_F(BinomialTest, ComparisonPanelFollowsTheMarkedEvent) {
+    EXPECT_FALSE(frm.NaeherungVergleichen->Enabled());
+    EXPECT_FALSE(frm.NaeherungVergleichen->Click());
+    Markiere(1, QStringLiteral("20"));
+    ASSERT_TRUE(frm.NaeherungVergleichen->Enabled());
+    const QImage markiert = pnt.Image().copy();
+    ASSERT_TRUE(frm.NaeherungVergleichen->Click());
+    EXPECT_TRUE(frm.NaeherungVergleichen->Checked());
+    // The panel's frame, white inside.
+    EXPECT_EQ(pnt.Pixel(VergleichLinks + 100, VergleichOben), ui::clBlack);
+    EXPECT_EQ(pnt.Pixel(VergleichLinks, VergleichOben + 50), ui::clBlack);
+    EXPECT_EQ(pnt.Pixel(VergleichLinks + VergleichBreite - 3, VergleichOben + 50), ui::clWhite);
+    EXPECT_TRUE(pnt.FindText(QStringLiteral("0,5627")));
+    EXPECT_TRUE(pnt.FindText(QStringLiteral("+0,0001")));
+    EXPECT_EQ(ui::LastAnnouncement(frm),
+              QStringLiteral("Vergleich für P( H <= 20 ). Binomial, exakt 0,5627. Normal, ohne Korrektur 0,5000, "
+                             "Differenz \u22120,0627. Normal, mit Korrektur 0,5628, Differenz +0,0001. \u03c3 = "
+                             "3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt, die Normalverteilung nähert gut an."));
+    const QList<QStringList> t = frm.TabelleAlsText();
+    ASSERT_GE(t.size(), 6);
+    EXPECT_EQ(t.at(t.size() - 4), (QStringList{"Binomial, exakt", "0,5627", ""}));
+
+    // The curve keeps the comparison; a scroll bar ends the event and the comparison with it.
+    ASSERT_TRUE(frm.Verteilungskurve.Click());
+    EXPECT_EQ(pnt.Pixel(VergleichLinks + 100, VergleichOben), ui::clBlack);
+    ASSERT_TRUE(frm.Verteilungskurve.Click());
+    ASSERT_TRUE(frm.NaeherungVergleichen->Click());
+    EXPECT_EQ(pnt.Image(), markiert);
+    ASSERT_TRUE(frm.NaeherungVergleichen->Click());
+    Setze(41, 50);
+    EXPECT_FALSE(frm.NaeherungVergleichen->Enabled());
+    EXPECT_EQ(pnt.Pixel(VergleichLinks + 100, VergleichOben), ui::clWhite);
+    EXPECT_EQ(frm.TabelleAlsText().size(), 2);
+    // The same window opened again starts without it.
+    frm.Close();
+    frm.Show();
+    EXPECT_FALSE(frm.NaeherungVergleichen->Checked());
 }
 
 } // namespace

@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -5,11 +9,14 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
+#include "common/PfadeU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
+#include "support/Lauf.h"
 #include "support/Zufall.h"
 #include "verteilungen/GaltonbrettDlgU.h"
 #include "verteilungen/GaltonbrettU.h"
@@ -227,3 +234,99 @@ TEST_F(NagelbrettTest, LangerLaufFolgtBnp) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Counting the ways
+
+namespace {
+
+// A key as the keyboard delivers it: to the focused widget, or the window when nothing has the focus.
+void Taste(ui::Form& f, Qt::Key taste) {
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w ? w : f.Window(), taste);
+}
+
+// The middle of the stretch from the pin with j right turns after l rows, down to the right or left.
+QPoint Streckenmitte(int l, int j, bool rechts) {
+    const int d = Abstand();
+    return {BrettX + d * (2 * j - l) + (rechts ? d : -d) / 2, BrettY + d * l + d / 2};
+}
+
+bool WartenBis(const std::function<bool()>& fertig, int ms) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!fertig() && uhr.elapsed() < ms) QTest::qWait(10);
+    return fertig();
+}
+
+} // namespace
+
+// The arrow keys choose a bin, Enter draws its ways one after the other and then together; the count
+// and the probability stand on the board, in the announcement and in the table text.
+TEST_F(NagelbrettTest, ArrowKeysAndEnterDrawTheWaysIntoABin) {
+    Startwerte(10, 30, true, 10, 0);
+    // After a run, so that the table can go to the clipboard.
+    Simulation();
+    const QImage vorher = Brett().Image().copy();
+    ASSERT_TRUE(frm().PfadeZaehlen->Enabled());
+    ASSERT_TRUE(frm().PfadeZaehlen->Click());
+    EXPECT_EQ(frm().PfadFach(), 5);
+    // The frame around the chosen column.
+    EXPECT_EQ(Brett().Pixel(FachMitte(10, 5) - 31, TabelleOben(10) + 40), PfadeU::FarbeAuswahl);
+
+    Taste(frm(), Qt::Key_Right);
+    EXPECT_EQ(frm().PfadFach(), 6);
+    EXPECT_EQ(Brett().Pixel(FachMitte(10, 5) - 31, TabelleOben(10) + 40), ui::clWhite) << "the old frame went";
+    Taste(frm(), Qt::Key_Return);
+    EXPECT_EQ(frm().PfadeGezeigt(), 1);
+    EXPECT_FALSE(frm().PfadeFertig());
+    ASSERT_TRUE(WartenBis([&] { return frm().PfadeFertig(); }, 8000)) << "the ways did not come to an end";
+    EXPECT_EQ(frm().PfadeGezeigt(), 210);
+    // Six right turns: the first stretch to the left and the last one to the left from the far right
+    // pin of row 10 are taken, the stretch out of the leftmost pin of row 10 cannot end in bin 6.
+    EXPECT_EQ(Brett().Pixel(Streckenmitte(0, 0, false).x(), Streckenmitte(0, 0, false).y()), PfadeU::FarbeWege);
+    EXPECT_NE(Brett().Pixel(Streckenmitte(9, 0, false).x(), Streckenmitte(9, 0, false).y()), PfadeU::FarbeWege);
+    EXPECT_NE(Brett().Pixel(Streckenmitte(9, 0, true).x(), Streckenmitte(9, 0, true).y()), PfadeU::FarbeWege);
+    const QString zahl = QStringLiteral("210 Wege führen in Fach 6");
+    const QString wkt = QStringLiteral("P(X = 6) = 210 \u00b7 0,30 hoch 6 \u00b7 0,70 hoch 4 = 0,0368");
+    EXPECT_TRUE(Brett().FindText(zahl));
+    EXPECT_EQ(ui::LastAnnouncement(frm()), zahl + QStringLiteral(". ") + wkt);
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(frm().TabelleText.Click());
+    const QString tsv = QApplication::clipboard()->text();
+    EXPECT_TRUE(tsv.endsWith(QStringLiteral("Fach\tWege\tWahrscheinlichkeit\n6\t210\t0,0368\n") + zahl +
+                             QStringLiteral("\n") + wkt + QStringLiteral("\n")))
+        << tsv.toStdString();
+
+    // A click on bin 0: its single way at once.
+    QTest::mouseClick(frm().PntTab.Widget(), Qt::LeftButton, {}, QPoint(FachMitte(10, 0), TabelleOben(10) + 50));
+    EXPECT_EQ(frm().PfadFach(), 0);
+    EXPECT_TRUE(frm().PfadeFertig());
+    EXPECT_EQ(ui::LastAnnouncement(frm()),
+              QStringLiteral("1 Weg führt in Fach 0. P(X = 0) = 1 \u00b7 0,30 hoch 0 \u00b7 0,70 hoch 10 = 0,0282"));
+
+    // Off again: the board as it was.
+    ASSERT_TRUE(frm().PfadeZaehlen->Click());
+    EXPECT_EQ(Brett().Image(), vorher);
+    Taste(frm(), Qt::Key_Left);
+    EXPECT_EQ(frm().PfadFach(), 0) << "without the extra the arrow keys choose nothing";
+}
+
+// While the ways are drawn one by one, Enter shows them all; a run takes them away and hides the menu.
+TEST_F(NagelbrettTest, EnterShowsAllWaysAtOnceAndARunClearsThem) {
+    Startwerte(10, 50, false, 10, 0);
+    ASSERT_TRUE(frm().PfadeZaehlen->Click());
+    Taste(frm(), Qt::Key_Return);
+    EXPECT_FALSE(frm().PfadeFertig());
+    Taste(frm(), Qt::Key_Return);
+    EXPECT_TRUE(frm().PfadeFertig());
+    EXPECT_EQ(frm().PfadeGezeigt(), 252);
+
+    bool versteckt = false;
+    QTimer::singleShot(0, frm().Window(), [&] { versteckt = !frm().Extras->Visible(); });
+    Simulation();
+    EXPECT_TRUE(versteckt);
+    EXPECT_FALSE(frm().PfadeZaehlen->Checked());
+    EXPECT_TRUE(frm().Extras->Visible());
+    EXPECT_EQ(Pixelzahl(Brett(), PfadeU::FarbeWege), 0);
+}

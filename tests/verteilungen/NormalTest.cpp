@@ -439,3 +439,25 @@ TEST_F(NormalTest, CloseBoxLeavesLikeCancel) {
 }
 
 } // namespace
+
+namespace {
+
+// The normal window the other way round: its own approximation first, then the binomial value.
+TEST_F(NormalTest, ComparisonGivesTheBinomialValueOfTheShadedEvent) {
+    EXPECT_FALSE(frm->NaeherungVergleichen->Enabled());
+    Markiere(6);
+    const QImage schattiert = Bild().Image().copy();
+    ASSERT_TRUE(frm->NaeherungVergleichen->Click());
+    EXPECT_EQ(Bild().Pixel(NormalU::VergleichLinks + 100, NormalU::VergleichOben), ui::clBlack);
+    const QList<QStringList> t = frm->TabelleAlsText();
+    ASSERT_GE(t.size(), 5);
+    EXPECT_EQ(t.at(t.size() - 5), (QStringList{"P( 239 <= H <= 261 )", "Wert", "Differenz"}));
+    EXPECT_EQ(t.at(t.size() - 4), (QStringList{"Normal, ohne Korrektur", "0,6827", "\u22120,0136"}));
+    EXPECT_EQ(t.at(t.size() - 2), (QStringList{"Binomial, exakt", "0,6963", ""}));
+    ASSERT_TRUE(frm->NaeherungVergleichen->Click());
+    EXPECT_EQ(Bild().Image(), schattiert);
+    frm->ScrN.SetPosition(400);
+    EXPECT_FALSE(frm->NaeherungVergleichen->Enabled());
+}
+
+} // namespace
