@@ -159,6 +159,9 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     // The board's counts and probabilities, sideways as drawn.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    // The bin and the path as R and L, top row first.
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Fach"), QStringLiteral("Weg")}; }
+    QStringList VersuchslisteZeile(std::span<const std::int32_t> werte) const override;
 
   protected:
     virtual TBrettWerte BrettWerte() const = 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/StartzahlU.h"
 #include "platform/Application.h"
 #include "platform/Zoom.h"
 
@@ -65,6 +66,19 @@ int ZoomEinstellen(int& argc, char** argv) {
     return 0;
 }
 
+// The Startzahl from "--startzahl" (taken out of the arguments). Returns the exit status for a bad
+// value (its message is on standard error), else 0.
+int StartzahlEinstellen(int& argc, char** argv) {
+    std::string fehler;
+    const std::optional<std::uint32_t> s = StartzahlU::AusArgumenten(argc, argv, &fehler);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "%s: %s\n", Programmname(argc > 0 ? argv[0] : nullptr).c_str(), fehler.c_str());
+        return 2;
+    }
+    if (s) ui::Application::SetSeed(*s);
+    return 0;
+}
+
 } // namespace
 
 void Beenden() {
@@ -80,6 +94,7 @@ void TFormulare::Freigeben() {
 
 int Run(int argc, char** argv, const TProgrammstart& p) {
     if (const int rc = ZoomEinstellen(argc, argv); rc != 0) return rc;
+    if (const int rc = StartzahlEinstellen(argc, argv); rc != 0) return rc;
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     GlobalU::Programm = p.Programm;

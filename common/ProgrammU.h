@@ -59,7 +59,8 @@ struct TProgrammstart {
     std::function<ui::Form*()> Startfenster;
 };
 
-// The whole program: the zoom from "--zoom" or ZINKEL_ZOOM (a bad option ends it with status 2),
+// The whole program: the zoom from "--zoom" or ZINKEL_ZOOM and the Startzahl from "--startzahl" (a
+// bad option ends it with status 2),
 // initialise, create the windows, show the start window, run until it closes, free the windows.
 int Run(int argc, char** argv, const TProgrammstart& p);
 

@@ -108,16 +108,24 @@ QString WriteErrorReason(int error) {
     }
 }
 
+bool Fail(const QString& path, const QString& reason, QString* errorText) {
+    if (errorText)
+        *errorText = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
+    return false;
+}
+
+// The bytes of a file, complete, onto the target.
+bool WriteBytes(const QByteArray& bytes, const QString& path, QString* errorText) {
+    const int error = WriteFileReplacing(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (error != 0) return Fail(path, WriteErrorReason(error), errorText);
+    return true;
+}
+
 } // namespace
 
 bool WritePicture(const QImage& image, const QString& path, QImage::Format format, const Encoder& encode,
                   QString* errorText) {
-    const auto fail = [&](const QString& reason) {
-        if (errorText)
-            *errorText =
-                QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
-        return false;
-    };
+    const auto fail = [&](const QString& reason) { return Fail(path, reason, errorText); };
     if (const QString problem = PictureTargetProblem(image, path); !problem.isEmpty()) return fail(problem);
     const QImage converted = image.convertToFormat(format);
     if (converted.isNull()) return fail(QStringLiteral("Für das Bild reicht der Speicher nicht."));
@@ -125,12 +133,16 @@ bool WritePicture(const QImage& image, const QString& path, QImage::Format forma
     // file is written in one go.
     QByteArray bytes;
     if (const QString problem = encode(converted, bytes); !problem.isEmpty()) return fail(problem);
-    const int error = WriteFileReplacing(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (error != 0) return fail(WriteErrorReason(error));
-    return true;
+    return WriteBytes(bytes, path, errorText);
 }
 
 } // namespace detail
+
+bool WriteFile(const QByteArray& bytes, const QString& path, QString* errorText) {
+    if (QFileInfo(path).fileName().isEmpty())
+        return detail::Fail(path, QStringLiteral("Es fehlt der Dateiname."), errorText);
+    return detail::WriteBytes(bytes, path, errorText);
+}
 
 bool WritePng(const QImage& image, const QString& path, QString* errorText) {
     // Without an alpha channel the file is plain 24-bit RGB; the captured windows are opaque.

@@ -14,6 +14,11 @@ namespace ui {
 // the file.
 bool WritePng(const QImage& image, const QString& path, QString* errorText);
 
+// Writes the bytes as the file `path` along the pictures' path (detail::WritePicture): in full under
+// a temporary name beside it, then renamed onto it, so a failure keeps an existing file as it was. On
+// failure returns false and, if errorText is given, the same German message the pictures give.
+bool WriteFile(const QByteArray& bytes, const QString& path, QString* errorText);
+
 namespace detail {
 
 // What both picture writers share: the picture converted to `format`, handed to `encode` (which fills
