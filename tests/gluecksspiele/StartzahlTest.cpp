@@ -30,6 +30,7 @@
 #include "platform/Dialogs.h"
 #include "support/Dateigrenze.h"
 #include "support/Fenster.h"
+#include "support/Formulare.h"
 #include "support/Lauf.h"
 #include "support/Startzahl.h"
 
@@ -202,6 +203,13 @@ TEST(StartzahlDialog, MenuItemsBesideTheOldOnes) {
         EXPECT_EQ(texte(frm.Speichern),
                   (QStringList{"&Zwischenablage", "&JPG-Datei", "&Tabelle als Text", "&Versuchsliste …"}));
     });
+}
+
+// A screen reader can name every control of the dialog, the field after its label.
+TEST(StartzahlDialog, EveryControlHasAName) {
+    const TfrmStartzahlDlg d;
+    const QStringList namenlos = TestSupport::NamenloseSteuerelemente();
+    EXPECT_TRUE(namenlos.filter(QStringLiteral("Startzahl:")).isEmpty()) << namenlos.join('\n').toStdString();
 }
 
 // Bad input is reported and changes nothing: the Startzahl stays, the dialog stays open.
