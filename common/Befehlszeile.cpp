@@ -35,6 +35,9 @@ QString Hilfetext(const TProgrammname& p) {
                "                  Bildschirm, wird der Zoom verkleinert\n"
                "  --zoom fit      die größte Stufe in Schritten von 25 %, bei der die Fenster auf den\n"
                "                  Bildschirm passen\n"
+               "  --startzahl N   jeder Lauf beginnt mit derselben Folge von Zufallszahlen (N von 0 bis\n"
+               "                  999999999): gleiche Startzahl und gleiche Startwerte, gleicher Lauf,\n"
+               "                  etwa für eine ganze Klasse\n"
                "  -h, --help      zeigt diese Hilfe und endet\n"
                "  --version       zeigt den Namen und die Version des Programms und endet\n"
                "\n"
@@ -61,6 +64,7 @@ std::optional<TAntwort> Pruefen(const QStringList& argumente, const TProgrammnam
     parser.addOption(hilfe);
     parser.addOption(version);
     parser.addOption(QCommandLineOption(QStringLiteral("zoom"), QString(), QStringLiteral("wert")));
+    parser.addOption(QCommandLineOption(QStringLiteral("startzahl"), QString(), QStringLiteral("zahl")));
     for (const char* name : kQtMitWert)
         parser.addOption(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("wert")));
     for (const char* name : kQtOhneWert) parser.addOption(QCommandLineOption(QString::fromLatin1(name)));

@@ -471,6 +471,10 @@ void TGaltonbrettFenster::BrettSimulation(bool menueZuerst) {
     ui::Application::Flush();
 }
 
+QStringList TGaltonbrettFenster::VersuchslisteZeile(std::span<const std::int32_t> werte) const {
+    return {QString::number(werte[0]), Versuchsliste::Weg(werte[1], BrettWerte().Ebenen)};
+}
+
 void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel) {
     using namespace GlobalU;
     const int n = BrettWerte().Ebenen;
@@ -479,6 +483,10 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t t) {
                             const TKugelweg weg = kugel(n);
+                            std::int32_t rechts = 0;
+                            for (int l = 0; l < n; ++l)
+                                if (weg.Rechts[static_cast<std::size_t>(l)]) rechts |= 1 << l;
+                            Versuche.Neu({weg.Fach, rechts});
                             for (int f = 0; f < Einlaufschritte; ++f) {
                                 Z.KugelY += 1;
                                 KugelSchritt();

@@ -161,6 +161,9 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     // The board's counts and probabilities, sideways as drawn; the counted ways after them.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    // The bin and the path as R and L, top row first.
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Fach"), QStringLiteral("Weg")}; }
+    QStringList VersuchslisteZeile(std::span<const std::int32_t> werte) const override;
 
     // Extras: counting the ways into a bin. While it is on, the arrow keys choose a bin, Enter (or a
     // click on the bin) draws its ways one after the other and then together.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Befehlszeile.h"
+#include "common/StartzahlU.h"
 #include "platform/Application.h"
 #include "platform/Desktop.h"
 #include "platform/Quoted.h"
@@ -91,6 +92,19 @@ int ZoomEinstellen(int& argc, char** argv) {
     return 0;
 }
 
+// The Startzahl from "--startzahl" (taken out of the arguments). Returns the exit status for a bad
+// value (its message is on standard error), else 0.
+int StartzahlEinstellen(int& argc, char** argv) {
+    std::string fehler;
+    const std::optional<std::uint32_t> s = StartzahlU::AusArgumenten(argc, argv, &fehler);
+    if (!fehler.empty()) {
+        std::fprintf(stderr, "%s: %s\n", Programmname(argc > 0 ? argv[0] : nullptr).c_str(), fehler.c_str());
+        return 2;
+    }
+    if (s) ui::Application::SetSeed(*s);
+    return 0;
+}
+
 } // namespace
 
 std::optional<int> SkalierungAusUmgebung(const char* wert, std::string* warnung) {
@@ -126,6 +140,7 @@ int Run(int argc, char** argv, const TProgrammstart& p) {
         gluecksspiele ? QStringLiteral("Zufallsexperimente im Unterricht simulieren")
                       : QStringLiteral("Binomial- und Normalverteilung im Unterricht")};
     if (const auto rc = Befehlszeile::Beantworten(argc, argv, name)) return *rc;
+    if (const int rc = StartzahlEinstellen(argc, argv); rc != 0) return rc;
     if (const int rc = ZoomEinstellen(argc, argv); rc != 0) return rc;
     // The desktop entry's name and a window class of the program's own, so that a task bar groups
     // each program's windows under its own entry, name and icon (both start windows are "Zinkel").

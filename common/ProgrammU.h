@@ -66,9 +66,10 @@ struct TProgrammstart {
 // line that says so in *warnung, and the program starts unzoomed.
 std::optional<int> SkalierungAusUmgebung(const char* wert, std::string* warnung);
 
-// The whole program: no graphical desktop ends it with a German line and status 1; the zoom from
-// "--zoom", ZINKEL_ZOOM or QT_SCALE_FACTOR (a bad option ends it with status 2); initialise, create the
-// windows, show the start window, run until it closes, free the windows.
+// The whole program: "--help" and "--version" answered on the terminal; no graphical desktop ends it
+// with a German line and status 1; the zoom from "--zoom", ZINKEL_ZOOM or QT_SCALE_FACTOR and the
+// Startzahl from "--startzahl" (a bad option ends it with status 2); initialise, create the windows,
+// show the start window, run until it closes, free the windows.
 int Run(int argc, char** argv, const TProgrammstart& p);
 
 } // namespace ProgrammU

@@ -5,9 +5,12 @@
 #include "common/BildDatei.h"
 #include "common/GlobalU.h"
 #include "common/SaeulenU.h"
+#include "common/StartzahlU.h"
 #include "common/TabellenText.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/FileWriter.h"
+#include "platform/ImageWriter.h"
 
 namespace RahmenU {
 
@@ -242,6 +245,14 @@ TExperimentFenster::TExperimentFenster(TFenster art)
         Simulation->OnClick = [this] { SimulationClick(); };
         if (Kennzahlen) Kennzahlen->OnClick = [this] { KennzahlenClick(); };
         Stoppen->OnClick = [this] { StoppenClick(); };
+        VersuchslisteSpeichern =
+            std::make_unique<ui::MenuItem>(Speichern, QStringLiteral("&Versuchsliste …"));
+        VersuchslisteSpeichern->OnClick = [this] { VersuchslisteClick(); };
+        // Before "&Schließen", which stays the last item.
+        Startzahl = std::make_unique<ui::MenuItem>(Formular, QStringLiteral("Start&zahl …"), Schliessen);
+        Startzahl->OnClick = [this] { StartzahlClick(); };
+        VersuchslisteDialog.FileName = P.JpegName + QStringLiteral(" Versuchsliste");
+        VersuchslisteDialog.Filter = QStringLiteral("CSV-Datei (*.csv)|*.csv");
     }
     Zwischenablage.OnClick = [this] { ZwischenablageClick(); };
     Datei.OnClick = [this] { DateiClick(); };
@@ -301,6 +312,8 @@ void TExperimentFenster::RahmenAktivieren() {
     if (lblWH) lblWH->Hide();
     if (pWH) pWH->Hide();
     ui::Application::Randomize();
+    Versuche.Leeren();
+    StartzahlZeigen();
     TitelStil(P.Titeltext);
     laufAktiv_ = false;
     schliessenAngefordert_ = false;
@@ -383,6 +396,7 @@ void TExperimentFenster::StartwerteBeginn() {
     if (Kennzahlen) Kennzahlen->SetEnabled(false);
     if (P.SimulationImStartwerteAus && Simulation) Simulation->SetEnabled(false);
     Abgebrochen = false;
+    Versuche.Leeren();
     TabelleAktualisieren();
 }
 
@@ -464,6 +478,9 @@ void TExperimentFenster::LaufStart(std::int32_t anzahl) {
     Laeuft = true;
     // An ESC pressed before the run (in the dialog, say) does not end it.
     ui::Application::EscapePressed();
+    // With a Startzahl every run starts the generator afresh, whatever ran before.
+    if (ui::Application::Seed()) ui::Application::Randomize();
+    Versuche.Beginnen(anzahl, ui::Application::Seed());
 }
 
 void TExperimentFenster::Lauf(std::int32_t anzahl, const TVersuch& versuch) {
@@ -536,11 +553,61 @@ void TExperimentFenster::DateiClick() {
     BildSpeichern(CaptureWindow(), SavePictureDialog, this);
 }
 
+QList<QStringList> TExperimentFenster::TabelleMitStartzahl() const {
+    TabellenText::TTabelle tabelle = TabelleAlsText();
+    // The Startzahl of the run the table shows; before a run, the one the next run will use.
+    const std::optional<std::uint32_t> startzahl =
+        Versuche.Anzahl() > 0 ? Versuche.Startzahl() : ui::Application::Seed();
+    if (!tabelle.isEmpty() && startzahl && Startzahl)
+        tabelle << QStringList{} << QStringList{QStringLiteral("Startzahl"), QString::number(*startzahl)};
+    return tabelle;
+}
+
 void TExperimentFenster::TabelleTextClick() {
-    const TabellenText::TTabelle tabelle = TabelleAlsText();
+    const TabellenText::TTabelle tabelle = TabelleMitStartzahl();
     // Nothing drawn yet: the clipboard keeps what it holds.
     if (tabelle.isEmpty()) return;
     ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle));
+}
+
+QStringList TExperimentFenster::VersuchslisteZeile(std::span<const std::int32_t> werte) const {
+    QStringList zellen;
+    for (const std::int32_t w : werte) zellen << QString::number(w);
+    return zellen;
+}
+
+QByteArray TExperimentFenster::VersuchslisteCsv() const {
+    return Versuchsliste::Csv(VersuchslisteKopf(), Versuche,
+                              [this](std::span<const std::int32_t> w) { return VersuchslisteZeile(w); });
+}
+
+void TExperimentFenster::VersuchslisteClick() {
+    if (Versuche.Anzahl() == 0) {
+        ui::ShowError(QStringLiteral("Es gibt noch keine Versuche zum Speichern: zuerst eine Simulation "
+                                     "durchführen."));
+        return;
+    }
+    VersuchslisteDialog.FilterIndex = 1;
+    if (!VersuchslisteDialog.Execute(this)) return;
+    const QString ziel = Versuchsliste::Dateiname(VersuchslisteDialog.FileName);
+    QString fehler;
+    bool ok = false;
+    {
+        ui::Application::WaitCursor sanduhr;
+        ok = ui::WriteFileSafely(ziel, VersuchslisteCsv(), &fehler);
+    }
+    if (!ok) ui::ShowError(fehler);
+}
+
+void TExperimentFenster::StartzahlClick() {
+    if (!startzahlDlg_) startzahlDlg_ = std::make_unique<TfrmStartzahlDlg>();
+    if (startzahlDlg_->Ausfuehren()) StartzahlZeigen();
+}
+
+void TExperimentFenster::StartzahlZeigen() {
+    if (!Startzahl) return;
+    const std::optional<std::uint32_t> s = ui::Application::Seed();
+    SetCaption(s ? P.Fenstertitel + QStringLiteral(" – Startzahl %1").arg(*s) : P.Fenstertitel);
 }
 
 void TExperimentFenster::DruckenClick() {

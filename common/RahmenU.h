@@ -7,16 +7,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "common/Versuchsliste.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 
 // The frame every experiment window is built on: outer form, headline, the standard menu and its
 // states, the start-values cycle, the tail of the run loop with pause and ESC, the title marquee,
-// capture to clipboard and JPEG, printing and help, and the run loop. Each window writes its own
+// capture to clipboard and JPEG, printing and help, and the run loop; in simulation windows the
+// Startzahl and the list of every trial of the last run (Versuchsliste). Each window writes its own
 // StartwerteClick, SimulationClick and Berechnen and calls these pieces; its Berechnen hands the
 // frame one trial (TVersuch) and the frame runs it.
+class TfrmStartzahlDlg;
+
 namespace RahmenU {
 
 enum class TFenster {
@@ -105,6 +110,7 @@ class TExperimentFenster : public ui::Form {
     std::unique_ptr<ui::Label> lblWH; // simulation windows with a count display
     std::unique_ptr<ui::Panel> pWH;
     ui::SavePictureDialog SavePictureDialog;
+    ui::SavePictureDialog VersuchslisteDialog; // the save dialog of the Versuchsliste
     ui::PrintDialog PrintDialog;
     // The window's marquee timer (Timer1 … Timer7 in the windows' own terms).
     ui::Timer LaufTimer;
@@ -129,6 +135,13 @@ class TExperimentFenster : public ui::Form {
     std::unique_ptr<ui::MenuItem> Extras;
     // A new item of the Extras menu; the window switches it on and off (SetChecked) and enables it.
     std::unique_ptr<ui::MenuItem> ExtraItem(const QString& caption);
+    // Simulation windows: "&Versuchsliste …" after "&Tabelle als Text", "Start&zahl …" before
+    // "&Schließen" in Formular.
+    std::unique_ptr<ui::MenuItem> VersuchslisteSpeichern;
+    std::unique_ptr<ui::MenuItem> Startzahl;
+
+    // Every trial of the last run, as the window records it in its trial (Versuche.Neu).
+    Versuchsliste::TListe Versuche;
 
     // Headline styles
     void TitelStil(const QString& text);
@@ -176,8 +189,17 @@ class TExperimentFenster : public ui::Form {
     void TimerTick();
     void ZwischenablageClick();
     void DateiClick();
-    // The table on the clipboard as tab-separated text and as CSV.
+    // The table on the clipboard as tab-separated text and as CSV; with a Startzahl, a last row says
+    // which.
     void TabelleTextClick();
+    // The trials of the last run as a CSV file, through the save dialog.
+    void VersuchslisteClick();
+    // The Startzahl dialog; the window's caption names the Startzahl in use.
+    void StartzahlClick();
+    // The Versuchsliste as it is saved.
+    QByteArray VersuchslisteCsv() const;
+    // The window's table as "Tabelle als Text" gives it.
+    QList<QStringList> TabelleMitStartzahl() const;
     void DruckenClick();
     void SchliessenClick();
     void ErklaerungClick();
@@ -194,6 +216,10 @@ class TExperimentFenster : public ui::Form {
     virtual QList<QStringList> TabelleAlsText() const { return {}; }
     // Whether the window has a table at all (then its Speichern menu offers "&Tabelle als Text").
     virtual bool HatTabelle() const { return false; }
+    // The columns of the window's Versuchsliste after "Versuch", and one trial's cells from the numbers
+    // it recorded (by default the numbers themselves).
+    virtual QStringList VersuchslisteKopf() const { return {}; }
+    virtual QStringList VersuchslisteZeile(std::span<const std::int32_t> werte) const;
     // The summary of the chart a screen reader reads as its description. By default the bar chart
     // of the counts in the first table: its highest bar and the top of its scale.
     virtual QString DiagrammBeschreibung() const;
@@ -206,11 +232,13 @@ class TExperimentFenster : public ui::Form {
     void FlaechenVergessen();
     // Names the paint boxes after the frame parameters and gives them their tables and charts (once).
     void FlaechenBenennen();
+    void StartzahlZeigen();
 
     bool laufAktiv_ = false;
     bool flaechenBenannt_ = false;
     std::int32_t laufAnzahl_ = 0;
     bool schliessenAngefordert_ = false;
+    std::unique_ptr<TfrmStartzahlDlg> startzahlDlg_; // made at its first use
 };
 
 } // namespace RahmenU

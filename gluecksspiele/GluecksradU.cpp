@@ -214,6 +214,7 @@ void TfrmGluecksrad::Berechnen(int links, int oben, int zeilenhoehe, int spalten
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
                             const int i = Versuch(n, WinkelA, WinkelB, WinkelC, ui::Application::Random);
+                            Versuche.Neu({i});
                             ++SektorAnzahl[static_cast<std::size_t>(i)];
                             BalkenZeichnen(graf, i);
                             ZeileSchreiben(tab, t, i, AnzahlWH);

@@ -405,6 +405,7 @@ void TfrmGrenzwert::Berechnen() {
     Lauf(n, {.Ziehen =
                  [&](std::int32_t q) {
                      const int k = Versuch(art, ui::Application::Random);
+                     Versuche.Neu({Experiment(art).ErsteNummer + k});
                      const std::int32_t h = ++Haeufigkeit.at(static_cast<std::size_t>(k));
                      TPunkt& p = Punkte[static_cast<std::size_t>(q)];
                      p.Farbindex = Farbindex(art, k);
@@ -425,6 +426,10 @@ void TfrmGrenzwert::Berechnen() {
                          ++spalte;
                      }
                  }});
+}
+
+QStringList TfrmGrenzwert::VersuchslisteKopf() const {
+    return {QString::fromLatin1(GrenzwertU::Experiment(GrenzwertDlgU::Auswahl).Kopf)};
 }
 
 QList<QStringList> TfrmGrenzwert::TabelleAlsText() const {

@@ -146,6 +146,8 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
     // The frequency table, then after an empty row the table of the tenths.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    // The outcome as the frequency table numbers it.
+    QStringList VersuchslisteKopf() const override;
     // The dots' latest relative frequencies, from the frequency table.
     QString DiagrammBeschreibung() const override;
 

@@ -191,6 +191,7 @@ void TfrmMuenzen::Berechnen() {
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
                             const int k = Versuch(n, ui::Application::Random);
+                            Versuche.Neu({k});
                             const auto kk = static_cast<std::size_t>(k);
                             ++anzahl[kk];
                             WappenAnzahl[kk] = anzahl[kk];

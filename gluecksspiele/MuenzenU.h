@@ -78,6 +78,7 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
     void KennzahlenClick() override;
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Wappen")}; }
 };
 
 namespace MuenzenU {

@@ -434,6 +434,7 @@ void TfrmRoulette::Berechnen() {
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
                             z = Drehung(ui::Application::Random);
+                            Versuche.Neu({z});
                             TZelle& zelle = Zellen[static_cast<std::size_t>(z)];
                             zelle.Farbe = Hervorhebung;
                             ZelleZeichnen(c, zelle);

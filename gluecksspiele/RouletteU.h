@@ -119,6 +119,7 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
     // The numbers' counts with a sum row, then after an empty row those of the chances.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Zahl")}; }
 };
 
 namespace RouletteU {

@@ -211,6 +211,18 @@ QString Beschreibung(int rot, int schwarz, int blau, int farben, int ziehungen, 
            QStringLiteral(" Zurücklegen ") + QString::number(anzahlWH) + QStringLiteral(" mal durch.");
 }
 
+std::int32_t WortZahl(const QString& wort) {
+    std::int32_t z = 0;
+    for (const QChar c : wort) z = z * 4 + (c == QLatin1Char('R') ? 1 : c == QLatin1Char('S') ? 2 : 3);
+    return z;
+}
+
+QString ZahlWort(std::int32_t zahl) {
+    QString wort;
+    for (; zahl > 0; zahl /= 4) wort.prepend(QStringLiteral("?RSB").at(zahl % 4));
+    return wort;
+}
+
 QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
                 const Zufall::TQuelle& zufall) {
     int r = rot;
@@ -523,6 +535,7 @@ void TfrmUrne::Berechnen(int links, int oben, int zeilenhoehe, int spaltenbreite
                                 Ziehung(UrneDlgU::AnzahlRot, UrneDlgU::AnzahlSchwarz, UrneDlgU::AnzahlBlau,
                                         UrneDlgU::AnzahlFarben, UrneDlgU::AnzahlZiehungen,
                                         UrneDlgU::MitZuruecklegen, ui::Application::Random);
+                            Versuche.Neu({UrneU::WortZahl(wort)});
                             int j = 0;
                             for (int i = 1; i <= AnzahlErgebnisse && !j; ++i)
                                 if (Ergebnisse[static_cast<std::size_t>(i)] == wort) j = i;
@@ -558,6 +571,10 @@ void TfrmUrne::ZusatzberechnungClick() {
     Zusatzberechnung.SetEnabled(false);
     ZusatzAktiv = true;
     ui::Application::Flush();
+}
+
+QStringList TfrmUrne::VersuchslisteZeile(std::span<const std::int32_t> werte) const {
+    return {UrneU::ZahlWort(werte[0])};
 }
 
 QList<QStringList> TfrmUrne::TabelleAlsText() const {

@@ -58,6 +58,10 @@ void ZusatzSummen(const QString& code);
 // The headline that describes the chosen urn and run.
 QString Beschreibung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
                      int anzahlWH);
+// A word of the colour letters R, S, B as one number (digits 1, 2, 3 in base 4, the first letter
+// highest) and back, for the Versuchsliste.
+std::int32_t WortZahl(const QString& wort);
+QString ZahlWort(std::int32_t zahl);
 // One trial: the word of the balls drawn, one letter per draw that found a ball; draw i takes ball
 // zufall(n) + 1 of the n still in the urn.
 QString Ziehung(int rot, int schwarz, int blau, int farben, int ziehungen, bool mitZuruecklegen,
@@ -113,6 +117,9 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
     // The outcome table and, once computed, the additional table after an empty row.
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    // The balls drawn as their colour letters, as the table lists them.
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Kugeln")}; }
+    QStringList VersuchslisteZeile(std::span<const std::int32_t> werte) const override;
 
   private:
     // The ball pictures exist while the window is open: red, blue, black (index 0, 1, 2).

@@ -313,9 +313,27 @@ void TfrmWuerfel::Berechnen() {
     ui::Surface& graf = PntGraf.Canvas();
     WuerfelU::AnzahlenLeeren();
     std::array<std::int32_t, 20> anzahl{};
+    // The dice of the trial (the first three) and how many were thrown, for the Versuchsliste.
+    std::array<std::int32_t, 3> augen{};
+    std::int32_t wuerfe = 0;
+    const Zufall::TQuelle zufall = [&](int m) {
+        const int z = ui::Application::Random(m);
+        if (wuerfe < 3) augen[static_cast<std::size_t>(wuerfe)] = z + 1;
+        ++wuerfe;
+        return z;
+    };
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
-                            const int o = WuerfelU::Versuch(e, ui::Application::Random);
+                            wuerfe = 0;
+                            const int o = WuerfelU::Versuch(e, zufall);
+                            if (e == 1)
+                                Versuche.Neu({o});
+                            else if (e == 2)
+                                Versuche.Neu({augen[0], augen[1], o});
+                            else if (e == 3)
+                                Versuche.Neu({augen[0], augen[1], augen[2], o});
+                            else
+                                Versuche.Neu({wuerfe});
                             const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
                             WuerfelU::Anzahl(e, o) = n;
                             WuerfelU::ZeichneSaeule(graf, e, o, n);
@@ -328,6 +346,20 @@ void TfrmWuerfel::Berechnen() {
 void TfrmWuerfel::KennzahlenClick() {
     using namespace GlobalU;
     KennzahlenDlgU::Zeige(WuerfelU::KennzahlenBerechnen(WuerfelDlgU::WuerfelAuswahl, AnzahlWH));
+}
+
+QStringList TfrmWuerfel::VersuchslisteKopf() const {
+    switch (WuerfelDlgU::WuerfelAuswahl) {
+    case 1:
+        return {QStringLiteral("Augen")};
+    case 2:
+        return {QStringLiteral("1. Würfel"), QStringLiteral("2. Würfel"), QStringLiteral("Augensumme")};
+    case 3:
+        return {QStringLiteral("1. Würfel"), QStringLiteral("2. Würfel"), QStringLiteral("3. Würfel"),
+                QStringLiteral("Augensumme")};
+    default:
+        return {QStringLiteral("Würfe bis zur ersten Sechs")};
+    }
 }
 
 QList<QStringList> TfrmWuerfel::TabelleAlsText() const {

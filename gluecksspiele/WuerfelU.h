@@ -143,6 +143,7 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
     void KennzahlenClick() override;
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    QStringList VersuchslisteKopf() const override;
 };
 
 namespace WuerfelU {

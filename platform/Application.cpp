@@ -21,6 +21,7 @@
 #include "platform/CapsLock.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpViewer.h"
+#include "platform/Random.h"
 #include "platform/Surface.h"
 
 namespace ui::Application {
@@ -33,6 +34,10 @@ bool escPressed = false;
 int beepCount = 0;
 QSize screenOverride;
 std::mt19937 generator{5489u};
+// With a seed the numbers come from our own generator, the same on every machine.
+std::optional<std::uint32_t> runSeed;
+bool ownGenerator = false;
+RandomGenerator own;
 std::vector<int> randomSequence;
 std::size_t randomIndex = 0;
 std::uint32_t fixedSeed = 0;
@@ -189,6 +194,11 @@ WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
 
 void Randomize() {
+    ownGenerator = runSeed.has_value();
+    if (ownGenerator) {
+        own.Seed(*runSeed);
+        return;
+    }
     if (fixedSeed != 0) {
         generator.seed(fixedSeed);
         return;
@@ -206,9 +216,18 @@ int Random(int n) {
         ++randomIndex;
         return ((v % n) + n) % n;
     }
+    if (ownGenerator) return own.Below(n);
     std::uniform_int_distribution<int> dist(0, n - 1);
     return dist(generator);
 }
+
+void SetSeed(std::optional<std::uint32_t> s) {
+    runSeed = s;
+    // Back to chance at once: the next run must not go on with the numbers of the last seed.
+    if (!s && ownGenerator) Randomize();
+}
+
+std::optional<std::uint32_t> Seed() { return runSeed; }
 
 void SetRandomSequence(std::vector<int> values) {
     randomSequence = std::move(values);
@@ -221,6 +240,8 @@ void ClearRandomOverrides() {
     randomSequence.clear();
     randomIndex = 0;
     fixedSeed = 0;
+    runSeed.reset();
+    ownGenerator = false;
 }
 
 } // namespace ui::Application

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -73,14 +74,21 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-// The one pseudo-random generator of the program.
+// The one pseudo-random generator of the program. Without a seed it is seeded from the clock;
+// with a seed (SetSeed) Random draws from the program's own RandomGenerator, started afresh from the
+// seed by every Randomize, so that the same seed gives the same numbers everywhere.
 void Randomize();
 // A uniform integer 0 .. n − 1 (0 when n < 1).
 int Random(int n);
+// The seed the next Randomize starts from; none: the clock (and, if a seed was in use, the generator
+// is seeded from the clock at once).
+void SetSeed(std::optional<std::uint32_t> seed);
+std::optional<std::uint32_t> Seed();
 // Tests: Random(n) returns these values in turn (each taken modulo n), cycling.
 void SetRandomSequence(std::vector<int> values);
 // Tests: Randomize() seeds with this value instead of the clock; 0 gives the clock back.
 void FixRandomSeed(std::uint32_t seed);
+// Also forgets the seed.
 void ClearRandomOverrides();
 
 } // namespace Application

@@ -204,32 +204,38 @@ class FormWindow : public QWidget {
 MenuItem::MenuItem(Form& form, const QString& caption) : form_(&form), parent_(nullptr) {
     action_ = new QAction(caption, form.MenuBar());
     form.MenuBar()->addAction(action_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
-        if (menu_) return;
-        QTimer::singleShot(0, action_, [this] { Click(); });
-    });
+    ConnectTrigger();
 }
 
 MenuItem::MenuItem(Form& form, const QString& caption, MenuItem& before) : form_(&form), parent_(nullptr) {
     action_ = new QAction(caption, form.MenuBar());
     form.MenuBar()->insertAction(before.Action(), action_);
-    QObject::connect(action_, &QAction::triggered, action_, [this] {
-        if (menu_) return;
-        QTimer::singleShot(0, action_, [this] { Click(); });
-    });
+    ConnectTrigger();
 }
 
 MenuItem::MenuItem(MenuItem& parent, const QString& caption) : form_(parent.form_), parent_(&parent) {
     QMenu* m = parent.SubMenu();
     action_ = new QAction(caption, m);
     m->addAction(action_);
+    ConnectTrigger();
+}
+
+MenuItem::MenuItem(MenuItem& parent, const QString& caption, MenuItem& before)
+    : form_(parent.form_), parent_(&parent) {
+    QMenu* m = parent.SubMenu();
+    action_ = new QAction(caption, m);
+    m->insertAction(before.Action(), action_);
+    ConnectTrigger();
+}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::ConnectTrigger() {
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         if (menu_) return;
         QTimer::singleShot(0, action_, [this] { Click(); });
     });
 }
-
-MenuItem::~MenuItem() = default;
 
 QMenu* MenuItem::SubMenu() {
     if (!menu_) {

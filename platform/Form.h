@@ -30,6 +30,9 @@ class MenuItem {
     // A top-level item placed before another one (the windows add their own items before "Erklärung").
     MenuItem(Form& form, const QString& caption, MenuItem& before);
     MenuItem(MenuItem& parent, const QString& caption);
+    // An item of a sub-menu placed before another one of it (the items after it keep their places
+    // counted from the end).
+    MenuItem(MenuItem& parent, const QString& caption, MenuItem& before);
     ~MenuItem();
     MenuItem(const MenuItem&) = delete;
     MenuItem& operator=(const MenuItem&) = delete;
@@ -52,6 +55,8 @@ class MenuItem {
 
   private:
     QMenu* SubMenu();
+    // A trigger of an item without a sub-menu runs Click once the menu has closed.
+    void ConnectTrigger();
     Form* form_;
     MenuItem* parent_;
     QAction* action_;

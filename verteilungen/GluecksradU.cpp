@@ -343,6 +343,7 @@ void TfrmGluecksrad::Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreit
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t) {
                             const int h = Versuch(n, a, ui::Application::Random);
+                            Versuche.Neu({h});
                             const std::int32_t anzahl = ++TrefferAnzahl.at(static_cast<std::size_t>(h));
                             BalkenZeichnen(graf, h, anzahl);
                             ZeileZeichnen(tab, x0, y0, zeilenhoehe, spaltenbreite, h, anzahl, AnzahlWH);

@@ -120,6 +120,7 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     void KennzahlenClick() override;
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
+    QStringList VersuchslisteKopf() const override { return {QStringLiteral("Treffer")}; }
 
   private:
     void AnzeigenVerbergen(bool sichtbar);

@@ -27,6 +27,8 @@ check() {
 for p in zinkel1 zinkel2; do
   check $p --help 0 "Aufruf: $p [Optionen]" -
   check $p -h 0 "--zoom PROZENT" -
+  check $p "--startzahl 42 --version" 0 "$p (Zinkel – " -
+  check $p --help 0 "--startzahl N" -
   check $p "-style fusion --help" 0 "-platform NAME" -
   check $p --version 0 "$p (Zinkel – " -
   check $p --unsinn 2 - "$p: unbekannte Option „--unsinn“"

@@ -49,54 +49,34 @@ const ui::Surface& Neu(ui::PaintBox& p) {
 
 const QMimeData& Ablage() { return *QApplication::clipboard()->mimeData(); }
 
-// Opens the window, gives the start values through its dialog, runs `folge` as the random numbers and
-// uses the two clipboard items through the menu.
+// Opens the window, gives the start values through its dialog (speed 0), runs `folge` as the random
+// numbers and uses the two clipboard items through the menu.
 template <class TDlg, class TFrm>
 TErgebnis Laufen(TDlg*& dlgZeiger, TFrm*& frmZeiger, std::function<void(TDlg&)> einstellen,
                  std::vector<int> folge, std::function<const ui::Surface&(TFrm&)> tabelle,
                  std::function<void(TFrm&)> danach = {}) {
-    GlobalU::Programm = GlobalU::TProgramm::Gluecksspiele;
-    TDlg* altDlg = dlgZeiger;
-    TFrm* altFrm = frmZeiger;
-    TfrmKennzahlenDlg* altKz = KennzahlenDlgU::frmKennzahlenDlg;
-    auto dlg = std::make_unique<TDlg>();
-    auto kz = std::make_unique<TfrmKennzahlenDlg>();
-    auto frm = std::make_unique<TFrm>();
-    dlgZeiger = dlg.get();
-    frmZeiger = frm.get();
-    KennzahlenDlgU::frmKennzahlenDlg = kz.get();
-    frm->Show();
-
     TErgebnis e;
-    TestSupport::StartwerteDialog<TDlg>(*frm, [&](TDlg& d) {
-        einstellen(d);
-        d.ScrFaktor.SetPosition(0);
-        d.btnOk.Click();
-    });
-    e.VorDemLaufErreichbar = frm->TabelleText.Reachable();
-    ui::Application::SetRandomSequence(std::move(folge));
-    EXPECT_TRUE(frm->Simulation->Click());
-    if (danach) danach(*frm);
-    e.GleichWieBild = frm->TabelleText.Reachable() && frm->Zwischenablage.Reachable();
+    TestSupport::Oeffnen<TDlg, TFrm>(
+        GlobalU::TProgramm::Gluecksspiele, dlgZeiger, frmZeiger, einstellen, [&](TFrm& frm) {
+            e.VorDemLaufErreichbar = frm.TabelleText.Reachable();
+            ui::Application::SetRandomSequence(std::move(folge));
+            EXPECT_TRUE(frm.Simulation->Click());
+            if (danach) danach(frm);
+            e.GleichWieBild = frm.TabelleText.Reachable() && frm.Zwischenablage.Reachable();
 
-    QApplication::clipboard()->clear();
-    EXPECT_TRUE(frm->Zwischenablage.Click());
-    e.BildHatBild = Ablage().hasImage();
-    e.BildHatText = Ablage().hasText() || Ablage().hasFormat(QStringLiteral("text/csv"));
-    EXPECT_TRUE(frm->TabelleText.Click());
-    QString text = Ablage().text();
-    EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
-    text.chop(1);
-    e.Zeilen = text.split(QLatin1Char('\n'));
-    e.Csv = QString::fromUtf8(Ablage().data(QStringLiteral("text/csv")));
-    for (const ui::TextRecord& r : tabelle(*frm).Journal()) e.Gezeichnet << r.Text;
-    e.AnzahlWH = GlobalU::AnzahlWH;
-
-    frm->Hide();
-    ui::Application::ClearRandomOverrides();
-    dlgZeiger = altDlg;
-    frmZeiger = altFrm;
-    KennzahlenDlgU::frmKennzahlenDlg = altKz;
+            QApplication::clipboard()->clear();
+            EXPECT_TRUE(frm.Zwischenablage.Click());
+            e.BildHatBild = Ablage().hasImage();
+            e.BildHatText = Ablage().hasText() || Ablage().hasFormat(QStringLiteral("text/csv"));
+            EXPECT_TRUE(frm.TabelleText.Click());
+            QString text = Ablage().text();
+            EXPECT_TRUE(text.endsWith(QLatin1Char('\n')));
+            text.chop(1);
+            e.Zeilen = text.split(QLatin1Char('\n'));
+            e.Csv = QString::fromUtf8(Ablage().data(QStringLiteral("text/csv")));
+            for (const ui::TextRecord& r : tabelle(frm).Journal()) e.Gezeichnet << r.Text;
+            e.AnzahlWH = GlobalU::AnzahlWH;
+        });
     return e;
 }
 

@@ -67,6 +67,39 @@ template <class TDlg, class TFrm> void StartwerteDialog(TFrm& frm, std::function
     ASSERT_TRUE(frm.Startwerte->Click());
 }
 
+// Opens the window of `programm` with fresh dialogs and key figures dialog, gives the start values through
+// its dialog (speed 0) and hands the window to `tun`; afterwards the module pointers and the Startzahl are as
+// before.
+template <class TDlg, class TFrm>
+void Oeffnen(GlobalU::TProgramm programm, TDlg*& dlgZeiger, TFrm*& frmZeiger,
+             const std::function<void(TDlg&)>& einstellen, const std::function<void(TFrm&)>& tun) {
+    const GlobalU::TProgramm altProgramm = GlobalU::Programm;
+    GlobalU::Programm = programm;
+    TDlg* altDlg = dlgZeiger;
+    TFrm* altFrm = frmZeiger;
+    TfrmKennzahlenDlg* altKz = KennzahlenDlgU::frmKennzahlenDlg;
+    auto dlg = std::make_unique<TDlg>();
+    auto kz = std::make_unique<TfrmKennzahlenDlg>();
+    auto frm = std::make_unique<TFrm>();
+    dlgZeiger = dlg.get();
+    frmZeiger = frm.get();
+    KennzahlenDlgU::frmKennzahlenDlg = kz.get();
+    frm->Show();
+    StartwerteDialog<TDlg>(*frm, [&](TDlg& d) {
+        einstellen(d);
+        d.ScrFaktor.SetPosition(0);
+        d.btnOk.Click();
+    });
+    ui::ClearMessages();
+    tun(*frm);
+    frm->Hide();
+    ui::Application::ClearRandomOverrides();
+    dlgZeiger = altDlg;
+    frmZeiger = altFrm;
+    KennzahlenDlgU::frmKennzahlenDlg = altKz;
+    GlobalU::Programm = altProgramm;
+}
+
 // The fixture of an experiment window of the first program: each test gets a fresh dialog, key figures
 // dialog and window, set into the program's module pointers and opened; afterwards the pointers are
 // as before. DlgZeiger and FrmZeiger are the module pointers; VorDemOeffnen runs just before the
