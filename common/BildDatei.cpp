@@ -18,7 +18,9 @@ QString BildDateiname(const QString& gewaehlterPfad, BildTyp typ) {
 
 QString JpegDateiname(const QString& gewaehlterPfad) { return BildDateiname(gewaehlterPfad, BildTyp::Jpeg); }
 
-QString BildFilter() { return QStringLiteral("JPEG-Bild (*.jpg)|*.jpg|PNG-Bild (*.png)|*.png"); }
+QString BildFilter() {
+    return QStringLiteral("JPEG-Grafikdatei (*.jpg)|*.jpg|PNG-Grafikdatei (*.png)|*.png");
+}
 
 bool BildSpeichern(const QImage& bild, ui::SavePictureDialog& dialog, ui::Form* besitzer) {
     dialog.Filter = BildFilter();

@@ -24,8 +24,8 @@ inline BildTyp LetzterTyp = BildTyp::Jpeg;
 QString BildDateiname(const QString& gewaehlterPfad, BildTyp typ);
 QString JpegDateiname(const QString& gewaehlterPfad);
 
-// The save dialog's file types: "JPEG-Bild (*.jpg)" first, then "PNG-Bild (*.png)", in the dialog's
-// "description|pattern|…" form.
+// The save dialog's file types: "JPEG-Grafikdatei (*.jpg)" first, then "PNG-Grafikdatei (*.png)", in the
+// dialog's "description|pattern|…" form.
 QString BildFilter();
 
 // Saves a window's picture the way the user chooses it: shows the dialog with the picture as its

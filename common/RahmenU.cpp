@@ -524,7 +524,8 @@ void TExperimentFenster::TabelleTextClick() {
     const TabellenText::TTabelle tabelle = TabelleAlsText();
     // Nothing drawn yet: the clipboard keeps what it holds.
     if (tabelle.isEmpty()) return;
-    ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle));
+    ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle),
+                             TabellenText::Html(tabelle));
 }
 
 void TExperimentFenster::DruckenClick() {

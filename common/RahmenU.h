@@ -171,7 +171,7 @@ class TExperimentFenster : public ui::Form {
     void TimerTick();
     void ZwischenablageClick();
     void DateiClick();
-    // The table on the clipboard as tab-separated text and as CSV.
+    // The table on the clipboard as tab-separated text, as CSV and as an HTML table.
     void TabelleTextClick();
     void DruckenClick();
     void SchliessenClick();

@@ -185,9 +185,10 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
 
 void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 
-void CopyTableToClipboard(const QString& tsv, const QString& csv) {
+void CopyTableToClipboard(const QString& tsv, const QString& csv, const QString& html) {
     auto* daten = new QMimeData;
     daten->setText(tsv);
+    daten->setHtml(html);
     daten->setData(QStringLiteral("text/csv"), csv.toUtf8());
     // The clipboard owns the data from here.
     QApplication::clipboard()->setMimeData(daten);

@@ -28,7 +28,7 @@ class SavePictureDialog {
   public:
     QString FileName;
     // The file types offered, as pairs "description|pattern|description|pattern…", e.g.
-    // "JPEG-Bild (*.jpg)|*.jpg|PNG-Bild (*.png)|*.png".
+    // "JPEG-Grafikdatei (*.jpg)|*.jpg|PNG-Grafikdatei (*.png)|*.png".
     QString Filter;
     // The type the dialog opens with, counted from 1; afterwards the type the user chose.
     int FilterIndex = 1;
@@ -69,7 +69,8 @@ bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error);
 // Puts a picture on the clipboard.
 void CopyImageToClipboard(const QImage& image);
 
-// Puts a table on the clipboard as text: `tsv` as text/plain (UTF-8), `csv` as text/csv.
-void CopyTableToClipboard(const QString& tsv, const QString& csv);
+// Puts a table on the clipboard as text: `tsv` as text/plain (UTF-8), `csv` as text/csv and `html` as
+// text/html, so that each program that takes it picks the form it reads best.
+void CopyTableToClipboard(const QString& tsv, const QString& csv, const QString& html);
 
 } // namespace ui

@@ -169,7 +169,7 @@ TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsReme
         &gesehen);
     EXPECT_TRUE(BildSpeichern(bild, dialog, nullptr));
     ASSERT_TRUE(gesehen);
-    EXPECT_EQ(typen, (QStringList{"JPEG-Bild (*.jpg)", "PNG-Bild (*.png)"}));
+    EXPECT_EQ(typen, (QStringList{"JPEG-Grafikdatei (*.jpg)", "PNG-Grafikdatei (*.png)"}));
     EXPECT_EQ(vorschauGroesse, QStringLiteral("792 × 554 Pixel"));
     EXPECT_TRUE(vorschauBild);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
@@ -203,7 +203,7 @@ TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsReme
         &gesehen);
     EXPECT_FALSE(BildSpeichern(bild, anderer, nullptr));
     ASSERT_TRUE(gesehen);
-    EXPECT_EQ(gewaehlt, QStringLiteral("PNG-Bild (*.png)"));
+    EXPECT_EQ(gewaehlt, QStringLiteral("PNG-Grafikdatei (*.png)"));
     EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
     EXPECT_TRUE(Meldungen.isEmpty());
 }
