@@ -209,6 +209,23 @@ void TGaltonbrettFenster::FormDeactivate() {
     Hintergrundbild.reset();
 }
 
+void TGaltonbrettFenster::BilderVerhaeltnis(qreal verhaeltnis) {
+    if (verhaeltnis > 0) {
+        if (beiseite_ || !Hintergrundbild) return;
+        beiseite_ = TBeiseite{std::move(Hintergrundbild), KugelBild, KugelDa, KugelGezeichnet};
+        Hintergrundbild =
+            std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor(), verhaeltnis);
+        KugelBild = KugelBilder(verhaeltnis);
+        return;
+    }
+    if (!beiseite_) return;
+    Hintergrundbild = std::move(beiseite_->Hintergrundbild);
+    KugelBild = beiseite_->KugelBild;
+    KugelDa = beiseite_->KugelDa;
+    KugelGezeichnet = beiseite_->KugelGezeichnet;
+    beiseite_.reset();
+}
+
 void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {
     if (!Z.BrettCanvas) return;
     Z.BrettCanvas->SetPending(nullptr);

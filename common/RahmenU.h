@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Redraw.h"
 
 // The frame every experiment window is built on: outer form, headline, the standard menu and its
 // states, the start-values cycle, the tail of the run loop with pause and ESC, the title marquee,
@@ -177,6 +178,13 @@ class TExperimentFenster : public ui::Form {
     void SchliessenClick();
     void ErklaerungClick();
 
+    // The window drawn anew at `verhaeltnis` times the pixels (a print, a picture in print quality):
+    // the client area, or the menu and client area; what the screen shows stays as it is.
+    QImage Neuzeichnung(qreal verhaeltnis, ui::FormPart teil);
+    // The whole window at `verhaeltnis`: its own part drawn anew into the frame of `aufnahme` (the
+    // window as captured, CaptureWindow), the frame scaled up.
+    QImage GanzesFenster(const QImage& aufnahme, qreal verhaeltnis);
+
     // Whoever writes the picture: tests replace the file writer to provoke failures.
     bool FormCloseQuery() override;
 
@@ -189,6 +197,10 @@ class TExperimentFenster : public ui::Form {
     virtual QList<QStringList> TabelleAlsText() const { return {}; }
     // Whether the window has a table at all (then its Speichern menu offers "&Tabelle als Text").
     virtual bool HatTabelle() const { return false; }
+    // A window that keeps off-screen pictures at its paint boxes' ratio, for a drawing of the window at
+    // another ratio (a print, a picture in print quality): with a ratio it puts its pictures aside and
+    // makes them anew at that ratio, with 0 it takes its own back.
+    virtual void BilderVerhaeltnis(qreal verhaeltnis) { (void)verhaeltnis; }
     // The summary of the chart a screen reader reads as its description. By default the bar chart
     // of the counts in the first table: its highest bar and the top of its scale.
     virtual QString DiagrammBeschreibung() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -36,6 +38,18 @@ class SavePictureDialog {
     QString Title = QStringLiteral("Speichern unter");
     // The picture shown as preview, scaled to fit; none when it is null.
     QImage Preview;
+    // The size in pixels the preview names, when the file's picture is larger than the preview.
+    QSize PictureSize;
+    // Choices under the preview, each a group of radio buttons with a title (captions with an &
+    // accelerator). Index is the option the dialog opens with, counted from 0; afterwards the user's.
+    struct Choice {
+        QString Title;
+        QStringList Options;
+        int Index = 0;
+    };
+    QList<Choice> Choices;
+    // A choice changed: the owner sets Preview and PictureSize for it, and the preview shows them.
+    std::function<void(SavePictureDialog&)> ChoiceChanged;
 
     bool Execute(Form* owner);
     // The descriptions of Filter in Qt's form, one per type, in order.
@@ -61,10 +75,6 @@ class PrintDialog {
   private:
     std::unique_ptr<QPrinter> printer_;
 };
-
-// Prints the picture on one page, scaled to fit the page with its proportions kept.
-// Returns false with a German error text when the printer cannot print.
-bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error);
 
 // Puts a picture on the clipboard.
 void CopyImageToClipboard(const QImage& image);

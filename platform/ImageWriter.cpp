@@ -132,6 +132,20 @@ bool WritePicture(const QImage& image, const QString& path, QImage::Format forma
 
 } // namespace detail
 
+bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* errorText) {
+    QString reason;
+    if (QFileInfo(path).fileName().isEmpty())
+        reason = QStringLiteral("Es fehlt der Dateiname.");
+    else if (const int error =
+                 detail::WriteFileReplacing(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+             error != 0)
+        reason = detail::WriteErrorReason(error);
+    if (reason.isEmpty()) return true;
+    if (errorText)
+        *errorText = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
+    return false;
+}
+
 bool WritePng(const QImage& image, const QString& path, QString* errorText) {
     // Without an alpha channel the file is plain 24-bit RGB; the captured windows are opaque.
     return detail::WritePicture(

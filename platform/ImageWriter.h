@@ -14,6 +14,11 @@ namespace ui {
 // the file.
 bool WritePng(const QImage& image, const QString& path, QString* errorText);
 
+// Writes bytes made elsewhere (a printed PDF) the same way: complete under the target's name or not
+// at all, an existing file of that name intact on failure; errorText then gets the same message as for
+// a picture.
+bool WriteFileBytes(const QByteArray& bytes, const QString& path, QString* errorText);
+
 namespace detail {
 
 // What both picture writers share: the picture converted to `format`, handed to `encode` (which fills
