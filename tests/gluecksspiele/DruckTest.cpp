@@ -20,11 +20,11 @@
 #include "gluecksspiele/RouletteU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/Printing.h"
 #include "support/Dateigrenze.h"
 #include "support/EscTabelle.h"
+#include "support/Neuzeichnung.h"
 
 namespace {
 
@@ -50,17 +50,6 @@ const TDruckArt kArten[] = {
               GaltonbrettU::frmGaltonbrett>,
      [](TStartwerteDlg& d) { Als<TfrmGaltonbrettDlg>(d).grpEbenen.ClickItem(3); }},
 };
-
-// How many pixels of `b`, scaled down to the size of `a`, differ clearly from `a` (in grey, more than
-// a quarter of the range), per thousand.
-int Abweichend(const QImage& a, const QImage& b) {
-    const QImage klein = b.scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += std::abs(qGray(a.pixel(x, y)) - qGray(klein.pixel(x, y))) > 64;
-    return static_cast<int>(1000LL * n / (static_cast<long long>(a.width()) * a.height()));
-}
 
 class Druck : public ::testing::TestWithParam<TDruckArt> {
   protected:
@@ -117,36 +106,8 @@ class Druck : public ::testing::TestWithParam<TDruckArt> {
     std::unique_ptr<TOffen> offen_;
 };
 
-// The window as its paint handlers draw it, the way an uncovered window is drawn again.
-QImage Neugemalt(TExperimentFenster& f) {
-    f.Repaint();
-    for (ui::PaintBox* b : ui::PaintBoxesOf(f)) b->Repaint();
-    QApplication::processEvents();
-    return f.CaptureClient();
-}
-
-// The screen keeps what it showed, pixel for pixel, while the window is drawn anew at four times the
-// pixels, and that picture is the window's, only sharper. At the screen's own ratio the window drawn
-// anew is exactly the window repainted; and a repaint afterwards still draws the same (the window's
-// own off-screen pictures are its own again).
-TEST_P(Druck, DrawnAnewIsTheScreenSharperAndTheScreenStays) {
-    const QImage amSchirm = Frm().CaptureClient();
-    const QImage scharf = Frm().Neuzeichnung(4, ui::FormPart::Client);
-    QApplication::processEvents();
-    EXPECT_EQ(Frm().CaptureClient(), amSchirm);
-    EXPECT_EQ(Frm().Canvas().Ratio(), ui::Surface::DefaultRatio());
-    ASSERT_EQ(scharf.size(), amSchirm.size() * 4);
-    EXPECT_EQ(scharf.devicePixelRatio(), 1.0);
-    const QImage mitMenue = Frm().Neuzeichnung(4, ui::FormPart::MenuAndClient);
-    EXPECT_EQ(mitMenue.size(), Frm().Window()->size() * 4);
-
-    const QImage neu = Neugemalt(Frm());
-    EXPECT_LE(Abweichend(neu, scharf), 5) << "per thousand pixels";
-    const QImage gleich = Frm().Neuzeichnung(Frm().Canvas().Ratio(), ui::FormPart::Client);
-    ASSERT_EQ(gleich.size(), neu.size());
-    EXPECT_EQ(gleich.convertToFormat(QImage::Format_RGB32), neu.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Neugemalt(Frm()), neu);
-}
+// The window drawn anew is the window on the screen, sharper, and the screen stays as it was.
+TEST_P(Druck, DrawnAnewIsTheScreenSharperAndTheScreenStays) { TestSupport::PruefeNeuzeichnung(Frm()); }
 
 // The printed PDF holds the client area as one picture of at least 300 pixels per inch, upright and
 // across the page, as poppler's pdfimages lists it.
@@ -258,12 +219,31 @@ TEST_P(Druckqualitaet, SavedPictureOfTheChosenPartAndSize) {
     }
     // The sharp content is the content on the screen.
     const QImage scharf(Ordner.filePath("bild3.jpg"));
-    EXPECT_LE(Abweichend(Frm().CaptureClient(), scharf), 10);
+    EXPECT_LE(TestSupport::Abweichend(Frm().CaptureClient(), scharf), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, Druckqualitaet, ::testing::Values(kArten[2]),
                          [](const ::testing::TestParamInfo<TDruckArt>& i) {
                              return std::string(i.param.Name);
                          });
+
+} // namespace
+
+namespace {
+
+// The board keeps its clean background for the ball at the screen's ratio: drawing the window anew at
+// four times the pixels leaves it as it was (the drawing had a background of its own at that ratio).
+TEST_P(Druckqualitaet, TheBoardKeepsItsOwnBackground) {
+    auto& brett = dynamic_cast<TfrmGaltonbrett&>(Frm());
+    ASSERT_TRUE(brett.Hintergrundbild);
+    const ui::Surface* vorher = brett.Hintergrundbild.get();
+    const QImage grund = vorher->Image().copy();
+    const qreal ratio = vorher->Ratio();
+    const QImage scharf = Frm().Neuzeichnung(4, ui::FormPart::Client);
+    ASSERT_FALSE(scharf.isNull());
+    EXPECT_EQ(brett.Hintergrundbild.get(), vorher);
+    EXPECT_EQ(brett.Hintergrundbild->Ratio(), ratio);
+    EXPECT_EQ(brett.Hintergrundbild->Image(), grund);
+}
 
 } // namespace
