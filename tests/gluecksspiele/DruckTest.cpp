@@ -18,6 +18,8 @@
 #include "gluecksspiele/GaltonbrettU.h"
 #include "gluecksspiele/RouletteDlgU.h"
 #include "gluecksspiele/RouletteU.h"
+#include "gluecksspiele/UrneDlgU.h"
+#include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Dialogs.h"
@@ -40,6 +42,14 @@ struct TDruckArt {
 const TDruckArt kArten[] = {
     {"Wuerfel", &Erzeuge<TfrmWuerfelDlg, TfrmWuerfel, WuerfelDlgU::frmWuerfelDlg, WuerfelU::frmWuerfel>,
      [](TStartwerteDlg& d) { Als<TfrmWuerfelDlg>(d).GrpWuerfel.ClickItem(1); }},
+    // Balls as pictures in its table.
+    {"Urne", &Erzeuge<TfrmUrneDlg, TfrmUrne, UrneDlgU::frmUrneDlg, UrneU::frmUrne>,
+     [](TStartwerteDlg& d) {
+         auto& u = Als<TfrmUrneDlg>(d);
+         u.GrpZiehungen.ClickItem(1);
+         u.GrpFarben.ClickItem(0);
+         u.GrpZuruecklegen.ClickItem(0);
+     }},
     // Draws on the window itself, not on paint boxes.
     {"Roulette",
      &Erzeuge<TfrmRouletteDlg, TfrmRoulette, RouletteDlgU::frmRouletteDlg, RouletteU::frmRoulette>,
@@ -222,7 +232,7 @@ TEST_P(Druckqualitaet, SavedPictureOfTheChosenPartAndSize) {
     EXPECT_LE(TestSupport::Abweichend(Frm().CaptureClient(), scharf), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fenster, Druckqualitaet, ::testing::Values(kArten[2]),
+INSTANTIATE_TEST_SUITE_P(Fenster, Druckqualitaet, ::testing::Values(kArten[3]),
                          [](const ::testing::TestParamInfo<TDruckArt>& i) {
                              return std::string(i.param.Name);
                          });
