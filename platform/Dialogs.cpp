@@ -178,6 +178,8 @@ QPrinter* PrintDialog::Printer() {
 }
 
 bool PrintDialog::Execute(Form* owner) {
+    // A print that failed can leave the printer busy or in error, taking no new job: a fresh one then.
+    if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
     QPrintDialog dlg(p, owner ? owner->Window() : nullptr);

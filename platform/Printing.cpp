@@ -25,14 +25,16 @@ QString letzterPdfOrdner;
 constexpr qreal kZielPpi = 300;
 constexpr qreal kGroessteRatio = 6;
 
+enum class Ergebnis { Gedruckt, NichtBegonnen, NichtBeendet };
+
 // Draws the picture on the page, top left, as large as fits.
-bool Zeichnen(QPaintDevice& geraet, const QRect& seite, const QImage& bild) {
+Ergebnis Zeichnen(QPaintDevice& geraet, const QRect& seite, const QImage& bild) {
     QPainter p;
-    if (!p.begin(&geraet)) return false;
+    if (!p.begin(&geraet)) return Ergebnis::NichtBegonnen;
     const QSize ziel = bild.size().scaled(seite.size(), Qt::KeepAspectRatio);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRect(QPoint(0, 0), ziel), bild);
-    return p.end();
+    return p.end() ? Ergebnis::Gedruckt : Ergebnis::NichtBeendet;
 }
 
 } // namespace
@@ -69,17 +71,24 @@ bool PrintFormFitted(Form& form, QPrinter& printer, const std::function<void(qre
             schreiber.setResolution(dpi);
             schreiber.setTitle(printer.docName());
             schreiber.setCreator(printer.creator());
-            if (!Zeichnen(schreiber, printer.pageLayout().paintRectPixels(dpi), bild))
+            if (Zeichnen(schreiber, printer.pageLayout().paintRectPixels(dpi), bild) != Ergebnis::Gedruckt)
                 return fehler(QStringLiteral("Die PDF-Datei ließ sich nicht erzeugen."));
         }
         return WriteFileBytes(pdf, printer.outputFileName(), error);
     }
-    if (!Zeichnen(printer, printer.pageLayout().paintRectPixels(dpi), bild))
-        return fehler(printer.printerState() == QPrinter::Error || !printer.isValid()
-                          ? QStringLiteral("Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker "
-                                           "eingerichtet ist.")
-                          : QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden."));
-    return true;
+    switch (Zeichnen(printer, printer.pageLayout().paintRectPixels(dpi), bild)) {
+    case Ergebnis::Gedruckt:
+        return true;
+    case Ergebnis::NichtBegonnen:
+        return fehler(QStringLiteral(
+            "Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker eingerichtet ist."));
+    case Ergebnis::NichtBeendet:
+        break;
+    }
+    return fehler(
+        QStringLiteral("Der Druckauftrag für den Drucker „%1“ konnte nicht abgeschlossen werden. Bitte "
+                       "prüfen Sie den Drucker.")
+            .arg(printer.printerName()));
 }
 
 namespace detail {

@@ -151,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Fenster, Druck, ::testing::ValuesIn(kArten),
 using DruckFehler = Druck;
 
 // A PDF that cannot be written completely (the file size limit stands in for a full disk): the old
-// file stays as it was, nothing is left beside it, and "Fehler" says why in German.
+// file stays as it was, nothing is left beside it, and "Fehler" says why in German; likewise a folder
+// that is not there and a printer that cannot print.
 TEST_P(DruckFehler, AFailedPdfKeepsTheOldFile) {
     const QString pdf = Ordner.filePath("blatt.pdf");
     {
@@ -175,6 +176,23 @@ TEST_P(DruckFehler, AFailedPdfKeepsTheOldFile) {
     EXPECT_EQ(ui::RecordedMessages(),
               QStringList{"Die Datei „" + Ordner.filePath("fehlt/blatt.pdf") +
                           "“ konnte nicht geschrieben werden: Der Ordner existiert nicht."});
+    // A printer that cannot print (none of that name is set up).
+    ui::ClearMessages();
+    ui::PrintDialog::SetHook([](QPrinter& p) {
+        p.setOutputFileName(QString());
+        p.setOutputFormat(QPrinter::NativeFormat);
+        p.setPrinterName(QStringLiteral("Kein Drucker dieses Namens"));
+        return true;
+    });
+    ASSERT_TRUE(Frm().Drucken.Click());
+    ASSERT_EQ(ui::RecordedMessages().size(), 1);
+    // Whether the job fails at its start or its end is the print system's; either is said.
+    EXPECT_TRUE(ui::RecordedMessages().at(0) ==
+                    "Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker eingerichtet ist." ||
+                ui::RecordedMessages().at(0) ==
+                    "Der Druckauftrag für den Drucker „Kein Drucker dieses Namens“ "
+                    "konnte nicht abgeschlossen werden. Bitte prüfen Sie den Drucker.")
+        << ui::RecordedMessages().at(0).toStdString();
     // The window stays usable: the next print succeeds.
     ui::ClearMessages();
     ASSERT_TRUE(DruckeNach(pdf));
