@@ -191,6 +191,7 @@ bool PrintDialog::Execute(Form* owner) {
 }
 
 bool PrintDialog::ExecuteFor(QWidget* window) {
+    if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
     QPrintDialog dlg(p, window);
