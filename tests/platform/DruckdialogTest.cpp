@@ -3,6 +3,7 @@
 // every window. And the ratio a print is drawn at reaches 300 pixels per inch on the usual pages.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -40,9 +41,17 @@ class Druckdialog : public ::testing::Test {
     QString Vorschlag(ui::Form& form, ui::PrintDialog& dialog, const QString& neu = QString(),
                       bool drucken = true) {
         QString gelesen = QStringLiteral("(no dialog)");
-        QTimer::singleShot(50, [&] {
+        // Polls until the dialog shows (at most 10 s), then answers it at once.
+        QTimer warten;
+        QElapsedTimer seit;
+        seit.start();
+        QObject::connect(&warten, &QTimer::timeout, [&] {
             auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-            if (!dlg) return;
+            if (!dlg) {
+                if (seit.elapsed() > 10000) warten.stop();
+                return;
+            }
+            warten.stop();
             auto* feld = dlg->findChild<QLineEdit*>(QStringLiteral("filename"));
             gelesen = feld ? feld->text() : QStringLiteral("(no field)");
             if (feld && !neu.isEmpty()) feld->setText(neu);
@@ -51,6 +60,7 @@ class Druckdialog : public ::testing::Test {
             else
                 dlg->reject();
         });
+        warten.start(20);
         EXPECT_EQ(dialog.Execute(&form), drucken);
         return gelesen;
     }
