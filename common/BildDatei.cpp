@@ -31,19 +31,63 @@ BildTyp TypNr(int filterIndex) {
 }
 } // namespace
 
-QString BildFilter() { return QStringLiteral("JPEG-Bild (*.jpg)|*.jpg|PNG-Bild (*.png)|*.png"); }
+QString BildFilter() {
+    return QStringLiteral("JPEG-Grafikdatei (*.jpg)|*.jpg|PNG-Grafikdatei (*.png)|*.png");
+}
+
+namespace {
+
+const QString kAusschnitt = QStringLiteral("Bild");
+const QString kGroesse = QStringLiteral("Größe");
+
+bool MitAusschnitt(const TBildQuelle& q) { return !q.Inhalt.isNull(); }
+bool MitDruckqualitaet(const TBildQuelle& q) { return static_cast<bool>(q.Druckqualitaet); }
+
+// The choices as the dialog holds them: the part first (if offered), then the size (if offered).
+BildAusschnitt Ausschnitt(const TBildQuelle& q, const ui::SavePictureDialog& d) {
+    return MitAusschnitt(q) && d.Choices.value(0).Index == 1 ? BildAusschnitt::Inhalt
+                                                             : BildAusschnitt::Fenster;
+}
+bool Druckqualitaet(const TBildQuelle& q, const ui::SavePictureDialog& d) {
+    return MitDruckqualitaet(q) && d.Choices.value(MitAusschnitt(q) ? 1 : 0).Index == 1;
+}
+
+void VorschauSetzen(const TBildQuelle& q, ui::SavePictureDialog& d) {
+    d.Preview = Ausschnitt(q, d) == BildAusschnitt::Inhalt ? q.Inhalt : q.Fenster;
+    d.PictureSize = Druckqualitaet(q, d) ? d.Preview.size() * Druckfaktor : QSize();
+}
+
+} // namespace
 
 bool BildSpeichern(const QImage& bild, ui::SavePictureDialog& dialog, ui::Form* besitzer) {
+    return BildSpeichern(TBildQuelle{bild, {}, {}}, dialog, besitzer);
+}
+
+bool BildSpeichern(const TBildQuelle& quelle, ui::SavePictureDialog& dialog, ui::Form* besitzer) {
     dialog.Filter = BildFilter();
     dialog.FilterIndex = static_cast<int>(BildDatei::LetzterTyp);
-    dialog.Preview = bild;
+    dialog.Choices.clear();
+    if (MitAusschnitt(quelle))
+        dialog.Choices << ui::SavePictureDialog::Choice{
+            kAusschnitt,
+            {QStringLiteral("&ganzes Fenster"), QStringLiteral("nur &Inhalt (ohne Titelleiste und Menü)")},
+            BildDatei::LetzterAusschnitt == BildAusschnitt::Inhalt ? 1 : 0};
+    if (MitDruckqualitaet(quelle))
+        dialog.Choices << ui::SavePictureDialog::Choice{
+            kGroesse,
+            {QStringLiteral("wie auf dem &Bildschirm"),
+             QStringLiteral("&Druckqualität (%1-fach, für Arbeitsblätter)").arg(Druckfaktor)},
+            BildDatei::LetzteDruckqualitaet ? 1 : 0};
+    dialog.ChoiceChanged = [&quelle](ui::SavePictureDialog& d) { VorschauSetzen(quelle, d); };
+    VorschauSetzen(quelle, dialog);
     dialog.FinalName = [](const QString& gewaehlt, int typ) {
         return ui::SavePictureDialog::Target{BildDateiname(gewaehlt, TypNr(typ)),
                                              BildDateinameProblem(gewaehlt)};
     };
     const bool gewaehlt = dialog.Execute(besitzer);
-    // The dialog keeps its name for next time, not the picture.
+    // The dialog keeps its name for next time, not the pictures.
     dialog.Preview = QImage();
+    dialog.ChoiceChanged = nullptr;
     if (!gewaehlt) return false;
 
     const BildTyp typ = TypNr(dialog.FilterIndex);
@@ -53,12 +97,24 @@ bool BildSpeichern(const QImage& bild, ui::SavePictureDialog& dialog, ui::Form* 
         ui::ShowError(problem);
         return false;
     }
+    const BildAusschnitt ausschnitt = Ausschnitt(quelle, dialog);
+    const bool druck = Druckqualitaet(quelle, dialog);
+    if (MitAusschnitt(quelle)) BildDatei::LetzterAusschnitt = ausschnitt;
+    if (MitDruckqualitaet(quelle)) BildDatei::LetzteDruckqualitaet = druck;
     const QString ziel = BildDateiname(dialog.FileName, typ);
     QString fehler;
     bool ok = false;
     {
         ui::Application::WaitCursor sanduhr;
-        ok = typ == BildTyp::Png ? ui::WritePng(bild, ziel, &fehler) : ui::WriteJpeg(bild, ziel, &fehler);
+        const QImage bild = druck ? quelle.Druckqualitaet(ausschnitt, Druckfaktor)
+                            : ausschnitt == BildAusschnitt::Inhalt ? quelle.Inhalt
+                                                                   : quelle.Fenster;
+        if (bild.isNull())
+            fehler = QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Für das Bild reicht der "
+                                    "Speicher nicht.")
+                         .arg(ziel);
+        else
+            ok = typ == BildTyp::Png ? ui::WritePng(bild, ziel, &fehler) : ui::WriteJpeg(bild, ziel, &fehler);
     }
     if (!ok) ui::ShowError(fehler);
     return ok;

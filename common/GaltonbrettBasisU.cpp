@@ -352,9 +352,27 @@ void TGaltonbrettFenster::PfadeZeichnen() {
         ZeichneStifte(s, BrettX, BrettY, n, w.Koeffizienten);
         // The probability as a formula, with its powers raised.
         if (GlobalU::IstVerteilungen())
-            zeilen.back() = QStringLiteral("=") + PfadeU::WktFormel(n, pfadFach_, Zahlen::Rnd(w.Ablenkung * 100.0L));
+            zeilen.back() =
+                QStringLiteral("=") + PfadeU::WktFormel(n, pfadFach_, Zahlen::Rnd(w.Ablenkung * 100.0L));
     }
     PfadeU::ZeichneText(s, zeilen);
+}
+
+void TGaltonbrettFenster::BilderVerhaeltnis(qreal verhaeltnis) {
+    if (verhaeltnis > 0) {
+        if (beiseite_ || !Hintergrundbild) return;
+        beiseite_ = TBeiseite{std::move(Hintergrundbild), KugelBild, KugelDa, KugelGezeichnet};
+        Hintergrundbild =
+            std::make_unique<ui::Surface>(BrettBreite, BrettHoehe, PntTab.BoxColor(), verhaeltnis);
+        KugelBild = KugelBilder(verhaeltnis);
+        return;
+    }
+    if (!beiseite_) return;
+    Hintergrundbild = std::move(beiseite_->Hintergrundbild);
+    KugelBild = beiseite_->KugelBild;
+    KugelDa = beiseite_->KugelDa;
+    KugelGezeichnet = beiseite_->KugelGezeichnet;
+    beiseite_.reset();
 }
 
 void TGaltonbrettFenster::BrettZeichnen(int X, int Y) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -200,6 +201,9 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     // is counted.
     void BrettLauf(const std::function<TKugelweg(int n)>& kugel);
 
+    // For a drawing at another ratio: the clean board and the ball at that ratio, and back.
+    void BilderVerhaeltnis(qreal verhaeltnis) override;
+
   private:
     TBrettZustand Z;
     // Where the ball stands on the board (its tile's corner), if it is drawn there.
@@ -208,6 +212,14 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     // One frame of the fall: drawn now, or at speed 0 only when it reaches the screen.
     void KugelSchritt();
     void KugelLoeschen();
+    // The window's own pictures and ball while it is drawn at another ratio.
+    struct TBeiseite {
+        std::unique_ptr<ui::Surface> Hintergrundbild;
+        TKugelBilder KugelBild;
+        bool KugelDa = false;
+        QPoint KugelGezeichnet;
+    };
+    std::optional<TBeiseite> beiseite_;
     void Stoppen_Click();
 
     int pfadFach_ = 0;

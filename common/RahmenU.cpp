@@ -11,6 +11,7 @@
 #include "platform/Application.h"
 #include "platform/FileWriter.h"
 #include "platform/ImageWriter.h"
+#include "platform/Printing.h"
 
 namespace RahmenU {
 
@@ -549,8 +550,22 @@ void TExperimentFenster::TimerTick() {
 void TExperimentFenster::ZwischenablageClick() { ui::CopyImageToClipboard(CaptureWindow()); }
 
 void TExperimentFenster::DateiClick() {
-    // The picture is taken before the dialog opens, so it never shows the dialog.
-    BildSpeichern(CaptureWindow(), SavePictureDialog, this);
+    // The pictures are taken before the dialog opens, so they never show the dialog; one in print
+    // quality is drawn anew after it has closed, the frame from the picture taken before.
+    TBildQuelle quelle{CaptureWindow(), CaptureClient(), {}};
+    quelle.Druckqualitaet = [this, &quelle](BildAusschnitt teil, int faktor) {
+        return teil == BildAusschnitt::Inhalt ? Neuzeichnung(faktor, ui::FormPart::Client)
+                                              : GanzesFenster(quelle.Fenster, faktor);
+    };
+    BildSpeichern(quelle, SavePictureDialog, this);
+}
+
+QImage TExperimentFenster::Neuzeichnung(qreal verhaeltnis, ui::FormPart teil) {
+    return ui::RedrawForm(*this, verhaeltnis, teil, [this](qreal v) { BilderVerhaeltnis(v); });
+}
+
+QImage TExperimentFenster::GanzesFenster(const QImage& aufnahme, qreal verhaeltnis) {
+    return ui::RedrawWindow(*this, aufnahme, verhaeltnis, [this](qreal v) { BilderVerhaeltnis(v); });
 }
 
 QList<QStringList> TExperimentFenster::TabelleMitStartzahl() const {
@@ -567,7 +582,8 @@ void TExperimentFenster::TabelleTextClick() {
     const TabellenText::TTabelle tabelle = TabelleMitStartzahl();
     // Nothing drawn yet: the clipboard keeps what it holds.
     if (tabelle.isEmpty()) return;
-    ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle));
+    ui::CopyTableToClipboard(TabellenText::Tsv(tabelle), TabellenText::Csv(tabelle),
+                             TabellenText::Html(tabelle));
 }
 
 QStringList TExperimentFenster::VersuchslisteZeile(std::span<const std::int32_t> werte) const {
@@ -616,7 +632,9 @@ void TExperimentFenster::DruckenClick() {
     bool ok = false;
     {
         ui::Application::WaitCursor sanduhr;
-        ok = ui::PrintImageFitted(CaptureClient(), *PrintDialog.Printer(), &fehler);
+        // Drawn anew at the printer's resolution, not the screen's picture enlarged.
+        ok = ui::PrintFormFitted(
+            *this, *PrintDialog.Printer(), [this](qreal v) { BilderVerhaeltnis(v); }, &fehler);
     }
     if (!ok) ui::ShowError(fehler);
 }

@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
+#include "platform/Redraw.h"
 
 // The frame every experiment window is built on: outer form, headline, the standard menu and its
 // states, the start-values cycle, the tail of the run loop with pause and ESC, the title marquee,
@@ -189,8 +190,8 @@ class TExperimentFenster : public ui::Form {
     void TimerTick();
     void ZwischenablageClick();
     void DateiClick();
-    // The table on the clipboard as tab-separated text and as CSV; with a Startzahl, a last row says
-    // which.
+    // The table on the clipboard as tab-separated text, as CSV and as an HTML table; with a Startzahl,
+    // a last row says which.
     void TabelleTextClick();
     // The trials of the last run as a CSV file, through the save dialog.
     void VersuchslisteClick();
@@ -203,6 +204,13 @@ class TExperimentFenster : public ui::Form {
     void DruckenClick();
     void SchliessenClick();
     void ErklaerungClick();
+
+    // The window drawn anew at `verhaeltnis` times the pixels (a print, a picture in print quality):
+    // the client area, or the menu and client area; what the screen shows stays as it is.
+    QImage Neuzeichnung(qreal verhaeltnis, ui::FormPart teil);
+    // The whole window at `verhaeltnis`: its own part drawn anew into the frame of `aufnahme` (the
+    // window as captured, CaptureWindow), the frame scaled up.
+    QImage GanzesFenster(const QImage& aufnahme, qreal verhaeltnis);
 
     // Whoever writes the picture: tests replace the file writer to provoke failures.
     bool FormCloseQuery() override;
@@ -220,6 +228,11 @@ class TExperimentFenster : public ui::Form {
     // it recorded (by default the numbers themselves).
     virtual QStringList VersuchslisteKopf() const { return {}; }
     virtual QStringList VersuchslisteZeile(std::span<const std::int32_t> werte) const;
+
+    // A window that keeps off-screen pictures at its paint boxes' ratio, for a drawing of the window at
+    // another ratio (a print, a picture in print quality): with a ratio it puts its pictures aside and
+    // makes them anew at that ratio, with 0 it takes its own back.
+    virtual void BilderVerhaeltnis(qreal verhaeltnis) { (void)verhaeltnis; }
     // The summary of the chart a screen reader reads as its description. By default the bar chart
     // of the counts in the first table: its highest bar and the top of its scale.
     virtual QString DiagrammBeschreibung() const;

@@ -91,6 +91,65 @@ TTabelle Ereignis(const QString& n, const QString& p, const QString& ergebnis) {
             {n, p, ereignis, wkt}};
 }
 
+std::optional<TZahl> Zahl(const QString& zelle) {
+    QString text = zelle;
+    const bool prozent = text.endsWith(QLatin1Char('%'));
+    if (prozent) text.chop(1);
+    const bool minus = text.startsWith(QLatin1Char('-'));
+    if (minus) text.remove(0, 1);
+    const qsizetype komma = text.indexOf(QLatin1Char(','));
+    const QString ganz = komma < 0 ? text : text.left(komma);
+    const QString bruch = komma < 0 ? QString() : text.mid(komma + 1);
+    const auto ziffern = [](const QString& t) {
+        for (QChar c : t)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        return true;
+    };
+    if (ganz.isEmpty() || !ziffern(ganz) || (komma >= 0 && (bruch.isEmpty() || !ziffern(bruch))))
+        return std::nullopt;
+    // Read from the digits as written, so that 24,61% is exactly 0.2461 and not the nearest binary.
+    bool ok = false;
+    long double wert =
+        (ganz + QLatin1Char('.') + (bruch.isEmpty() ? QStringLiteral("0") : bruch)).toDouble(&ok);
+    if (!ok) return std::nullopt;
+    if (prozent) wert /= 100;
+    if (minus) wert = -wert;
+    const QString stellen = bruch.isEmpty() ? QString() : QString(bruch.size(), QLatin1Char('0'));
+    const QString ende = prozent ? QStringLiteral("%") : QString();
+    return TZahl{wert, (stellen.isEmpty() ? QStringLiteral("0") : QStringLiteral("0.") + stellen) + ende};
+}
+
+QString Html(const TTabelle& tabelle) {
+    // sdnum names the language of its format code: 1033, English (USA), the codes of TZahl.
+    QString html = QStringLiteral(
+        "<html xmlns:x=\"urn:schemas-microsoft-com:office:excel\"><head><meta charset=\"utf-8\"></head>"
+        "<body><table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n");
+    bool kopf = true;
+    for (const QStringList& zeile : tabelle) {
+        if (zeile.isEmpty()) {
+            html += QStringLiteral("<tr></tr>\n");
+            kopf = true;
+            continue;
+        }
+        const QString tag = kopf ? QStringLiteral("th") : QStringLiteral("td");
+        html += QStringLiteral("<tr>");
+        for (const QString& zelle : zeile) {
+            html += QLatin1Char('<') + tag;
+            if (const std::optional<TZahl> z = Zahl(zelle)) {
+                const QString wert = QString::number(static_cast<double>(z->Wert), 'g', 15);
+                html += QStringLiteral(" sdval=\"%1\" sdnum=\"1033;1033;%2\" x:num=\"%1\" "
+                                       "style=\"mso-number-format:'%2'\"")
+                            .arg(wert, z->Format);
+            }
+            html += QLatin1Char('>') + zelle.toHtmlEscaped() + QStringLiteral("</") + tag + QLatin1Char('>');
+        }
+        html += QStringLiteral("</tr>\n");
+        kopf = false;
+    }
+    html += QStringLiteral("</table></body></html>\n");
+    return html;
+}
+
 TTabelle Abschnitt(const TTabelle& tabelle, int k) {
     TTabelle teil;
     int nummer = 0;

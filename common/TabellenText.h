@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 // A window's table as text for a spreadsheet: rows of cells, the first row the header. The cells are
 // the texts the window draws, decimal commas and percent signs included.
@@ -19,6 +20,23 @@ QString Tsv(const TTabelle& tabelle);
 // semicolon, a quote, a line break or leading or trailing spaces is put in double quotes, its quotes
 // doubled.
 QString Csv(const TTabelle& tabelle);
+
+// One HTML <table> for word processors and spreadsheets: the first row and the first row after each
+// empty row are header cells, every cell keeps the text the window draws. A cell that is a number
+// ("24", "0,50", "24,61%") also carries its value and number format in the attributes spreadsheets
+// read (sdval/sdnum, x:num with mso-number-format), so it arrives as a number whatever the
+// spreadsheet's locale: "24,61%" as 0.2461 shown with two decimals and a percent sign.
+QString Html(const TTabelle& tabelle);
+
+// The value and the number format of a cell that is a number as the windows write it (digits, at
+// most one decimal comma, an optional leading minus and trailing percent sign); none for any other
+// text. The format is written in the spreadsheets' neutral (English) codes, "0.00%"; each spreadsheet
+// shows it in its own locale.
+struct TZahl {
+    long double Wert;
+    QString Format;
+};
+std::optional<TZahl> Zahl(const QString& zelle);
 
 // Part k (0 first) of a table whose parts are separated by empty rows, as a window with two tables
 // gives them; empty when there is no such part.

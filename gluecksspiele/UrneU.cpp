@@ -381,17 +381,36 @@ void TfrmUrne::FormActivate() {
     ZusatzAktiv = false;
     Zusatzberechnung.SetEnabled(false);
     Gruppen(false);
-    kugelBilder_ = std::make_unique<TKugelBilder>();
-    const std::array<QString, 3> namen{QStringLiteral("rot"), QStringLiteral("blau"),
-                                       QStringLiteral("schwarz")};
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        kugelBilder_->Gross[i] =
-            ui::RenderSvg(QStringLiteral(":/art/kugel_") + namen[i] + QStringLiteral("16.svg"), 16, 16);
-        kugelBilder_->Klein[i] =
-            ui::RenderSvg(QStringLiteral(":/art/kugel_") + namen[i] + QStringLiteral("10.svg"), 10, 10);
-    }
+    kugelBilder_ = KugelBilderMachen(1);
     PntTab1.Repaint();
     PntTab2.Repaint();
+}
+
+std::unique_ptr<TfrmUrne::TKugelBilder> TfrmUrne::KugelBilderMachen(qreal verhaeltnis) {
+    auto bilder = std::make_unique<TKugelBilder>();
+    const std::array<QString, 3> namen{QStringLiteral("rot"), QStringLiteral("blau"),
+                                       QStringLiteral("schwarz")};
+    const auto bild = [verhaeltnis](const QString& datei, int groesse) {
+        const int pixel = ui::Surface::DeviceEdge(groesse, verhaeltnis);
+        QImage b = ui::RenderSvg(datei, pixel, pixel);
+        b.setDevicePixelRatio(static_cast<qreal>(pixel) / groesse);
+        return b;
+    };
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        bilder->Gross[i] = bild(QStringLiteral(":/art/kugel_") + namen[i] + QStringLiteral("16.svg"), 16);
+        bilder->Klein[i] = bild(QStringLiteral(":/art/kugel_") + namen[i] + QStringLiteral("10.svg"), 10);
+    }
+    return bilder;
+}
+
+void TfrmUrne::BilderVerhaeltnis(qreal verhaeltnis) {
+    if (verhaeltnis > 0) {
+        if (beiseite_ || !kugelBilder_) return;
+        beiseite_ = std::move(kugelBilder_);
+        kugelBilder_ = KugelBilderMachen(verhaeltnis);
+    } else if (beiseite_) {
+        kugelBilder_ = std::move(beiseite_);
+    }
 }
 
 void TfrmUrne::FormDeactivate() {

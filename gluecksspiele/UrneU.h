@@ -128,6 +128,11 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
         std::array<QImage, 3> Klein; // 10 × 10
     };
     std::unique_ptr<TKugelBilder> kugelBilder_;
+    // At `verhaeltnis` device pixels per logical one, so that they stay round at any ratio.
+    static std::unique_ptr<TKugelBilder> KugelBilderMachen(qreal verhaeltnis);
+    // For a drawing at another ratio: the balls at that ratio, and back.
+    void BilderVerhaeltnis(qreal verhaeltnis) override;
+    std::unique_ptr<TKugelBilder> beiseite_;
     void Gruppen(bool sichtbar);
 };
 

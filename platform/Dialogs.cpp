@@ -6,21 +6,23 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/FileWriter.h"
 #include "platform/Form.h"
+#include "platform/Printing.h"
 
 namespace ui {
 
@@ -54,8 +56,20 @@ namespace {
 constexpr int PreviewWidth = 220;
 constexpr int PreviewHeight = 180;
 
-// The preview beside the file list: the picture scaled to fit, and its size in pixels.
-QWidget* PreviewPane(const QImage& picture, QWidget* parent) {
+QString SizeText(const SavePictureDialog& d) {
+    const QSize size = d.PictureSize.isValid() ? d.PictureSize : d.Preview.size();
+    return QStringLiteral("%1 × %2 Pixel").arg(size.width()).arg(size.height());
+}
+
+QPixmap PreviewPixmap(const QImage& picture) {
+    // Smooth scaling: the preview only has to be recognisable, the file keeps every pixel.
+    return QPixmap::fromImage(
+        picture.scaled(PreviewWidth - 4, PreviewHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// The preview beside the file list: the picture scaled to fit, its size in pixels, and the choices
+// under it; a change of choice shows the picture the owner gives for it.
+QWidget* PreviewPane(SavePictureDialog& d, QWidget* parent) {
     auto* pane = new QWidget(parent);
     pane->setObjectName(QStringLiteral("PicturePreview"));
     auto* layout = new QVBoxLayout(pane);
@@ -66,14 +80,31 @@ QWidget* PreviewPane(const QImage& picture, QWidget* parent) {
     image->setFixedSize(PreviewWidth, PreviewHeight);
     image->setAlignment(Qt::AlignCenter);
     image->setFrameShape(QFrame::StyledPanel);
-    // Smooth scaling: the preview only has to be recognisable, the file keeps every pixel.
-    image->setPixmap(QPixmap::fromImage(
-        picture.scaled(PreviewWidth - 4, PreviewHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    auto* size = new QLabel(QStringLiteral("%1 × %2 Pixel").arg(picture.width()).arg(picture.height()), pane);
+    image->setPixmap(PreviewPixmap(d.Preview));
+    auto* size = new QLabel(SizeText(d), pane);
     size->setObjectName(QStringLiteral("PicturePreviewSize"));
     layout->addWidget(heading);
     layout->addWidget(image);
     layout->addWidget(size);
+    for (qsizetype c = 0; c < d.Choices.size(); ++c) {
+        auto* group = new QGroupBox(d.Choices[c].Title, pane);
+        group->setObjectName(QStringLiteral("PictureChoice%1").arg(c + 1));
+        auto* rows = new QVBoxLayout(group);
+        for (qsizetype o = 0; o < d.Choices[c].Options.size(); ++o) {
+            auto* option = new QRadioButton(d.Choices[c].Options[o], group);
+            option->setObjectName(QStringLiteral("PictureChoice%1Option%2").arg(c + 1).arg(o + 1));
+            option->setChecked(o == d.Choices[c].Index);
+            rows->addWidget(option);
+            QObject::connect(option, &QRadioButton::toggled, pane, [&d, c, o, image, size](bool on) {
+                if (!on) return;
+                d.Choices[c].Index = static_cast<int>(o);
+                if (d.ChoiceChanged) d.ChoiceChanged(d);
+                image->setPixmap(PreviewPixmap(d.Preview));
+                size->setText(SizeText(d));
+            });
+        }
+        layout->addWidget(group);
+    }
     layout->addStretch(1);
     return pane;
 }
@@ -242,10 +273,10 @@ bool SavePictureDialog::Execute(Form* owner) {
     if (!Preview.isNull()) {
         // The widget dialog lays itself out in a grid; the preview takes a column of its own.
         if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout()))
-            grid->addWidget(PreviewPane(Preview, &dlg), 0, grid->columnCount(), grid->rowCount(), 1);
+            grid->addWidget(PreviewPane(*this, &dlg), 0, grid->columnCount(), grid->rowCount(), 1);
     }
     dlg.WatchName();
-    QSize size(Preview.isNull() ? 760 : 980, 480);
+    QSize size(Preview.isNull() ? 760 : 980, Choices.isEmpty() ? 480 : 560);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() - QSize(40, 60));
     dlg.resize(size);
@@ -271,14 +302,20 @@ QPrinter* PrintDialog::Printer() {
 }
 
 bool PrintDialog::Execute(Form* owner) {
+    // A print that failed can leave the printer busy or in error, taking no new job: a fresh one then.
+    if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
     QPrintDialog dlg(p, owner ? owner->Window() : nullptr);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
-    return dlg.exec() == QDialog::Accepted;
+    if (owner) detail::ProposePdfFile(dlg, *p, owner->Caption());
+    if (dlg.exec() != QDialog::Accepted) return false;
+    detail::NotePdfFolder(*p);
+    return true;
 }
 
 bool PrintDialog::ExecuteFor(QWidget* window) {
+    if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
     QPrintDialog dlg(p, window);
@@ -289,29 +326,12 @@ bool PrintDialog::ExecuteFor(QWidget* window) {
 
 void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) { printHook = std::move(hook); }
 
-bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error) {
-    QPainter p;
-    if (!p.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral(
-                "Der Drucker kann nicht drucken. Bitte prüfen Sie, ob ein Drucker eingerichtet ist.");
-        return false;
-    }
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QSize target = image.size().scaled(page.size(), Qt::KeepAspectRatio);
-    p.drawImage(QRect(QPoint(0, 0), target), image);
-    if (!p.end()) {
-        if (error) *error = QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.");
-        return false;
-    }
-    return true;
-}
-
 void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 
-void CopyTableToClipboard(const QString& tsv, const QString& csv) {
+void CopyTableToClipboard(const QString& tsv, const QString& csv, const QString& html) {
     auto* daten = new QMimeData;
     daten->setText(tsv);
+    daten->setHtml(html);
     daten->setData(QStringLiteral("text/csv"), csv.toUtf8());
     // The clipboard owns the data from here.
     QApplication::clipboard()->setMimeData(daten);

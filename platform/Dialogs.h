@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -28,7 +30,7 @@ class SavePictureDialog {
   public:
     QString FileName;
     // The file types offered, as pairs "description|pattern|description|pattern…", e.g.
-    // "JPEG-Bild (*.jpg)|*.jpg|PNG-Bild (*.png)|*.png".
+    // "JPEG-Grafikdatei (*.jpg)|*.jpg|PNG-Grafikdatei (*.png)|*.png".
     QString Filter;
     // The type the dialog opens with, counted from 1; afterwards the type the user chose.
     int FilterIndex = 1;
@@ -36,6 +38,18 @@ class SavePictureDialog {
     QString Title = QStringLiteral("Speichern unter");
     // The picture shown as preview, scaled to fit; none when it is null.
     QImage Preview;
+    // The size in pixels the preview names, when the file's picture is larger than the preview.
+    QSize PictureSize;
+    // Choices under the preview, each a group of radio buttons with a title (captions with an &
+    // accelerator). Index is the option the dialog opens with, counted from 0; afterwards the user's.
+    struct Choice {
+        QString Title;
+        QStringList Options;
+        int Index = 0;
+    };
+    QList<Choice> Choices;
+    // A choice changed: the owner sets Preview and PictureSize for it, and the preview shows them.
+    std::function<void(SavePictureDialog&)> ChoiceChanged;
 
     // The name the file really gets for the path typed and the type chosen (counted from 1), or why
     // there is none (a German sentence). Without it the typed path is the file's name.
@@ -76,14 +90,11 @@ class PrintDialog {
     std::unique_ptr<QPrinter> printer_;
 };
 
-// Prints the picture on one page, scaled to fit the page with its proportions kept.
-// Returns false with a German error text when the printer cannot print.
-bool PrintImageFitted(const QImage& image, QPrinter& printer, QString* error);
-
 // Puts a picture on the clipboard.
 void CopyImageToClipboard(const QImage& image);
 
-// Puts a table on the clipboard as text: `tsv` as text/plain (UTF-8), `csv` as text/csv.
-void CopyTableToClipboard(const QString& tsv, const QString& csv);
+// Puts a table on the clipboard as text: `tsv` as text/plain (UTF-8), `csv` as text/csv and `html` as
+// text/html, so that each program that takes it picks the form it reads best.
+void CopyTableToClipboard(const QString& tsv, const QString& csv, const QString& html);
 
 } // namespace ui

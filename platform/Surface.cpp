@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <climits>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -182,6 +182,13 @@ void Surface::SetSize(int width, int height, TColor fill) {
     }
     image_ = std::move(next);
     DrawnAll();
+}
+
+void Surface::SetRatio(qreal ratio, TColor fill) {
+    d_ = std::max<qreal>(1, ratio);
+    di_ = d_ == std::floor(d_) ? static_cast<int>(d_) : 0;
+    image_ = QImage();
+    SetSize(w_, h_, fill);
 }
 
 QImage& Surface::MutableImage() {
@@ -481,7 +488,8 @@ void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
         if (top != INT_MIN || bottom != INT_MAX) {
             // In device pixels on our own edges: the painter keeps a clip in device coordinates.
             const int t = top == INT_MIN ? 0 : std::clamp(Device(top), 0, image_.height());
-            const int b = bottom == INT_MAX ? image_.height() : std::clamp(Device(bottom), t, image_.height());
+            const int b =
+                bottom == INT_MAX ? image_.height() : std::clamp(Device(bottom), t, image_.height());
             p.scale(1 / d_, 1 / d_);
             p.setClipRect(QRect(0, t, image_.width(), b - t));
             p.resetTransform();

@@ -87,6 +87,9 @@ class Surface {
     Surface& operator=(const Surface&) = delete;
 
     void SetSize(int width, int height, TColor fill = clWhite);
+    // Another pixel ratio (below 1 counts as 1): the picture is made anew at it, filled with `fill`, at
+    // the same logical size. For drawing a window once more at a printer's resolution.
+    void SetRatio(qreal ratio, TColor fill = clWhite);
     int Width() const { return w_; }
     int Height() const { return h_; }
     qreal Ratio() const { return d_; }

@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
   lintian appstream man-db
+  # the clients whose reading of our output the tests check: Calc for pasted tables, poppler for prints
+  libreoffice-calc-nogui poppler-utils
   # the accessibility bus and a reader for it (tests/e2e/test_atspi.sh), with the system's Python
   at-spi2-core dbus-daemon dbus-bin python3 python3-pyatspi gir1.2-atspi-2.0
 )

@@ -329,6 +329,20 @@ void TfrmNormal::FormDeactivate() {
     Flaechenbild.reset();
 }
 
+void TfrmNormal::BilderVerhaeltnis(qreal verhaeltnis) {
+    if (verhaeltnis > 0) {
+        if (beiseite_.first || !Grundbild) return;
+        beiseite_ = {std::move(Grundbild), std::move(Flaechenbild)};
+        Grundbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe, ui::clWhite, verhaeltnis);
+        Flaechenbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe, ui::clWhite, verhaeltnis);
+        ZeichneNormalSkala(*Grundbild);
+        return;
+    }
+    if (!beiseite_.first) return;
+    Grundbild = std::move(beiseite_.first);
+    Flaechenbild = std::move(beiseite_.second);
+}
+
 void TfrmNormal::GrundbildZeigen() {
     if (!Grundbild) return;
     PntB.Canvas().CopyRect(kBild, *Grundbild, kBild);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/Color.h"
 #include "platform/Controls.h"
@@ -122,6 +123,9 @@ class TfrmNormal : public TVerteilungsfenster {
   private:
     void KennzahlenSetzen();
     void GrundbildZeigen();
+    // For a drawing at another ratio: both pictures at that ratio, and back.
+    void BilderVerhaeltnis(qreal verhaeltnis) override;
+    std::pair<std::unique_ptr<ui::Surface>, std::unique_ptr<ui::Surface>> beiseite_;
 };
 
 namespace NormalU {

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -172,7 +173,7 @@ TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsReme
         &gesehen);
     EXPECT_TRUE(BildSpeichern(bild, dialog, nullptr));
     ASSERT_TRUE(gesehen);
-    EXPECT_EQ(typen, (QStringList{"JPEG-Bild (*.jpg)", "PNG-Bild (*.png)"}));
+    EXPECT_EQ(typen, (QStringList{"JPEG-Grafikdatei (*.jpg)", "PNG-Grafikdatei (*.png)"}));
     EXPECT_EQ(vorschauGroesse, QStringLiteral("792 × 554 Pixel"));
     EXPECT_TRUE(vorschauBild);
     EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
@@ -206,7 +207,7 @@ TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsReme
         &gesehen);
     EXPECT_FALSE(BildSpeichern(bild, anderer, nullptr));
     ASSERT_TRUE(gesehen);
-    EXPECT_EQ(gewaehlt, QStringLiteral("PNG-Bild (*.png)"));
+    EXPECT_EQ(gewaehlt, QStringLiteral("PNG-Grafikdatei (*.png)"));
     EXPECT_EQ(QDir(Ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
     EXPECT_TRUE(Meldungen.isEmpty());
 }
@@ -431,6 +432,83 @@ TEST_F(SpeichernFragtTest, NamesThatCannotBeWrittenKeepTheDialogOpenAndSayWhy) {
     EXPECT_EQ(
         QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         (QStringList{"bilder", "fifo.jpg", "geschuetzt.jpg", "verweis.jpg"}));
+}
+
+// The choices under the preview, as a teacher finds them: the dialog opens with the whole window at
+// the screen's size; "nur &Inhalt" shows the content and its size, "&Druckqualität" names the size in
+// print quality (Alt+D, as the end-to-end run presses it), and the file holds the picture drawn anew for that
+// choice. The next dialog opens with the choices made; a picture that cannot be drawn (no memory) is reported
+// and nothing is written.
+TEST_F(BildSpeichernTest, ThePartAndThePrintQualityChosenUnderThePreview) {
+    TBildQuelle quelle{QImage(100, 80, QImage::Format_RGB32), QImage(60, 40, QImage::Format_RGB32), {}};
+    quelle.Fenster.fill(Qt::red);
+    quelle.Inhalt.fill(Qt::blue);
+    std::vector<std::pair<BildAusschnitt, int>> gezeichnet;
+    bool ohneSpeicher = false;
+    quelle.Druckqualitaet = [&](BildAusschnitt teil, int faktor) {
+        gezeichnet.emplace_back(teil, faktor);
+        if (ohneSpeicher) return QImage();
+        QImage b((teil == BildAusschnitt::Inhalt ? quelle.Inhalt : quelle.Fenster).size() * faktor,
+                 QImage::Format_RGB32);
+        b.fill(Qt::green);
+        return b;
+    };
+    ui::SavePictureDialog dialog;
+    dialog.FileName = QStringLiteral("Würfel");
+    dialog.InitialDir = Ordner.path();
+
+    bool gesehen = false;
+    QStringList groessen;
+    QList<QRgb> vorschau;
+    const auto lesen = [&](QFileDialog& dlg) {
+        auto* l = dlg.findChild<QLabel*>(QStringLiteral("PicturePreviewSize"));
+        auto* b = dlg.findChild<QLabel*>(QStringLiteral("PicturePreviewImage"));
+        groessen << (l ? l->text() : QString());
+        vorschau << (b ? b->pixmap().toImage().pixel(b->pixmap().width() / 2, b->pixmap().height() / 2) : 0);
+    };
+    AmDateidialog(
+        [&](QFileDialog& dlg) {
+            lesen(dlg);
+            auto* inhalt = dlg.findChild<QRadioButton*>(QStringLiteral("PictureChoice1Option2"));
+            auto* name = dlg.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!inhalt || !name) return dlg.reject();
+            EXPECT_EQ(inhalt->text(), QStringLiteral("nur &Inhalt (ohne Titelleiste und Menü)"));
+            QTest::mouseClick(inhalt, Qt::LeftButton);
+            lesen(dlg);
+            auto* druck = dlg.findChild<QRadioButton*>(QStringLiteral("PictureChoice2Option2"));
+            if (!druck) return dlg.reject();
+            QTest::mouseClick(druck, Qt::LeftButton);
+            lesen(dlg);
+            QWidget* feld = Fokus(name);
+            QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(feld, QStringLiteral("blatt"));
+            QTest::keyClick(feld, Qt::Key_Return);
+        },
+        &gesehen);
+    EXPECT_TRUE(BildSpeichern(quelle, dialog, nullptr));
+    ASSERT_TRUE(gesehen);
+    EXPECT_EQ(groessen, (QStringList{"100 × 80 Pixel", "60 × 40 Pixel", "240 × 160 Pixel"}));
+    EXPECT_EQ(vorschau, (QList<QRgb>{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 0, 255)}));
+    EXPECT_EQ(gezeichnet, (std::vector<std::pair<BildAusschnitt, int>>{{BildAusschnitt::Inhalt, 4}}));
+    const QImage bild(Ordner.filePath("blatt.jpg"));
+    EXPECT_EQ(bild.size(), QSize(240, 160));
+    EXPECT_TRUE(Meldungen.isEmpty()) << Meldungen.join('\n').toStdString();
+
+    // The next dialog opens with those choices; without memory for the picture, "Fehler" and no file.
+    std::vector<int> beimOeffnen;
+    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+        for (const auto& c : d.Choices) beimOeffnen.push_back(c.Index);
+        return Ordner.filePath("voll");
+    });
+    ohneSpeicher = true;
+    EXPECT_FALSE(BildSpeichern(quelle, dialog, nullptr));
+    EXPECT_EQ(beimOeffnen, (std::vector<int>{1, 1}));
+    EXPECT_EQ(Meldungen,
+              QStringList{"Fehler: Die Datei „" + Ordner.filePath("voll.jpg") +
+                          "“ konnte nicht geschrieben werden: Für das Bild reicht der Speicher nicht."});
+    EXPECT_FALSE(QFile::exists(Ordner.filePath("voll.jpg")));
+    BildDatei::LetzterAusschnitt = BildAusschnitt::Fenster;
+    BildDatei::LetzteDruckqualitaet = false;
 }
 
 } // namespace
