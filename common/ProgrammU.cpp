@@ -40,19 +40,27 @@ int ZoomEinstellen(int& argc, char** argv) {
     if (!z.warning.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), z.warning.c_str());
     using Art = ui::Zoom::Request::Kind;
     if (z.request.kind == Art::None) return 0;
-    const auto schirm = ui::Zoom::QueryScreen(
-        ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
+    const auto schirm = ui::Zoom::QueryScreen(ui::Zoom::TargetFromArguments(
+        argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+        std::getenv("XDG_SESSION_TYPE")));
     // The start window and the largest window are of one size.
     const std::vector<ui::Zoom::Size> fenster{kGroesstesFenster};
     int prozent = z.request.percent;
-    if (z.request.kind == Art::Fit) {
-        if (schirm)
-            prozent = ui::Zoom::FitFactor(fenster, *schirm);
-        else
-            std::fprintf(stderr,
-                         "%s: --zoom fit: die Größe des Bildschirms ist unbekannt, verwendet wird 100 %%.\n",
-                         name.c_str());
-    } else if (schirm) {
+    if (!schirm) {
+        // Unknown: as large as the smallest screen the windows are designed for allows, and said.
+        ui::Zoom::Screen kleinster;
+        kleinster.width = ui::Zoom::SmallestScreenWidth;
+        kleinster.height = ui::Zoom::SmallestScreenHeight;
+        kleinster.frame = ui::Zoom::DrawnFrame;
+        prozent = z.request.kind == Art::Fit ? ui::Zoom::FitFactor(fenster, kleinster)
+                                             : ui::Zoom::Reduced(prozent, fenster, kleinster);
+        if (z.request.kind == Art::Fit || prozent < z.request.percent)
+            std::fprintf(stderr, "%s: --zoom %s: die Größe des Bildschirms ist unbekannt, verwendet wird %d %%.\n",
+                     name.c_str(),
+                     z.request.kind == Art::Fit ? "fit" : std::to_string(z.request.percent).c_str(), prozent);
+    } else if (z.request.kind == Art::Fit) {
+        prozent = ui::Zoom::FitFactor(fenster, *schirm);
+    } else {
         const int passend = ui::Zoom::Reduced(prozent, fenster, *schirm);
         if (passend < prozent)
             std::fprintf(
