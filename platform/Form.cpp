@@ -196,12 +196,15 @@ class FormWindow : public QWidget {
                          e->type() == QEvent::WindowIconChange))
             update();
     }
-    // The caption bar does not move the window: only its close button answers.
+    // The caption bar moves only a form that may be moved; its close button closes.
     void mousePressEvent(QMouseEvent* e) override {
-        if (ownFrame && e->button() == Qt::LeftButton &&
-            Caption::CloseButton(size()).contains(e->position().toPoint())) {
+        if (!ownFrame || e->button() != Qt::LeftButton) return;
+        const QPoint p = e->position().toPoint();
+        if (Caption::CloseButton(size()).contains(p)) {
             closePressed_ = true;
             update(Caption::CloseButton(size()));
+        } else if (form->movable_ && p.y() < Frame().top() && windowHandle()) {
+            windowHandle()->startSystemMove();
         }
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
