@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "platform/FrameX11.h"
+
 // Xlib's macros clash with Qt's names, so Xlib lives in this file alone (and in FrameX11.cpp).
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -19,8 +21,7 @@ Display* XDisplay() {
         // XWayland keeps a copy of the keyboard's state that the compositor overwrites and never
         // reads back: switching it there would only make the two disagree. The compositor owns
         // Caps Lock, as it does for native Wayland clients, and no protocol lets a program change it.
-        int opcode = 0, event = 0, error = 0;
-        if (display && XQueryExtension(display, "XWAYLAND", &opcode, &event, &error)) {
+        if (display && FrameX11::IsXWayland()) {
             XCloseDisplay(display);
             display = nullptr;
         }

@@ -1,6 +1,7 @@
 #include "platform/FrameX11.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <cstring>
 
 // Xlib's macros clash with Qt's names: Xlib comes after every Qt header and stays in this file.
@@ -66,6 +67,9 @@ QImage FromXImage(XImage* x) {
 } // namespace
 
 bool IsXWayland() {
+    // XWayland names its outputs "XWAYLAND0", …; newer ones also announce an extension of that name.
+    for (const QScreen* s : QGuiApplication::screens())
+        if (s->name().startsWith(QLatin1String("XWAYLAND"))) return true;
     Display* d = XDisplay();
     if (!d) return false;
     int opcode = 0, event = 0, error = 0;

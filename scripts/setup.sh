@@ -12,7 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool xclip openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
   lintian appstream man-db
   # natively on Wayland: the toolkit's platform, a compositor for the end-to-end runs
-  qt6-wayland weston
+  qt6-wayland weston xwayland
   # the accessibility bus and a reader for it (tests/e2e/test_atspi.sh), with the system's Python
   at-spi2-core dbus-daemon dbus-bin python3 python3-pyatspi gir1.2-atspi-2.0
 )

@@ -5,7 +5,7 @@
 # desktop session that also has an X display, the zoom asks the compositor, which the toolkit
 # chooses. In a weston inside Xvfb, which takes xdotool's keys: the dice run with Caps Lock on (the
 # count field still takes digits), ESC ends it, and the saved picture is the unzoomed window with its
-# drawn caption bar.
+# drawn caption bar; through XWayland, whose frame cannot be read back, the picture is the same.
 set -uo pipefail
 BIN="$(cd "$1" && pwd)"
 . "$(dirname "$0")/lib.sh"
@@ -96,7 +96,8 @@ e2e_cleanup
 
 # --- keys through the compositor: weston in Xvfb --------------------------------------------------
 _e2e_start_x 1280x800 || fail "no X server for weston"
-start_weston --backend=x11-backend.so
+# XWayland starts with the first X client only.
+start_weston --backend=x11-backend.so --xwayland
 native "$BIN/zinkel1"
 e2e_wait_for 20 framed || fail "keys: no start window"
 # Without a window manager the keys go to the window under the pointer: weston's.
@@ -131,11 +132,51 @@ e2e_key ctrl+a
 e2e_type "$WORK/bilder/nativ"
 e2e_key Return
 e2e_wait_file "$WORK/bilder/nativ.jpg" 10 || fail "no picture saved after ESC (the run did not end?)"
-read -r w h < <(identify -format '%w %h\n' "$WORK/bilder/nativ.jpg" | head -n1)
-[ "$w $h" = "794 595" ] || e2e_problem "the saved picture is ${w}x$h, not 794x595 (window and caption bar)"
-# The caption bar: blue above the menu bar's grey.
-blue() { convert "$WORK/bilder/nativ.jpg" -format "%[fx:p{$1,$2}.b - p{$1,$2}.r > 0.15 ? 1 : 0]" info:; }
-[ "$(blue 200 10)" = 1 ] && [ "$(blue 200 30)" = 0 ] || e2e_problem "the saved picture has no caption bar over its menu"
+# has_caption FILE: the picture is the unzoomed window with a caption bar, blue above the menu's grey.
+has_caption() {
+  local w h
+  read -r w h < <(identify -format '%w %h\n' "$1" | head -n1)
+  [ "$w $h" = "794 595" ] || { echo "the saved picture is ${w}x$h, not 794x595 (window and caption bar)"; return 1; }
+  blue() { convert "$1" -format "%[fx:p{$2,$3}.b - p{$2,$3}.r > 0.15 ? 1 : 0]" info:; }
+  [ "$(blue "$1" 200 10)" = 1 ] && [ "$(blue "$1" 200 30)" = 0 ] || { echo "no caption bar over the menu"; return 1; }
+}
+why=$(has_caption "$WORK/bilder/nativ.jpg") || e2e_problem "natively: $why"
+stop_app
+
+# Through XWayland: an X client of the compositor. The keys go to the window weston's X window
+# manager has made active; after a dialog closes it takes a moment to give the focus back.
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | tail -n1)
+[ -n "$xwayland" ] || fail "weston started no XWayland: $(tail -n 5 "$WORK/weston.log")"
+# xw_active NAME: waits until a window of that name is the one with the focus on XWayland.
+xw_active() {
+  local id
+  e2e_wait_for 20 sh -c "DISPLAY=$xwayland xdotool search --onlyvisible --name '$1' >/dev/null 2>&1" || return 1
+  id=$(DISPLAY="$xwayland" xdotool search --onlyvisible --name "$1" | head -n1)
+  e2e_wait_for 10 sh -c "[ \"\$(DISPLAY=$xwayland xdotool getwindowfocus 2>/dev/null)\" = $id ]"
+}
+e2e_launch env QT_QPA_PLATFORM=xcb DISPLAY="$xwayland" "$BIN/zinkel1"
+xw_active '^Zinkel$' || fail "XWayland: no start window"
+e2e_key alt+w
+xw_active '^Würfelsimulation$' || fail "XWayland: no dice window"
+e2e_key alt+s
+xw_active '^Startwerte$' || fail "XWayland: no start-values dialog"
+e2e_key ctrl+a
+e2e_type 10
+e2e_key Return space
+xw_active '^Würfelsimulation$' || fail "XWayland: the dice window did not come back"
+shown=$(e2e_picture root)
+e2e_key alt+i
+e2e_wait_changed root "$shown" 10 || fail "XWayland: the run did not start"
+e2e_wait_still root 20 || fail "XWayland: the run did not end"
+step alt+f
+step p
+e2e_key j
+xw_active '^Speichern unter$' || fail "XWayland: no save dialog"
+e2e_key ctrl+a
+e2e_type "$WORK/bilder/xwayland"
+e2e_key Return
+e2e_wait_file "$WORK/bilder/xwayland.jpg" 10 || fail "XWayland: no picture saved"
+why=$(has_caption "$WORK/bilder/xwayland.jpg") || e2e_problem "XWayland: $why"
 stop_app
 e2e_verdict
 echo "1 passed, 0 failed"
