@@ -158,12 +158,21 @@ e2e_launch env QT_QPA_PLATFORM=xcb DISPLAY="$xwayland" "$BIN/zinkel1"
 xw_active '^Zinkel$' || fail "XWayland: no start window"
 e2e_key alt+w
 xw_active '^Würfelsimulation$' || fail "XWayland: no dice window"
-e2e_key alt+s
+# Caps Lock is the compositor's: the dialog leaves XWayland's copy of it as it is (switching that
+# copy alone would put the two out of step), and the count field takes the digits.
+xw_caps_on() { DISPLAY="$xwayland" xset q | grep -q 'Caps Lock: *on'; }
+xdotool key Caps_Lock
+e2e_wait_for 3 xw_caps_on || fail "XWayland: Caps Lock did not come on"
+# A plain press: e2e_key's --clearmodifiers would switch Caps Lock off around it.
+xdotool key alt+s
 xw_active '^Startwerte$' || fail "XWayland: no start-values dialog"
-e2e_key ctrl+a
+sleep 0.5
+xw_caps_on || e2e_problem "XWayland: the dialog switched XWayland's Caps Lock off behind the compositor"
+xdotool key ctrl+a
 e2e_type 10
-e2e_key Return space
+xdotool key Return space
 xw_active '^Würfelsimulation$' || fail "XWayland: the dice window did not come back"
+xdotool key Caps_Lock
 shown=$(e2e_picture root)
 e2e_key alt+i
 e2e_wait_changed root "$shown" 10 || fail "XWayland: the run did not start"
