@@ -75,7 +75,7 @@ for zoom in 150 175; do
   done
   strip "$WORK/$zoom.jpg" "$top" "$WORK/leiste$zoom.png"
   d=$(rmse "$WORK/leiste100.png" "$WORK/leiste$zoom.png")
-  # A squeezed caption (its text at two thirds of its height) differs by about 0,3.
+  # The strips differ by about 0,05 to 0,07; a caption squeezed to two thirds of its height by 0,2.
   awk -v d="${d:-1}" 'BEGIN { exit !(d < 0.12) }' ||
     e2e_problem "$zoom %: the caption strip differs from the one at 100 % by ${d:-?} (RMSE)"
 done
