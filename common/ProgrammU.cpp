@@ -44,7 +44,8 @@ int ZoomEinstellen(int& argc, char** argv) {
     }
     // Without a desktop the toolkit would abort with its own English line.
     if (const std::string fehlt = ui::Desktop::Missing(
-            ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")),
+            ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                          std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE")),
             std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
         !fehlt.empty()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), fehlt.c_str());
@@ -68,18 +69,27 @@ int ZoomEinstellen(int& argc, char** argv) {
         anfrage = ui::Zoom::Request{Art::Percent, *prozent};
     }
     const auto schirm = ui::Zoom::QueryScreen(
-        ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")));
+        ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                      std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE")));
     // The start window and the largest window are of one size.
     const std::vector<ui::Zoom::Size> fenster{kGroesstesFenster};
     int prozent = anfrage.percent;
-    if (anfrage.kind == Art::Fit) {
-        if (schirm)
-            prozent = ui::Zoom::FitFactor(fenster, *schirm);
-        else
+    if (!schirm) {
+        // Unknown: as large as the smallest screen the windows are designed for allows, and said.
+        ui::Zoom::Screen kleinster;
+        kleinster.width = ui::Zoom::SmallestScreenWidth;
+        kleinster.height = ui::Zoom::SmallestScreenHeight;
+        kleinster.frame = ui::Zoom::DrawnFrame;
+        prozent = anfrage.kind == Art::Fit ? ui::Zoom::FitFactor(fenster, kleinster)
+                                           : ui::Zoom::Reduced(prozent, fenster, kleinster);
+        if (anfrage.kind == Art::Fit || prozent < anfrage.percent)
             std::fprintf(stderr,
-                         "%s: --zoom fit: die Größe des Bildschirms ist unbekannt, verwendet wird 100 %%.\n",
-                         name.c_str());
-    } else if (schirm) {
+                         "%s: --zoom %s: die Größe des Bildschirms ist unbekannt, verwendet wird %d %%.\n",
+                         name.c_str(),
+                         anfrage.kind == Art::Fit ? "fit" : std::to_string(anfrage.percent).c_str(), prozent);
+    } else if (anfrage.kind == Art::Fit) {
+        prozent = ui::Zoom::FitFactor(fenster, *schirm);
+    } else {
         const int passend = ui::Zoom::Reduced(prozent, fenster, *schirm);
         if (passend < prozent)
             std::fprintf(

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 
-// Xlib's macros clash with Qt's names, so Xlib lives in this file alone.
+#include "platform/FrameX11.h"
+
+// Xlib's macros clash with Qt's names, so Xlib lives in this file alone (and in FrameX11.cpp).
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
@@ -16,6 +18,13 @@ Display* XDisplay() {
         tried = true;
         if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("DISPLAY"))
             display = XOpenDisplay(nullptr);
+        // XWayland keeps a copy of the keyboard's state that the compositor overwrites and never
+        // reads back: switching it there would only make the two disagree. The compositor owns
+        // Caps Lock, as it does for native Wayland clients, and no protocol lets a program change it.
+        if (display && FrameX11::IsXWayland()) {
+            XCloseDisplay(display);
+            display = nullptr;
+        }
     }
     return display;
 }

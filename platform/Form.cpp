@@ -25,6 +25,8 @@
 
 #include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Caption.h"
+#include "platform/FrameX11.h"
 #include "platform/HelpViewer.h"
 
 namespace ui {
@@ -160,15 +162,60 @@ void InstallKeyFilter() {
 
 } // namespace
 
+namespace {
+// Natively on Wayland the toolkit's own decoration would offer minimise and maximise (and let the
+// caption drag the window); the forms draw their frame themselves, with the close button only.
+bool DrawsOwnFrame() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+} // namespace
+
 class FormWindow : public QWidget {
   public:
-    explicit FormWindow(Form* f) : QWidget(nullptr), form(f) {
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+    explicit FormWindow(Form* f) : QWidget(nullptr), form(f), ownFrame(DrawsOwnFrame()) {
+        // (The toolkit drops "frameless" from flags that ask for a title or buttons.)
+        setWindowFlags(ownFrame ? Qt::Window | Qt::FramelessWindowHint
+                                : Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         setAttribute(Qt::WA_DeleteOnClose, false);
     }
     Form* form;
     bool closingByCode = false;
+    const bool ownFrame;
+    // The border and caption bar the form draws around menu and client area (none: the window
+    // manager's).
+    QMargins Frame() const { return ownFrame ? Caption::Margins() : QMargins(); }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!ownFrame) return;
+        QPainter p(this);
+        Caption::Paint(p, size(), windowTitle(), windowIcon(), isActiveWindow(), closePressed_);
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (ownFrame && (e->type() == QEvent::ActivationChange || e->type() == QEvent::WindowTitleChange ||
+                         e->type() == QEvent::WindowIconChange))
+            update();
+    }
+    // The caption bar moves only a form that may be moved; its close button closes.
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!ownFrame || e->button() != Qt::LeftButton) return;
+        const QPoint p = e->position().toPoint();
+        if (Caption::CloseButton(size()).contains(p)) {
+            closePressed_ = true;
+            update(Caption::CloseButton(size()));
+        } else if (form->movable_ && p.y() < Frame().top() && windowHandle()) {
+            windowHandle()->startSystemMove();
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!closePressed_ || e->button() != Qt::LeftButton) return;
+        closePressed_ = false;
+        update(Caption::CloseButton(size()));
+        if (Caption::CloseButton(size()).contains(e->position().toPoint())) close();
+    }
+
+  private:
+    bool closePressed_ = false;
 
   protected:
     void closeEvent(QCloseEvent* e) override {
@@ -348,18 +395,22 @@ void Form::LayoutWindow() {
         window_->setMinimumSize(std::min(clientWidth_, 640), std::min(clientHeight_ + menuHeight, 460));
         window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
-        window_->setFixedSize(clientWidth_, clientHeight_ + menuHeight);
+        const QMargins rahmen = window_->Frame();
+        window_->setFixedSize(clientWidth_ + rahmen.left() + rahmen.right(),
+                              clientHeight_ + menuHeight + rahmen.top() + rahmen.bottom());
     }
     PlaceChildren();
 }
 
 void Form::PlaceChildren() {
     const int menuHeight = MenuHeight();
-    const int w = maximized_ ? window_->width() : clientWidth_;
-    const int h = maximized_ ? window_->height() - menuHeight : clientHeight_;
-    if (menuBar_) menuBar_->setGeometry(0, 0, w, menuHeight);
+    const QMargins rahmen = window_->Frame();
+    const int w = maximized_ ? window_->width() - rahmen.left() - rahmen.right() : clientWidth_;
+    const int h = maximized_ ? window_->height() - rahmen.top() - rahmen.bottom() - menuHeight : clientHeight_;
+    if (menuBar_) menuBar_->setGeometry(rahmen.left(), rahmen.top(), w, menuHeight);
     // The layout keeps its designed coordinates; a larger window shows more of the form's colour.
-    client_->setGeometry(0, menuHeight, std::max(w, clientWidth_), std::max(h, clientHeight_));
+    client_->setGeometry(rahmen.left(), rahmen.top() + menuHeight, std::max(w, clientWidth_),
+                         std::max(h, clientHeight_));
 }
 
 void Form::Maximize() {
@@ -755,39 +806,93 @@ QImage LogischesBild(QWidget* w) {
 }
 } // namespace
 
-QImage Form::CaptureWindow() const {
-    const QImage innen = LogischesBild(window_);
-    // The caption bar and the border belong to the window manager: on X11 they are read back from
-    // the screen, with the window raised and painted. Where there is no frame to read (offscreen, a
-    // compositor that gives no pixels), the picture is menu and client area.
-    QWindow* h = window_->windowHandle();
-    if (!h || !window_->isVisible() || QGuiApplication::platformName() != QLatin1String("xcb")) return innen;
-    const QMargins rahmen = h->frameMargins();
-    if (rahmen.isNull()) return innen;
-    window_->raise();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QGuiApplication::sync();
-    const QRect aussen = window_->frameGeometry();
-    QScreen* screen = h->screen();
-    if (!screen) return innen;
-    const QRect sichtbar = aussen.intersected(screen->geometry());
-    const QImage schirm =
-        screen
-            ->grabWindow(0, sichtbar.x() - screen->geometry().x(), sichtbar.y() - screen->geometry().y(),
-                         sichtbar.width(), sichtbar.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    if (schirm.isNull()) return innen;
-    QImage bild(aussen.size(), QImage::Format_RGB32);
-    bild.fill(QColor(0, 0, 0));
+namespace {
+
+// The window manager's frame read in device pixels around a window drawn larger than its logical
+// size: the picture gets the frame at the size the window manager draws it (that of the unzoomed
+// window, frames are not zoomed) around the window's logical picture. The caption bar and the bottom
+// border are narrowed by leaving out columns of the read frame that repeat the column before them
+// (the bar's long plain stretches between icon, title and buttons), spread evenly, so that a centred title
+// stays centred. Nothing where the frame has too few such columns.
+QImage FrameAtItsSize(const FrameX11::Picture& gelesen, const QImage& innen) {
+    const QImage& schirm = gelesen.image;
+    const QMargins m = gelesen.frame;
+    const int breite = innen.width() + m.left() + m.right();
+    const int hoehe = innen.height() + m.top() + m.bottom();
+    const int zuviel = schirm.width() - breite;
+    if (zuviel < 0 || schirm.height() < hoehe) return {};
+    std::vector<int> spalten; // the columns of the read frame that the picture keeps
+    spalten.reserve(static_cast<std::size_t>(breite));
+    if (zuviel == 0) {
+        for (int x = 0; x < breite; ++x) spalten.push_back(x);
+    } else {
+        const auto gleich = [&](int x) {
+            const auto zeile = [&](int y) {
+                return schirm.pixel(x, y) == schirm.pixel(x - 1, y);
+            };
+            for (int y = 0; y < m.top(); ++y)
+                if (!zeile(y)) return false;
+            for (int y = schirm.height() - m.bottom(); y < schirm.height(); ++y)
+                if (!zeile(y)) return false;
+            return true;
+        };
+        // Only long plain stretches: the inside of a button or of the icon keeps its width.
+        constexpr int kLang = 8;
+        std::vector<int> entbehrlich;
+        for (int x = m.left() + 1, lauf = 0; x <= schirm.width() - m.right(); ++x) {
+            if (x < schirm.width() - m.right() && gleich(x)) {
+                ++lauf;
+                continue;
+            }
+            if (lauf >= kLang)
+                for (int i = x - lauf; i < x; ++i) entbehrlich.push_back(i);
+            lauf = 0;
+        }
+        if (static_cast<int>(entbehrlich.size()) < zuviel) return {};
+        std::vector<bool> weg(static_cast<std::size_t>(schirm.width()), false);
+        const double schritt = static_cast<double>(entbehrlich.size()) / zuviel;
+        for (int i = 0; i < zuviel; ++i)
+            weg[static_cast<std::size_t>(entbehrlich[static_cast<std::size_t>((i + 0.5) * schritt)])] = true;
+        for (int x = 0; x < schirm.width(); ++x)
+            if (!weg[static_cast<std::size_t>(x)]) spalten.push_back(x);
+    }
+    QImage bild(breite, hoehe, QImage::Format_RGB32);
+    const auto kopiere = [&](int ziel, int quelle) {
+        const auto* von = reinterpret_cast<const QRgb*>(schirm.constScanLine(quelle));
+        auto* nach = reinterpret_cast<QRgb*>(bild.scanLine(ziel));
+        for (int x = 0; x < breite; ++x) nach[x] = von[spalten[static_cast<std::size_t>(x)]];
+    };
+    // Caption bar and top border, the sides beside the window, the bottom border.
+    for (int y = 0; y < m.top() + innen.height(); ++y) kopiere(y, y);
+    for (int y = 0; y < m.bottom(); ++y) kopiere(hoehe - m.bottom() + y, schirm.height() - m.bottom() + y);
     QPainter p(&bild);
-    // The screen is read in device pixels; the picture keeps the window's logical size, the caption
-    // bar scaled down to it smoothly (its text stays legible).
-    p.setRenderHint(QPainter::SmoothPixmapTransform, schirm.size() != sichtbar.size());
-    p.drawImage(QRect(sichtbar.topLeft() - aussen.topLeft(), sichtbar.size()), schirm);
-    p.drawImage(QPoint(rahmen.left(), rahmen.top()), innen);
+    p.drawImage(QPoint(m.left(), m.top()), innen);
     p.end();
     return bild;
+}
+
+} // namespace
+
+QImage Form::CaptureWindow() const {
+    const QImage innen = LogischesBild(window_);
+    // Where the form draws its frame itself, the frame is in its picture.
+    if (window_->ownFrame) return innen;
+    QWindow* h = window_->windowHandle();
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (x11 && h && window_->isVisible() && !FrameX11::IsXWayland()) {
+        // The caption bar and the border belong to the window manager: they are read back from the
+        // screen, with the window raised and painted.
+        window_->raise();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QGuiApplication::sync();
+        const auto gelesen = FrameX11::Read(window_->winId());
+        // No window manager, no frame: the picture is what the screen shows.
+        if (!gelesen && h->frameMargins().isNull()) return innen;
+        if (gelesen)
+            if (QImage bild = FrameAtItsSize(*gelesen, innen); !bild.isNull()) return bild;
+    }
+    // A frame that cannot be read (XWayland, offscreen, a window partly off the screen): drawn.
+    return Caption::Framed(innen, window_->windowTitle(), window_->windowIcon());
 }
 
 QImage Form::CaptureClient() const { return LogischesBild(client_); }

@@ -1,5 +1,7 @@
 #include "platform/Zoom.h"
 
+#include "platform/ZoomWayland.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -111,9 +113,12 @@ Parsed TakeFromArguments(int& argc, char** argv, const char* environment) {
 
 bool Fits(int percent, const std::vector<Size>& windows, const Screen& screen) {
     const double ratio = percent / 100.0 * (screen.desktopRatio > 0 ? screen.desktopRatio : 1.0);
+    const Frame& drawn = screen.drawnFrame;
     for (const Size& w : windows) {
-        const int outerWidth = Device(w.width, ratio) + screen.frame.left + screen.frame.right;
-        const int outerHeight = Device(w.height, ratio) + screen.frame.top + screen.frame.bottom;
+        const int outerWidth =
+            Device(w.width + drawn.left + drawn.right, ratio) + screen.frame.left + screen.frame.right;
+        const int outerHeight =
+            Device(w.height + drawn.top + drawn.bottom, ratio) + screen.frame.top + screen.frame.bottom;
         if (outerWidth > screen.width || outerHeight > screen.height) return false;
     }
     return true;
@@ -139,10 +144,13 @@ std::string ScaleFactorText(int percent) {
     return s;
 }
 
-Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const char* displayEnv) {
+Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const char* displayEnv,
+                           const char* waylandEnv, const char* sessionEnv) {
     Target t;
     if (platformEnv) t.platform = platformEnv;
     if (displayEnv) t.display = displayEnv;
+    if (waylandEnv) t.wayland = waylandEnv;
+    if (sessionEnv) t.session = sessionEnv;
     for (int i = 1; i + 1 < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg.substr(0, 2) == "--") arg.remove_prefix(1);
@@ -152,6 +160,24 @@ Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const
             t.display = argv[++i];
     }
     return t;
+}
+
+std::vector<std::string> PlatformOrder(const Target& target, bool waylandPlugin) {
+    std::vector<std::string> order;
+    if (!target.platform.empty()) {
+        std::string_view rest = target.platform;
+        while (!rest.empty()) {
+            const std::size_t semicolon = rest.find(';');
+            std::string_view item = rest.substr(0, semicolon);
+            item = item.substr(0, item.find(':'));
+            if (!item.empty()) order.emplace_back(item);
+            rest = semicolon == std::string_view::npos ? std::string_view{} : rest.substr(semicolon + 1);
+        }
+        return order;
+    }
+    if (waylandPlugin && (!target.wayland.empty() || Equals(target.session, "wayland"))) order.emplace_back("wayland");
+    order.emplace_back("xcb");
+    return order;
 }
 
 namespace {
@@ -252,11 +278,15 @@ Frame RequestFrame(Display* d, Window root, int waitMs) {
 
 } // namespace
 
-std::optional<Screen> QueryScreen(const Target& target, int waitMs) {
-    if (!target.platform.empty() && target.platform.compare(0, 3, "xcb") != 0) return std::nullopt;
-    if (target.display.empty()) return std::nullopt;
-    Display* d = XOpenDisplay(target.display.c_str());
+namespace {
+
+// The X server's screen; nothing when the display cannot be opened (*opened false).
+std::optional<Screen> QueryX11Screen(const std::string& display, int waitMs, bool* opened) {
+    *opened = false;
+    if (display.empty()) return std::nullopt;
+    Display* d = XOpenDisplay(display.c_str());
     if (!d) return std::nullopt;
+    *opened = true;
     const Window root = DefaultRootWindow(d);
     Screen s;
     s.width = DisplayWidth(d, DefaultScreen(d));
@@ -271,11 +301,44 @@ std::optional<Screen> QueryScreen(const Target& target, int waitMs) {
             s.width = static_cast<int>(std::min<long>(w, s.width));
             s.height = static_cast<int>(std::min<long>(h, s.height));
         }
+    } else {
+        s.height = std::max(0, s.height - PanelRoom);
     }
     if (const double dpi = XftDpi(d); dpi > 0) s.desktopRatio = dpi / 96.0;
     s.frame = RequestFrame(d, root, waitMs);
     XCloseDisplay(d);
     return s;
+}
+
+// The compositor's screen; nothing when it does not answer (*connected false) or names no output.
+std::optional<Screen> QueryWaylandScreen(const std::string& socket, bool* connected) {
+    const WaylandAnswer a = QueryWaylandOutput(socket);
+    *connected = a.connected;
+    if (!a.connected || a.width <= 0 || a.height <= 0) return std::nullopt;
+    Screen s;
+    s.width = a.width;
+    s.height = std::max(0, a.height - PanelRoom);
+    s.drawnFrame = DrawnFrame;
+    s.wayland = true;
+    return s;
+}
+
+} // namespace
+
+std::optional<Screen> QueryScreen(const Target& target, int waitMs) {
+    // As the toolkit does: the first platform of the list that connects is the one; its screen counts.
+    for (const std::string& platform : PlatformOrder(target, WaylandPluginInstalled())) {
+        bool answered = false;
+        std::optional<Screen> s;
+        if (platform.compare(0, 7, "wayland") == 0)
+            s = QueryWaylandScreen(target.wayland, &answered);
+        else if (platform == "xcb")
+            s = QueryX11Screen(target.display, waitMs, &answered);
+        else
+            return std::nullopt; // offscreen, a frame buffer, ...: no screen we can ask
+        if (answered) return s;
+    }
+    return std::nullopt;
 }
 
 } // namespace ui::Zoom

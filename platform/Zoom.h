@@ -53,13 +53,30 @@ struct Frame {
 };
 
 // The screen's area available to windows (without panels), in device pixels, its frame for a window
-// of fixed size, and the pixel ratio the desktop applies already (Xft.dpi / 96).
+// of fixed size, and the pixel ratio the desktop applies already (Xft.dpi / 96). On Wayland the
+// compositor's logical pixels take the place of device pixels (it scales the windows itself), and the
+// caption bar the program draws into its windows is drawnFrame, enlarged with them.
 struct Screen {
     int width = 0;
     int height = 0;
     Frame frame;
     double desktopRatio = 1.0;
+    Frame drawnFrame;
+    bool wayland = false;
 };
+
+// Room left for panels where the desktop publishes no work area (every Wayland compositor, an X
+// server without _NET_WORKAREA): a top bar or a task bar of up to this height.
+constexpr int PanelRoom = 48;
+
+// The frame the program draws around its windows where the window system draws none it can read
+// back, in logical pixels: the size of the usual frame of an X11 window manager at 100 %.
+constexpr Frame DrawnFrame{1, 1, 20, 1};
+
+// The smallest screen the windows are designed for; where the screen is unknown, the zoom is bounded
+// by it.
+constexpr int SmallestScreenWidth = 800;
+constexpr int SmallestScreenHeight = 600;
 
 // Whether every window, enlarged by the factor, fits into the screen's available area with its frame.
 bool Fits(int percent, const std::vector<Size>& windows, const Screen& screen);
@@ -76,17 +93,32 @@ int Reduced(int percent, const std::vector<Size>& windows, const Screen& screen)
 std::string ScaleFactorText(int percent);
 
 // Where the program's windows will appear: the display and platform named by the toolkit's own
-// arguments (-display, -platform, also with two dashes), else by DISPLAY and QT_QPA_PLATFORM.
+// arguments (-display, -platform, also with two dashes), else by DISPLAY and QT_QPA_PLATFORM; the
+// Wayland display and the session's type as the environment has them (WAYLAND_DISPLAY,
+// XDG_SESSION_TYPE).
 struct Target {
     std::string platform; // empty: the toolkit's default
     std::string display;  // empty: not set
+    std::string wayland;  // empty: not set
+    std::string session;
 };
-Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const char* displayEnv);
+Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const char* displayEnv,
+                           const char* waylandEnv = nullptr, const char* sessionEnv = nullptr);
 
-// Asks the X server (and its window manager) for the screen, before the application object exists:
-// the work area of the current desktop (else the root window's size), the frame the window manager
-// will put around a window of fixed size (asked with _NET_REQUEST_FRAME_EXTENTS, waiting at most
-// waitMs), and Xft.dpi. Nothing when the target is no X11 display or the display cannot be opened.
+// The platforms the toolkit tries, in its order, each until one connects: those named ("wayland;xcb"
+// is a list), else Wayland where a Wayland display or session is announced and the toolkit's Wayland
+// plugin is installed, then X11. Each without its options ("xcb:foo" is "xcb").
+std::vector<std::string> PlatformOrder(const Target& target, bool waylandPlugin);
+
+// Asks the screen of the platform the toolkit will choose, before the application object exists.
+// On X11 the server and its window manager: the work area of the current desktop (else the root
+// window's size less PanelRoom), the frame the window manager will put around a window of fixed size
+// (asked with _NET_REQUEST_FRAME_EXTENTS, waiting at most waitMs), and Xft.dpi. On Wayland the
+// compositor: its first output's logical size less PanelRoom, the frame drawn by the program.
+// Nothing when no platform of the target answers, or the one that answers has no screen to ask.
 std::optional<Screen> QueryScreen(const Target& target, int waitMs = 150);
+
+// Whether the toolkit's Wayland platform plugin is installed.
+bool WaylandPluginInstalled();
 
 } // namespace ui::Zoom

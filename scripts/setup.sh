@@ -6,13 +6,15 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
-  libgl-dev libjpeg-dev libx11-dev libxkbfile-dev
+  libgl-dev libjpeg-dev libx11-dev libxkbfile-dev libwayland-dev
   fonts-liberation fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
   lintian appstream man-db
   # the clients whose reading of our output the tests check: Calc for pasted tables, poppler for prints
   libreoffice-calc-nogui poppler-utils
+  # natively on Wayland: the toolkit's platform, a compositor for the end-to-end runs
+  qt6-wayland weston xwayland
   # the accessibility bus and a reader for it (tests/e2e/test_atspi.sh), with the system's Python
   at-spi2-core dbus-daemon dbus-bin python3 python3-pyatspi gir1.2-atspi-2.0
 )

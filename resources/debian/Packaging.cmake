@@ -33,6 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # ... and what they load at run time without linking it: Liberation Sans (the face with Arial's
 # metrics the windows are laid out in) and Qt's German texts for the file and print dialogs.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n")
+# Natively on a Wayland desktop the toolkit needs its Wayland platform; without it the programs run
+# through XWayland.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Files 0644 and folders 0755 whatever the umask of the machine that builds the package.

@@ -85,6 +85,7 @@ depends=$(field Depends)
 for d in fonts-liberation qt6-translations-l10n; do
   grep -qE "(^|, )$d(,|$| )" <<<"$depends" || fail "Depends lacks $d: $depends"
 done
+grep -qE "(^|, )qt6-wayland(,|$| )" <<<"$(field Suggests)" || fail "Suggests lacks qt6-wayland: $(field Suggests)"
 
 ROOT="$WORK/root"
 mkdir -p "$ROOT/var/lib/dpkg/updates" "$ROOT/var/lib/dpkg/info"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The zoom for a projector. On a 1920 × 1080 screen, "--zoom fit" enlarges zinkel1's start window and
 # its dice window to at least 1,75 × their designed size, each entirely on the screen with the window
-# manager's caption bar; a picture saved while zoomed keeps the window's logical size. zinkel2 takes
+# manager's caption bar; a picture saved while zoomed has the unzoomed window's size. zinkel2 takes
 # the zoom from ZINKEL_ZOOM. Above a panel the start window fits the area the panel leaves free, and on
 # a desktop that enlarges by itself the zoom counts on top of it. On 1024 × 768, "--zoom 300" is
 # reduced so that the start window fits, and that is said once on standard error. At 200 % a
@@ -66,17 +66,16 @@ e2e_type "$WORK/bilder/zoom"
 e2e_key Return
 e2e_wait_gone '^Speichern unter$' 10 || fail "the save dialog did not close"
 e2e_wait_file "$WORK/bilder/zoom.jpg" 10 || fail "no JPEG file written ($(ls "$WORK/bilder"))"
-# The logical outer size: the client area as designed (the zoom is the ratio of the device's size to
-# it) and the frame, which the window manager draws in device pixels, divided by that ratio.
+# The unzoomed outer size: the client area as designed (the zoom is the ratio of the device's size
+# to it) and the frame at the size the window manager draws it (frames are not zoomed).
 read -r fw fh < <(identify -format '%w %h\n' "$WORK/bilder/zoom.jpg" 2>/dev/null | head -n1)
 read -r _ _ w h < <(e2e_geometry "$WIN")
 read -r l r t b < <(e2e_frame_extents "$WIN")
 menu_h=$(((h * DESIGN_W + w / 2) / w - DESIGN_H))
-want_w=$((DESIGN_W + ((l + r) * DESIGN_W + w / 2) / w))
-want_h=$((DESIGN_H + menu_h + ((t + b) * DESIGN_W + w / 2) / w))
-[ "${fw:-0}" -ge $((want_w - 2)) ] && [ "${fw:-0}" -le $((want_w + 2)) ] &&
-  [ "${fh:-0}" -ge $((want_h - 2)) ] && [ "${fh:-0}" -le $((want_h + 2)) ] ||
-  e2e_problem "the picture saved while zoomed is ${fw:-?}x${fh:-?}, not the logical outer size ${want_w}x$want_h (device ${w}x$h, frame $l $r $t $b)"
+want_w=$((DESIGN_W + l + r))
+want_h=$((DESIGN_H + menu_h + t + b))
+[ "${fw:-0}" -eq "$want_w" ] && [ "${fh:-0}" -ge $((want_h - 1)) ] && [ "${fh:-0}" -le $((want_h + 1)) ] ||
+  e2e_problem "the picture saved while zoomed is ${fw:-?}x${fh:-?}, not the unzoomed outer size ${want_w}x$want_h (device ${w}x$h, frame $l $r $t $b)"
 
 e2e_focus "$WIN"
 e2e_key alt+f

@@ -15,6 +15,7 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Application.h"
+#include "platform/Caption.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
 #include "support/Lauf.h"
@@ -112,7 +113,22 @@ TEST_P(Verhaeltnis, SavedJpegKeepsTheLogicalSize) {
     EXPECT_TRUE(ui::RecordedMessages().isEmpty()) << ui::RecordedMessages().join(' ').toStdString();
     const QImage bild(ordner.filePath("bild.jpg"));
     ASSERT_FALSE(bild.isNull());
-    EXPECT_EQ(bild.size(), frm->Window()->size());
+    // The frame drawn around it keeps its unzoomed size too: a dark border line, a blue caption bar
+    // of 19 lines with the white title in its middle, then the menu bar.
+    const QMargins rahmen = ui::Caption::Margins();
+    EXPECT_EQ(bild.size(), frm->Window()->size().grownBy(rahmen));
+    const auto blau = [&](int x, int y) {
+        const QColor c = bild.pixelColor(x, y);
+        return c.blue() > c.red() + 40;
+    };
+    EXPECT_LT(qGray(bild.pixel(bild.width() / 3, 0)), 100);
+    EXPECT_TRUE(blau(bild.width() / 3, rahmen.top() / 2));
+    EXPECT_TRUE(blau(bild.width() / 3, rahmen.top() - 1));
+    EXPECT_FALSE(blau(bild.width() / 3, rahmen.top()));
+    int weiss = 0;
+    for (int y = 3; y < rahmen.top() - 3; ++y)
+        for (int x = bild.width() / 2 - 60; x < bild.width() / 2 + 60; ++x) weiss += qGray(bild.pixel(x, y)) > 230;
+    EXPECT_GT(weiss, 40) << "no title on the caption bar";
     // The picture a surface gives for saving is logical too, its lines still dark.
     const QImage tab = Tab().LogicalImage();
     EXPECT_EQ(tab.size(), QSize(Tab().Width(), Tab().Height()));

@@ -15,6 +15,7 @@
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
 #include "common/Zahlen.h"
+#include "platform/Caption.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "platform/Accessible.h"
@@ -626,7 +627,8 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     EXPECT_TRUE(ui::RecordedMessages().isEmpty()) << ui::RecordedMessages().join(' ').toStdString();
     const QImage bild(ordner.filePath("bild.jpg"));
     ASSERT_FALSE(bild.isNull());
-    EXPECT_EQ(bild.size(), frm->Window()->size());
+    // No window manager's frame to read here: the picture wears the frame the program draws.
+    EXPECT_EQ(bild.size(), frm->Window()->size().grownBy(ui::Caption::Margins()));
 
     // A folder that does not exist: the error box, and the window goes on working.
     ui::SavePictureDialog::SetHook([&](const ui::SavePictureDialog&) -> std::optional<QString> {

@@ -127,6 +127,16 @@ TEST(Zoom, ScaleFactorTexts) {
 const Size kFenster{792, 574};
 const Frame kOpenbox{1, 1, 20, 1};
 
+Screen S(int width, int height, Frame frame, double ratio, Frame drawn = {}) {
+    Screen s;
+    s.width = width;
+    s.height = height;
+    s.frame = frame;
+    s.desktopRatio = ratio;
+    s.drawnFrame = drawn;
+    return s;
+}
+
 struct FitFall {
     Screen schirm;
     int passend; // --zoom fit
@@ -137,25 +147,28 @@ struct FitFall {
 TEST(Zoom, FitAndReductionAgainstTheScreen) {
     const std::vector<FitFall> faelle = {
         // 1080 lines: 574 × 1,75 = 1004,5 → 1005 + 21 fits, 574 × 2 does not.
-        {{1920, 1080, kOpenbox, 1.0}, 175, 184, 150},
+        {S(1920, 1080, kOpenbox, 1.0), 175, 184, 150},
         // A projector of 1280 × 800: 574 × 1,35 = 775 + 21 = 796.
-        {{1280, 800, kOpenbox, 1.0}, 125, 135, 135},
-        {{1024, 768, kOpenbox, 1.0}, 125, 129, 129},
+        {S(1280, 800, kOpenbox, 1.0), 125, 135, 135},
+        {S(1024, 768, kOpenbox, 1.0), 125, 129, 129},
         // One line short of 125 % (574 × 1,25 = 717,5 → 718 + 21 = 739).
-        {{1000, 738, kOpenbox, 1.0}, 100, 124, 124},
+        {S(1000, 738, kOpenbox, 1.0), 100, 124, 124},
         // Too small for 101 %: nothing below 100.
-        {{800, 600, kOpenbox, 1.0}, 100, 100, 100},
+        {S(800, 600, kOpenbox, 1.0), 100, 100, 100},
         // 4K: 300 % fits in width (2376 + 2) and height (1722 + 21).
-        {{3840, 2160, kOpenbox, 1.0}, 300, 300, 150},
+        {S(3840, 2160, kOpenbox, 1.0), 300, 300, 150},
         // The frame counts: a caption bar of 80 pixels makes 175 % too tall on 1080 lines.
-        {{1920, 1080, {1, 1, 80, 1}, 1.0}, 150, 174, 150},
+        {S(1920, 1080, {1, 1, 80, 1}, 1.0), 150, 174, 150},
         // Without a frame (no window manager) 1080 lines take 188 %.
-        {{1920, 1080, {}, 1.0}, 175, 188, 150},
+        {S(1920, 1080, {}, 1.0), 175, 188, 150},
         // A desktop at 144 dpi enlarges 1,5 × already: 1,5 × 1,25 × 574 = 1076,25 does not fit.
-        {{1920, 1080, kOpenbox, 1.5}, 100, 122, 122},
+        {S(1920, 1080, kOpenbox, 1.5), 100, 122, 122},
         // The width can be what stops it: 792 × 1,75 + 2 = 1388.
-        {{1387, 2000, kOpenbox, 1.0}, 150, 174, 150},
-        {{1388, 2000, kOpenbox, 1.0}, 175, 175, 150},
+        {S(1387, 2000, kOpenbox, 1.0), 150, 174, 150},
+        {S(1388, 2000, kOpenbox, 1.0), 175, 175, 150},
+        // Wayland, 1280 × 800 less the room for a panel, the frame drawn by the program and enlarged
+        // with the window: (574 + 21) × 1,26 = 749,7 fits into 752 lines, × 1,27 does not.
+        {S(1280, 800 - PanelRoom, {}, 1.0, DrawnFrame), 125, 126, 126},
     };
     for (const auto& f : faelle) {
         const std::string wie = std::to_string(f.schirm.width) + "x" + std::to_string(f.schirm.height) +
@@ -179,7 +192,7 @@ TEST(Zoom, FitAndReductionAgainstTheScreen) {
 
 TEST(Zoom, EveryWindowMustFit) {
     // A window taller than the start window decides alone.
-    const Screen s{1920, 1080, kOpenbox, 1.0};
+    const Screen s = S(1920, 1080, kOpenbox, 1.0);
     EXPECT_EQ(FitFactor({kFenster, Size{600, 700}}, s), 150);
     EXPECT_EQ(Reduced(200, {Size{600, 700}, kFenster}, s), 151);
     EXPECT_EQ(FitFactor({}, s), Largest) << "nothing to fit: nothing limits";
@@ -193,12 +206,12 @@ TEST(Zoom, TheToolkitsArgumentsNameTheTarget) {
         Target erwartet;
     };
     const std::vector<Fall> faelle = {
-        {{"zinkel1"}, nullptr, ":0", {"", ":0"}},
-        {{"zinkel1"}, "offscreen", ":0", {"offscreen", ":0"}},
-        {{"zinkel1", "-display", ":7"}, nullptr, ":0", {"", ":7"}},
-        {{"zinkel1", "--display", ":7", "-platform", "xcb"}, "wayland", nullptr, {"xcb", ":7"}},
-        {{"zinkel1", "--platform", "offscreen"}, nullptr, nullptr, {"offscreen", ""}},
-        {{"zinkel1", "-display"}, nullptr, ":1", {"", ":1"}},
+        {{"zinkel1"}, nullptr, ":0", {"", ":0", "", ""}},
+        {{"zinkel1"}, "offscreen", ":0", {"offscreen", ":0", "", ""}},
+        {{"zinkel1", "-display", ":7"}, nullptr, ":0", {"", ":7", "", ""}},
+        {{"zinkel1", "--display", ":7", "-platform", "xcb"}, "wayland", nullptr, {"xcb", ":7", "", ""}},
+        {{"zinkel1", "--platform", "offscreen"}, nullptr, nullptr, {"offscreen", "", "", ""}},
+        {{"zinkel1", "-display"}, nullptr, ":1", {"", ":1", "", ""}},
     };
     for (const auto& f : faelle) {
         Argumente a(f.argv);
@@ -206,10 +219,35 @@ TEST(Zoom, TheToolkitsArgumentsNameTheTarget) {
         EXPECT_EQ(t.platform, f.erwartet.platform) << f.argv.size();
         EXPECT_EQ(t.display, f.erwartet.display) << f.argv.size();
     }
-    // Not X11, or no display: nothing to ask, at once.
-    EXPECT_FALSE(QueryScreen({"offscreen", ":0"}));
-    EXPECT_FALSE(QueryScreen({"wayland", ":0"}));
-    EXPECT_FALSE(QueryScreen({"xcb", ""}));
+    // No screen to ask, or nobody answering: nothing, at once.
+    EXPECT_FALSE(QueryScreen({"offscreen", ":0", "", ""}));
+    EXPECT_FALSE(QueryScreen({"wayland", ":0", "zinkel-kein-compositor", ""}));
+    EXPECT_FALSE(QueryScreen({"xcb", "", "", ""}));
+}
+
+TEST(Zoom, ThePlatformTheToolkitWillTry) {
+    struct Fall {
+        Target ziel;
+        bool waylandPlugin;
+        std::vector<std::string> reihe;
+    };
+    using V = std::vector<std::string>;
+    const std::vector<Fall> faelle = {
+        // A desktop session: Wayland first, where its plugin is installed; X11 if it does not connect.
+        {{"", ":0", "wayland-0", "wayland"}, true, V{"wayland", "xcb"}},
+        {{"", ":0", "wayland-0", ""}, true, V{"wayland", "xcb"}},
+        {{"", ":0", "", "wayland"}, true, V{"wayland", "xcb"}},
+        {{"", ":0", "wayland-0", "wayland"}, false, V{"xcb"}},
+        {{"", ":0", "", "x11"}, true, V{"xcb"}},
+        // Named: as named, without options, in the order of the list.
+        {{"xcb", ":0", "wayland-0", "wayland"}, true, V{"xcb"}},
+        {{"wayland-egl", "", "wayland-0", ""}, false, V{"wayland-egl"}},
+        {{"wayland;xcb:nograb", ":0", "", ""}, true, V{"wayland", "xcb"}},
+        {{"offscreen", ":0", "wayland-0", ""}, true, V{"offscreen"}},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(PlatformOrder(f.ziel, f.waylandPlugin), f.reihe)
+            << f.ziel.platform << " / " << f.ziel.wayland << " / " << f.ziel.session;
 }
 
 } // namespace
