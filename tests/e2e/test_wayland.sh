@@ -103,11 +103,12 @@ e2e_wait_for 20 framed || fail "keys: no start window"
 # Without a window manager the keys go to the window under the pointer: weston's.
 xdotool mousemove 640 400
 shown=$(e2e_picture root)
-# step KEYS...: presses the keys and waits until the screen has changed and stands still again.
+# step KEYS...: presses the keys and waits until the screen has changed and stands still again (a
+# file dialog of the sanitizer build takes its time on a loaded machine).
 step() {
   shown=$(e2e_picture root)
   e2e_key "$@"
-  e2e_wait_changed root "$shown" 10 || fail "nothing changed after $*"
+  e2e_wait_changed root "$shown" 30 || fail "nothing changed after $*"
   e2e_wait_still root 10 || true
 }
 step alt+w
