@@ -59,7 +59,7 @@ class PaintBoxWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         box_->PaintNowIfPending();
         QPainter p(this);
-        PaintDevicePixels(p, box_->Canvas().Image());
+        PaintDevicePixels(p, box_->Canvas());
     }
     void showEvent(QShowEvent*) override { box_->Invalidate(); }
 

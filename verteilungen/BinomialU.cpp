@@ -256,6 +256,12 @@ void TfrmBinomial::FormActivate() {
     Pnt.Invalidate();
 }
 
+void TfrmBinomial::FormDeactivate() {
+    TVerteilungsfenster::FormDeactivate();
+    // Drawn whole before it is shown again; a closed window keeps no memory for it.
+    Hintergrundbild->Release();
+}
+
 void TfrmBinomial::KennzahlenZeigen() {
     using namespace BinomialDlgU;
     My = Erwartung(AnzahlN, Wahrscheinlichkeit);
