@@ -27,6 +27,7 @@ namespace ui {
 namespace {
 
 bool journalEnabled = false;
+std::vector<DrawRecord>* recorder = nullptr;
 // Kept for the whole process (never destroyed), so that surfaces freed late at exit can still leave it.
 std::vector<Surface*>& PendingSurfaces() {
     static auto* pending = new std::vector<Surface*>;
@@ -365,6 +366,7 @@ void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
 
 void Surface::FillRect(int l, int t, int r, int b) {
     if (brushStyle_ == BrushStyle::Clear) return;
+    if (recorder) Record(DrawRecord::Kind::Fill, QRect(QPoint(l, t), QPoint(r - 1, b - 1)), true);
     FillPixels(l, t, r, b, ToRgb32(brushColor_));
     Drawn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
@@ -372,6 +374,9 @@ void Surface::FillRect(int l, int t, int r, int b) {
 void Surface::Rectangle(int l, int t, int r, int b) {
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
+    if (recorder)
+        Record(DrawRecord::Kind::Frame, QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
+               brushStyle_ == BrushStyle::Solid);
     if (brushStyle_ == BrushStyle::Solid) FillPixels(l + 1, t + 1, r - 1, b - 1, ToRgb32(brushColor_));
     const std::uint32_t px = ToRgb32(penColor_);
     const int w = penWidth_;
@@ -404,6 +409,7 @@ void Surface::PlotPenDot(int x, int y, bool xMajor) {
 }
 
 void Surface::LineTo(int x1, int y1) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     Ensure();
     int x = penPos_.x();
     int y = penPos_.y();
@@ -633,7 +639,7 @@ void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
         }
         if (clip) p.setClipping(false);
     }
-    if (journalEnabled) {
+    if (journalEnabled || recorder) {
         TextRecord r;
         r.X = x;
         r.Y = y;
@@ -647,7 +653,12 @@ void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
         r.Background = brushColor_;
         r.Width = w;
         r.Height = h;
-        journal_.push_back(std::move(r));
+        if (recorder) {
+            Record(DrawRecord::Kind::Text,
+                   top != INT_MIN || bottom != INT_MAX ? QRect(0, top, w_, bottom - top) : QRect(), opaque);
+            recorder->back().Text = r;
+        }
+        if (journalEnabled) journal_.push_back(std::move(r));
     }
     // Glyphs may reach a little beyond their cell (overhangs, the antialiased rim).
     const int rand = h / 4 + 2;
@@ -670,6 +681,7 @@ void PreparePainter(QPainter& p, TColor pen, int width, PenStyle style, TColor b
 } // namespace
 
 void Surface::Ellipse(int l, int t, int r, int b) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     QPainter& p = Painter();
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
@@ -679,6 +691,7 @@ void Surface::Ellipse(int l, int t, int r, int b) {
 }
 
 void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     const double cx = (l + r) / 2.0;
     const double cy = (t + b) / 2.0;
     const double a3 = std::atan2(-(y3 - cy), x3 - cx) * 180.0 / std::numbers::pi;
@@ -696,6 +709,7 @@ void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
 }
 
 void Surface::Polygon(const std::vector<QPoint>& points) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     if (points.empty()) return;
     QPainter& p = Painter();
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
@@ -706,6 +720,7 @@ void Surface::Polygon(const std::vector<QPoint>& points) {
 }
 
 void Surface::FloodFill(int x, int y, TColor c) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     if (brushStyle_ == BrushStyle::Clear) return;
     Ensure();
     const int w = image_.width();
@@ -839,10 +854,22 @@ const QImage& AsRgb32(const QImage& img) {
 } // namespace
 
 void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode) {
+    if (recorder) {
+        Record(DrawRecord::Kind::Copy, dest, false);
+        recorder->back().FromSurface = &src;
+        recorder->back().Source = source;
+        recorder->back().Mode = mode;
+    }
     CopyPixels(dest, src.Pixels(), src.d_, source, mode);
 }
 
 void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
+    if (recorder) {
+        Record(DrawRecord::Kind::Copy, dest, false);
+        recorder->back().FromImage = &srcImage;
+        recorder->back().Source = source;
+        recorder->back().Mode = mode;
+    }
     CopyPixels(dest, AsRgb32(srcImage), std::max<qreal>(1, srcImage.devicePixelRatio()), source, mode);
 }
 
@@ -940,6 +967,7 @@ void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, co
 }
 
 void Surface::DrawImage(int x, int y, const QImage& img) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     Painter().drawImage(x, y, img);
     const QSizeF groesse = img.deviceIndependentSize();
     Drawn(QRect(x, y, static_cast<int>(std::ceil(groesse.width())) + 1,
@@ -960,6 +988,20 @@ void Surface::SetPixel(int x, int y, TColor c) {
 }
 
 void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }
+void Surface::SetRecorder(std::vector<DrawRecord>* records) { recorder = records; }
+
+void Surface::Record(DrawRecord::Kind kind, const QRect& r, bool filled) const {
+    DrawRecord d;
+    d.What = kind;
+    d.Target = this;
+    d.Rect = r;
+    d.Brush = brushColor_;
+    d.Filled = filled;
+    d.Pen = penColor_;
+    d.PenWidth = penWidth_;
+    d.Font = Font;
+    recorder->push_back(std::move(d));
+}
 bool Surface::JournalEnabled() { return journalEnabled; }
 
 std::optional<TextRecord> Surface::FindText(const QString& text) const {

@@ -53,6 +53,28 @@ struct FontState {
     bool operator==(const FontState&) const = default;
 };
 
+class Surface;
+
+// One drawing a surface was asked for, as a benchmark replays it with plain Qt: a fill, a framed
+// rectangle or a text (its record, with the rows it may mark), in logical pixels.
+struct DrawRecord {
+    enum class Kind { Fill, Frame, Text, Copy, Other };
+    Kind What = Kind::Other;
+    const void* Target = nullptr; // the surface drawn on
+    QRect Rect;                   // Fill and Frame: the rectangle; Text: the rows it may mark (or none)
+    TColor Brush = clWhite;       // Fill, Frame: the fill colour (none for a clear brush: Filled false)
+    bool Filled = true;
+    TColor Pen = clBlack; // Frame
+    int PenWidth = 1;
+    TextRecord Text; // Text
+    FontState Font;  // Text
+    // Copy: from this surface or picture (one of them), this rectangle, combined so.
+    const Surface* FromSurface = nullptr;
+    const QImage* FromImage = nullptr;
+    QRect Source;
+    CopyMode Mode = CopyMode::SrcCopy;
+};
+
 // Maps our face names to what this machine has: "Arial" to Arial or its metric twin, "MS Sans Serif"
 // to the desktop sans face, "Symbol" to a face with the Greek letters.
 QFont MakeQFont(const FontState& f);
@@ -176,6 +198,8 @@ class Surface {
     // The last journal entry with exactly this text, if any.
     std::optional<TextRecord> FindText(const QString& text) const;
     std::vector<TextRecord> FindAll(const QString& text) const;
+    // Benchmarks: every drawing of every surface goes to this list from now on (none: nullptr).
+    static void SetRecorder(std::vector<DrawRecord>* records);
 
     // The widget that shows this surface; drawing marks what it touched for the next flush to the
     // screen, and only that is painted again.
@@ -212,6 +236,7 @@ class Surface {
     void Drawn(const QRect& logical);
     void DrawnAll() { Drawn(QRect(0, 0, w_, h_)); }
     void PostDirty();
+    void Record(DrawRecord::Kind kind, const QRect& r, bool filled) const;
     void CopyPixels(const QRect& dest, const QImage& src, qreal srcRatio, const QRect& source, CopyMode mode);
     void HLine(int x0, int x1, int y, std::uint32_t px);
     void FillPixels(int l, int t, int r, int b, std::uint32_t px);
