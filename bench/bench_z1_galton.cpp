@@ -88,9 +88,26 @@ double KachelkopienSekunden(TfrmGaltonbrett& frm) {
     return std::chrono::duration<double>(Uhr::now() - start).count();
 }
 
+// The message processing of one run alone: a Sleep(0) per frame of every ball, a round of messages
+// after every row and after every ball, as the run does them, with nothing drawn.
+double NachrichtenSekunden() {
+    using namespace GaltonbrettU;
+    const auto start = Uhr::now();
+    for (int t = 0; t < Kugeln; ++t) {
+        for (int f = 0; f < Einlaufschritte; ++f) ui::Application::Sleep(0);
+        for (int l = 0; l < Reihen; ++l) {
+            for (int f = 0; f < ReihenSchritte; ++f) ui::Application::Sleep(0);
+            ui::Application::ProcessMessages();
+        }
+        ui::Application::EscapePressed();
+        ui::Application::ProcessMessages();
+    }
+    return std::chrono::duration<double>(Uhr::now() - start).count();
+}
+
 void BM_Galtonbrett_Lauf(benchmark::State& state) {
     TBrett b;
-    double lauf = 0, gleich = 0, kopien = 0, bilder = 0, andere = 0;
+    double lauf = 0, gleich = 0, kopien = 0, bilder = 0, andere = 0, nachrichten = 0;
     std::vector<ui::DrawRecord> zeichnungen;
     ui::Surface& brett = b.Frm.PntTab.Canvas();
     const std::map<const void*, ui::Surface*> ziel{
@@ -112,6 +129,7 @@ void BM_Galtonbrett_Lauf(benchmark::State& state) {
         Zeichnen::UnsereFlaeche(zeichnungen, ziel);
         gleich += std::chrono::duration<double>(Uhr::now() - nach).count();
         kopien += KachelkopienSekunden(b.Frm);
+        nachrichten += NachrichtenSekunden();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["Gleiche_Bilder_ms"] = benchmark::Counter(gleich * 1000 / n);
@@ -119,6 +137,8 @@ void BM_Galtonbrett_Lauf(benchmark::State& state) {
     // Drawings the baseline leaves out (lines, shapes; other surfaces): none, or the ratio flatters.
     state.counters["Ausgelassen"] = benchmark::Counter(andere / n);
     state.counters["Verhaeltnis"] = lauf / gleich;
+    // Where the rest goes: the run's own message processing, which the baseline has none of.
+    state.counters["Nachrichten_ms"] = benchmark::Counter(nachrichten * 1000 / n);
     state.counters["Kachelkopien_ms"] = benchmark::Counter(kopien * 1000 / n);
     b.Frm.Close();
 }

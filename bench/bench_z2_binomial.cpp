@@ -17,12 +17,14 @@ void BM_ScrollbarSchritt(benchmark::State& state) {
     TfrmBinomial frm;
     frm.Show();
     frm.VerteilungskurveClick(); // the curve is the dearest part of a step
-    // Steps between n and n + 1: the picture of n = 100 has the most bars.
+    // Steps between n and its neighbour (n − 1 at the bar's end): n = 100 has the most bars.
     const int von = static_cast<int>(state.range(0));
     frm.ScrN.SetPosition(von);
+    if (frm.ScrN.Position() != von) state.SkipWithError("n out of the bar's range");
+    const int nachbar = von < frm.ScrN.Max() ? von + 1 : von - 1;
     int n = von;
     for (auto _ : state) {
-        n = n == von ? von + 1 : von;
+        n = n == von ? nachbar : von;
         frm.ScrN.SetPosition(n);
         benchmark::DoNotOptimize(frm.Pnt.Canvas().Pixel(200, 300));
     }

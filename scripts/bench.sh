@@ -116,6 +116,9 @@ if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" start "* ]]; then
     (
       . tests/e2e/lib.sh
       e2e_start_desktop "$2" || exit 1
+      # Ü where a German keyboard has it, before the programs start: xdotool would otherwise map it for
+      # the moment of the press, and the program may see the press before the new mapping.
+      xmodmap -e "keycode 34 = udiaeresis Udiaeresis" || exit 1
       for p in zinkel1 zinkel2; do
         eval "keys=\$fenster_$p"
         python3 bench/start_speicher.py "$dir/bin/$p" "$dir/bench/leerfenster" "$1" "$runs" "$keys" || exit 1
