@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <vector>
 
 #include "common/GlobalU.h"
 #include "verteilungen/BinomialDlgU.h"
@@ -15,15 +17,31 @@ void BM_ScrollbarSchritt(benchmark::State& state) {
     TfrmBinomial frm;
     frm.Show();
     frm.VerteilungskurveClick(); // the curve is the dearest part of a step
-    int n = 40;
+    // Steps between n and its neighbour (n − 1 at the bar's end): n = 100 has the most bars.
+    const int von = static_cast<int>(state.range(0));
+    frm.ScrN.SetPosition(von);
+    if (frm.ScrN.Position() != von) state.SkipWithError("n out of the bar's range");
+    const int nachbar = von < frm.ScrN.Max() ? von + 1 : von - 1;
+    int n = von;
     for (auto _ : state) {
-        n = n == 40 ? 41 : 40;
+        n = n == von ? nachbar : von;
         frm.ScrN.SetPosition(n);
         benchmark::DoNotOptimize(frm.Pnt.Canvas().Pixel(200, 300));
     }
     frm.Close();
 }
-BENCHMARK(BM_ScrollbarSchritt)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The fastest of the repetitions beside their median.
+double Kleinstes(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK(BM_ScrollbarSchritt)
+    ->ArgName("n")
+    ->Arg(20)
+    ->Arg(50)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kleinstes)
+    ->ReportAggregatesOnly(true);
 
 // The drawing alone, without the copy to the paint box and the labels: the step's own cost against
 // what the block copy and the screen add. A frame of the screen is 16,7 ms.
@@ -38,7 +56,11 @@ void BM_ZeichnenAllein(benchmark::State& state) {
         BinomialU::ZeichneHistogramm(bild);
     }
 }
-BENCHMARK(BM_ZeichnenAllein)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ZeichnenAllein)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", Kleinstes)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "verteilungen/NormalU.h"
 
 namespace {
+
+// The fastest of the repetitions beside their median.
+double Kleinstes(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 // The event of the dialog as OK leaves it, for n = 500, p = 0,5: P( 240 <= H <= 260 ) (kind 3), or the
 // largest area there is to shade, μ ± 3σ (kind 8).
@@ -53,6 +57,7 @@ BENCHMARK(BM_NormalSchattiert)
     ->Arg(8)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ComputeStatistics("min", Kleinstes)
     ->ReportAggregatesOnly(true);
 
 // For comparison: the shaded picture drawn from scratch (scale, labels, curve, shading) instead of
@@ -70,6 +75,7 @@ void BM_NormalSchattiertNeuGezeichnet(benchmark::State& state) {
 BENCHMARK(BM_NormalSchattiertNeuGezeichnet)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ComputeStatistics("min", Kleinstes)
     ->ReportAggregatesOnly(true);
 
 // The flood fill of that event alone, through the surface and as a plain scanline fill on the
@@ -101,7 +107,11 @@ void BM_FuellungFlaeche(benchmark::State& state) {
         benchmark::DoNotOptimize(bild.Pixel(400, 300));
     }
 }
-BENCHMARK(BM_FuellungFlaeche)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FuellungFlaeche)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Kleinstes)
+    ->ReportAggregatesOnly(true);
 
 void BM_FuellungDirekt(benchmark::State& state) {
     TVorlage v;
@@ -135,7 +145,11 @@ void BM_FuellungDirekt(benchmark::State& state) {
         benchmark::DoNotOptimize(img.pixel(400, 300));
     }
 }
-BENCHMARK(BM_FuellungDirekt)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FuellungDirekt)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ComputeStatistics("min", Kleinstes)
+    ->ReportAggregatesOnly(true);
 
 void BM_UebergangSchritt(benchmark::State& state) {
     TfrmBinomialNormal frm;
@@ -159,6 +173,7 @@ BENCHMARK(BM_UebergangSchritt)
     ->Arg(BinomialNormalU::AnsichtZ)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
+    ->ComputeStatistics("min", Kleinstes)
     ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -33,6 +33,9 @@ TStartFenster::TStartFenster(const StartFensterU::TBilder& bilder)
     imgText.SetName(bilder.BannerName);
     imgBild.LoadSvg(bilder.Bild);
     imgBild.SetName(bilder.BildName);
+    // The first picture on the screen: rendered while the other windows are created.
+    imgText.RenderSoon();
+    imgBild.RenderSoon();
     FussZeile(lblVersion);
     FussZeile(lblCopyright);
     lblCopyright.SetWordWrap(true);

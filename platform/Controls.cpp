@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +60,7 @@ class PaintBoxWidget : public QWidget {
     void paintEvent(QPaintEvent*) override {
         box_->PaintNowIfPending();
         QPainter p(this);
-        PaintDevicePixels(p, box_->Canvas().Image());
+        PaintDevicePixels(p, box_->Canvas());
     }
     void showEvent(QShowEvent*) override { box_->Invalidate(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
@@ -551,16 +552,46 @@ QImage RenderSvg(const QString& resourcePath, int width, int height) {
 }
 
 void Image::LoadSvg(const QString& resourcePath) {
-    picture_ = RenderSvg(resourcePath, Width(), Height());
+    if (rendering_.valid()) rendering_.wait();
+    rendering_ = {};
+    // Most pictures belong to windows and dialogs that are not open yet: the program starts without
+    // rendering them.
+    svg_ = resourcePath;
+    svgSize_ = QSize(Width(), Height());
+    picture_ = QImage();
     widget_->update();
 }
 
+void Image::RenderSoon() {
+    if (svg_.isEmpty() || rendering_.valid()) return;
+    rendering_ = std::async(std::launch::async, RenderSvg, svg_, svgSize_.width(), svgSize_.height()).share();
+}
+
+const QImage& Image::Picture() const {
+    if (rendering_.valid()) {
+        picture_ = rendering_.get();
+        rendering_ = {};
+        svg_.clear();
+    }
+    if (!svg_.isEmpty()) {
+        picture_ = RenderSvg(svg_, svgSize_.width(), svgSize_.height());
+        svg_.clear();
+    }
+    return picture_;
+}
+
 void Image::SetPicture(const QImage& img) {
+    if (rendering_.valid()) rendering_.wait();
+    rendering_ = {};
+    svg_.clear();
     picture_ = img;
     widget_->update();
 }
 
 void Image::Clear() {
+    if (rendering_.valid()) rendering_.wait();
+    rendering_ = {};
+    svg_.clear();
     picture_ = QImage();
     widget_->update();
 }
@@ -749,6 +780,17 @@ void CheckBox::Click() {
 // ---------------------------------------------------------------------------------------------
 // Button
 
+namespace {
+// One icon of each kind for all the buttons: its SVG is read once, not once a button. Kept for the
+// process, like the toolkit's own icons.
+const QIcon& Symbol(const QString& pfad) {
+    static auto* symbole = new QHash<QString, QIcon>;
+    auto it = symbole->find(pfad);
+    if (it == symbole->end()) it = symbole->insert(pfad, QIcon(pfad));
+    return *it;
+}
+} // namespace
+
 Button::Button(Parent parent, int left, int top, int width, int height, const QString& caption, Kind kind)
     : Control(parent, new QPushButton(parent.widget)) {
     button_ = static_cast<QPushButton*>(widget_.data());
@@ -759,21 +801,21 @@ Button::Button(Parent parent, int left, int top, int width, int height, const QS
     case Kind::OK:
         if (text.isEmpty()) text = QStringLiteral("OK");
         modalResult_ = mrOk;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_ok.svg")));
+        button_->setIcon(Symbol(QStringLiteral(":/art/glyph_ok.svg")));
         break;
     case Kind::Abort:
         if (text.isEmpty()) text = QStringLiteral("Abbrechen");
         modalResult_ = mrAbort;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbruch.svg")));
+        button_->setIcon(Symbol(QStringLiteral(":/art/glyph_abbruch.svg")));
         break;
     case Kind::Cancel:
         if (text.isEmpty()) text = QStringLiteral("Abbrechen");
         modalResult_ = mrCancel;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbrechen.svg")));
+        button_->setIcon(Symbol(QStringLiteral(":/art/glyph_abbrechen.svg")));
         break;
     case Kind::Help:
         if (text.isEmpty()) text = QStringLiteral("&Hilfe");
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_hilfe.svg")));
+        button_->setIcon(Symbol(QStringLiteral(":/art/glyph_hilfe.svg")));
         break;
     case Kind::Custom:
         break;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -180,14 +181,22 @@ class Image : public Control {
   public:
     Image(Parent parent, int left, int top, int width, int height);
     void LoadSvg(const QString& resourcePath);
+    // Renders the loaded SVG on another thread from now on, for a picture of the first window on the
+    // screen: it is ready, or nearly, when that window is first painted.
+    void RenderSoon();
     void SetPicture(const QImage& img);
-    const QImage& Picture() const { return picture_; }
+    // The picture; one loaded from SVG is rendered the first time it is shown or asked for.
+    const QImage& Picture() const;
     void Clear();
     void SetStretch(bool on);
     std::function<void()> OnClick;
 
   private:
-    QImage picture_;
+    mutable QImage picture_;
+    // The SVG not rendered yet, at the size the control had when it was loaded.
+    mutable QString svg_;
+    QSize svgSize_;
+    mutable std::shared_future<QImage> rendering_;
 };
 
 // Renders an SVG resource into an image of the given size (transparent background).

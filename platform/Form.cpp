@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGroupBox>
@@ -73,7 +74,7 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        PaintDevicePixels(p, surface_.Image());
+        PaintDevicePixels(p, surface_);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
@@ -674,7 +675,19 @@ void Form::FinishClose() {
     window_->closingByCode = true;
     window_->hide();
     FormDeactivate();
+    ReleaseSurfaces();
     if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::ReleaseSurfaces() {
+    // Nothing of a closed form is on the screen, and its next opening draws it anew: a paint box is
+    // repainted from its handler when it is shown, the form's own surface by its activation.
+    canvas_.Release();
+    for (QWidget* w : client_->findChildren<QWidget*>())
+        if (auto* box = dynamic_cast<PaintBox*>(Control::FromWidget(w))) box->Canvas().Release();
+    // So is the toolkit's picture of the whole window, which it keeps for a hidden window: it is made
+    // anew at the window's size and painted whole when the window is next shown.
+    if (QBackingStore* b = window_->backingStore(); b && b->size().width() > 1) b->resize(QSize(1, 1));
 }
 
 void Form::Repaint() {

@@ -181,6 +181,8 @@ class Form {
     void FrameKnown();
     void CloseRequestedByUser();
     void FinishClose();
+    // Gives back the memory of the form's surfaces and its paint boxes' when it has closed.
+    void ReleaseSurfaces();
 
     FormWindow* window_;
     QWidget* client_;

@@ -4,10 +4,12 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPolygon>
 #include <QRawFont>
 #include <QRegion>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -16,12 +18,16 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace ui {
 
 namespace {
 
 bool journalEnabled = false;
+std::vector<DrawRecord>* recorder = nullptr;
 // Kept for the whole process (never destroyed), so that surfaces freed late at exit can still leave it.
 std::vector<Surface*>& PendingSurfaces() {
     static auto* pending = new std::vector<Surface*>;
@@ -29,6 +35,16 @@ std::vector<Surface*>& PendingSurfaces() {
 }
 int flushCount = 0;
 qreal defaultRatio = 0;
+qint64 pictureBytes = 0;
+
+// A picture given back is given back to the system: large blocks are mapped on their own, also after
+// a large one was freed (the C library would otherwise raise that bound and keep the block in its heap).
+void LargeBlocksMappedAlone() {
+#ifdef __GLIBC__
+    static const bool einmal = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+    (void)einmal;
+#endif
+}
 
 QStringList FamiliesFor(const QString& name) {
     if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0)
@@ -51,6 +67,22 @@ QFont MakeQFont(const FontState& f) {
     q.setBold(f.Bold);
     q.setStyleStrategy(QFont::PreferAntialias);
     return q;
+}
+
+void PaintDevicePixels(QPainter& p, const Surface& surface) {
+    if (surface.HasPicture()) return PaintDevicePixels(p, surface.Image());
+    // The colour the picture would have, on the device pixels the picture would cover.
+    const qreal r = surface.Ratio();
+    const QColor farbe = ToQColor(surface.fill_);
+    if (r == 1 || !p.device() || p.device()->devicePixelRatio() != r) {
+        p.fillRect(QRectF(0, 0, surface.Device(surface.Width()) / r, surface.Device(surface.Height()) / r),
+                   farbe);
+        return;
+    }
+    p.save();
+    p.scale(1 / r, 1 / r);
+    p.fillRect(QRect(0, 0, surface.Device(surface.Width()), surface.Device(surface.Height())), farbe);
+    p.restore();
 }
 
 void PaintDevicePixels(QPainter& p, const QImage& picture) {
@@ -136,10 +168,44 @@ void Surface::PostDirty() {
 Surface::Surface() : Surface(1, 1) {}
 
 Surface::Surface(int width, int height, TColor fill, qreal ratio)
-    : d_(std::max<qreal>(1, ratio > 0 ? ratio : DefaultRatio())) {
+    : fill_(fill), w_(std::max(1, width)), h_(std::max(1, height)),
+      d_(std::max<qreal>(1, ratio > 0 ? ratio : DefaultRatio())) {
     di_ = d_ == std::floor(d_) ? static_cast<int>(d_) : 0;
-    SetSize(width, height, fill);
 }
+
+void Surface::MakePicture() const {
+    LargeBlocksMappedAlone();
+    image_ = QImage(Device(w_), Device(h_), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(d_);
+    image_.fill(ToQColor(fill_));
+    pictureBytes += image_.sizeInBytes();
+}
+
+const QImage& Surface::Image() const {
+    EndPainter();
+    Ensure();
+    return image_;
+}
+
+void Surface::Release() {
+    if (image_.isNull()) return;
+    EndPainter();
+    pictureBytes -= image_.sizeInBytes();
+    image_ = QImage();
+}
+
+qint64 Surface::PictureBytes() { return pictureBytes; }
+
+QPainter& Surface::Painter() {
+    Ensure();
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return *painter_;
+}
+
+void Surface::EndPainter() const { painter_.reset(); }
 
 QRect Surface::DeviceRect(const QRect& r) const {
     const int l = Device(r.left());
@@ -148,6 +214,7 @@ QRect Surface::DeviceRect(const QRect& r) const {
 }
 
 QImage Surface::LogicalImage() const {
+    Image();
     if (d_ == 1) return image_;
     QImage img = image_.scaled(w_, h_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     img.setDevicePixelRatio(1.0);
@@ -155,6 +222,7 @@ QImage Surface::LogicalImage() const {
 }
 
 Surface::~Surface() {
+    Release();
     auto& p = PendingSurfaces();
     p.erase(std::remove(p.begin(), p.end(), this), p.end());
     // The watch leaves the widget's filters by itself when it goes (the widget may be gone already).
@@ -168,18 +236,25 @@ void Surface::SetOwner(QWidget* w) {
 }
 
 void Surface::SetSize(int width, int height, TColor fill) {
+    if (image_.isNull() && fill == fill_) {
+        // All of one colour before and after: nothing to make yet.
+        w_ = std::max(1, width);
+        h_ = std::max(1, height);
+        DrawnAll();
+        return;
+    }
+    Image();
     w_ = std::max(1, width);
     h_ = std::max(1, height);
     QImage next(Device(w_), Device(h_), QImage::Format_RGB32);
     next.setDevicePixelRatio(d_);
     next.fill(ToQColor(fill));
-    if (!image_.isNull()) {
-        // The old picture keeps its pixels where they were; same format and ratio, so row by row.
-        const int cw = std::min(next.width(), image_.width());
-        const int ch = std::min(next.height(), image_.height());
-        for (int y = 0; y < ch; ++y)
-            std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<std::size_t>(cw) * 4);
-    }
+    // The old picture keeps its pixels where they were; same format and ratio, so row by row.
+    const int cw = std::min(next.width(), image_.width());
+    const int ch = std::min(next.height(), image_.height());
+    for (int y = 0; y < ch; ++y)
+        std::memcpy(next.scanLine(y), image_.constScanLine(y), static_cast<std::size_t>(cw) * 4);
+    pictureBytes += next.sizeInBytes() - image_.sizeInBytes();
     image_ = std::move(next);
     DrawnAll();
 }
@@ -192,12 +267,14 @@ void Surface::SetRatio(qreal ratio, TColor fill) {
 }
 
 QImage& Surface::MutableImage() {
+    Image();
     DrawnAll();
     return image_;
 }
 
 void Surface::Clear(TColor c) {
-    image_.fill(ToQColor(c));
+    fill_ = c;
+    if (!image_.isNull()) image_.fill(ToQColor(c));
     DrawnAll();
 }
 
@@ -280,6 +357,7 @@ void Surface::FlushAll() {
 int Surface::FlushCount() { return flushCount; }
 
 void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
+    Ensure();
     l = std::max(Device(l), 0);
     t = std::max(Device(t), 0);
     r = std::min(Device(r), image_.width());
@@ -295,6 +373,7 @@ void Surface::FillPixels(int l, int t, int r, int b, std::uint32_t px) {
 
 void Surface::FillRect(int l, int t, int r, int b) {
     if (brushStyle_ == BrushStyle::Clear) return;
+    if (recorder) Record(DrawRecord::Kind::Fill, QRect(QPoint(l, t), QPoint(r - 1, b - 1)), true);
     FillPixels(l, t, r, b, ToRgb32(brushColor_));
     Drawn(QRect(QPoint(l, t), QPoint(r - 1, b - 1)));
 }
@@ -302,6 +381,9 @@ void Surface::FillRect(int l, int t, int r, int b) {
 void Surface::Rectangle(int l, int t, int r, int b) {
     if (r < l) std::swap(l, r);
     if (b < t) std::swap(t, b);
+    if (recorder)
+        Record(DrawRecord::Kind::Frame, QRect(QPoint(l, t), QPoint(r - 1, b - 1)),
+               brushStyle_ == BrushStyle::Solid);
     if (brushStyle_ == BrushStyle::Solid) FillPixels(l + 1, t + 1, r - 1, b - 1, ToRgb32(brushColor_));
     const std::uint32_t px = ToRgb32(penColor_);
     const int w = penWidth_;
@@ -334,6 +416,8 @@ void Surface::PlotPenDot(int x, int y, bool xMajor) {
 }
 
 void Surface::LineTo(int x1, int y1) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
+    Ensure();
     int x = penPos_.x();
     int y = penPos_.y();
     const QRect bereich =
@@ -368,10 +452,12 @@ void Surface::LineTo(int x1, int y1) {
 // together, so that a box of the cell's height less one pixel still covers every mark of the text.
 // Numbers (digits, comma, point, percent, minus, blank) are laid out from their glyphs directly: they
 // need no shaping, and a run writes thousands of them; the result is the same pixels and widths as the
-// shaped text.
+// shaped text. Every other text is shaped once and its glyph runs kept: the windows write the same
+// few captions again and again.
 struct Surface::FontEntry {
     QFont Font;
     QFontMetrics Metrics;
+    bool Symbol = false; // texts in this face are shown in their Greek letters
     int CellAscent = 0;
     int CellHeight = 0;
     QRawFont Raw;
@@ -400,7 +486,45 @@ struct Surface::FontEntry {
         }
     }
 
-    explicit FontEntry(const QFont& f) : Font(f), Metrics(f) {
+    // A shaped text: its glyph runs with the baseline at 0, and its advance width.
+    struct Shaped {
+        QList<QGlyphRun> Runs;
+        int Width = 0;
+    };
+    QHash<QString, Shaped> Texts;
+
+    const Shaped& Shape(const QString& s) {
+        if (const auto it = Texts.constFind(s); it != Texts.cend()) return *it;
+        // A bound for windows that write ever new texts (the shaped ones are few in every window).
+        if (Texts.size() >= 4096) Texts.clear();
+        Shaped t;
+        t.Width = Metrics.horizontalAdvance(s);
+        QTextLayout layout(s, Font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        if (line.isValid()) line.setLineWidth(1e6);
+        layout.endLayout();
+        t.Runs = layout.glyphRuns();
+        // The runs stand on the line's baseline; the text is drawn from its own.
+        qreal baseline = 0;
+        for (const QGlyphRun& r : t.Runs)
+            if (!r.positions().isEmpty()) {
+                baseline = r.positions().constFirst().y();
+                break;
+            }
+        for (QGlyphRun& r : t.Runs) {
+            QList<QPointF> pos = r.positions();
+            for (QPointF& q : pos) q.ry() -= baseline;
+            r.setPositions(pos);
+        }
+        return *Texts.insert(s, std::move(t));
+    }
+
+    explicit FontEntry(const QFont& f, bool symbol) : Font(f), Metrics(f), Symbol(symbol) {
         const QFontMetricsF m(f);
         CellAscent = static_cast<int>(std::ceil(m.ascent() - 0.01));
         CellHeight = CellAscent + static_cast<int>(std::ceil(m.descent() - 0.01));
@@ -436,7 +560,7 @@ struct Surface::FontEntry {
     }
 };
 
-const Surface::FontEntry& Surface::CurrentFont() {
+Surface::FontEntry& Surface::CurrentFont() {
     if (!font_ || !(cachedFor_ == Font)) {
         // Never freed: surfaces may still draw or measure late at exit.
         static auto* fonts = new std::vector<std::pair<FontState, FontEntry*>>;
@@ -447,7 +571,8 @@ const Surface::FontEntry& Surface::CurrentFont() {
             if (k == key) font_ = e;
         if (!font_) {
             if (fonts->size() >= 256) fonts->clear(); // the old entries stay alive for surfaces using them
-            auto* e = new FontEntry(MakeQFont(Font));
+            auto* e = new FontEntry(MakeQFont(Font),
+                                    Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0);
             fonts->emplace_back(key, e);
             font_ = e;
         }
@@ -462,30 +587,41 @@ thread_local std::vector<quint32> numberGlyphs;
 thread_local std::vector<QPointF> numberPositions;
 } // namespace
 
+namespace {
+// Texts that Qt's shaping must see whole (line breaks, tabs and other controls) are drawn by it.
+bool PlainText(const QString& s) {
+    for (QChar c : s)
+        if (c.unicode() < 0x20) return false;
+    return true;
+}
+} // namespace
+
 QSize Surface::TextExtent(const QString& s) {
-    const FontEntry& f = CurrentFont();
-    const QString shown =
-        Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    FontEntry& f = CurrentFont();
+    const QString shown = f.Symbol ? SymbolText(s) : s;
     qreal width = 0;
     if (f.Layout(shown, numberGlyphs, numberPositions, width)) return QSize(qRound(width), f.CellHeight);
+    if (!shown.isEmpty() && PlainText(shown)) return QSize(f.Shape(shown).Width, f.CellHeight);
     return QSize(f.Metrics.horizontalAdvance(shown), f.CellHeight);
 }
 
 void Surface::TextOut(int x, int y, const QString& s) { TextOut(x, y, s, INT_MIN, INT_MAX); }
 
 void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
-    const FontEntry& f = CurrentFont();
-    const QString shown =
-        Font.Name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0 ? SymbolText(s) : s;
+    FontEntry& f = CurrentFont();
+    const QString shown = f.Symbol ? SymbolText(s) : s;
     qreal width = 0;
     const bool number = f.Layout(shown, numberGlyphs, numberPositions, width);
-    const int w = number ? qRound(width) : f.Metrics.horizontalAdvance(shown);
+    const FontEntry::Shaped* shaped =
+        !number && !shown.isEmpty() && PlainText(shown) ? &f.Shape(shown) : nullptr;
+    const int w = number ? qRound(width) : shaped ? shaped->Width : f.Metrics.horizontalAdvance(shown);
     const int h = f.CellHeight;
     const bool opaque = brushStyle_ == BrushStyle::Solid;
     if (opaque) FillPixels(x, y, x + w, y + h, ToRgb32(brushColor_));
     if (!shown.isEmpty()) {
-        QPainter p(&image_);
-        if (top != INT_MIN || bottom != INT_MAX) {
+        QPainter& p = Painter();
+        const bool clip = top != INT_MIN || bottom != INT_MAX;
+        if (clip) {
             // In device pixels on our own edges: the painter keeps a clip in device coordinates.
             const int t = top == INT_MIN ? 0 : std::clamp(Device(top), 0, image_.height());
             const int b =
@@ -494,20 +630,23 @@ void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
             p.setClipRect(QRect(0, t, image_.width(), b - t));
             p.resetTransform();
         }
-        p.setRenderHint(QPainter::TextAntialiasing, true);
         p.setPen(ToQColor(Font.Color));
+        const QPointF baseline(x, y + f.CellAscent);
         if (number) {
             QGlyphRun run;
             run.setRawFont(f.Raw);
             run.setRawData(numberGlyphs.data(), numberPositions.data(),
                            static_cast<int>(numberGlyphs.size()));
-            p.drawGlyphRun(QPointF(x, y + f.CellAscent), run);
+            p.drawGlyphRun(baseline, run);
+        } else if (shaped) {
+            for (const QGlyphRun& run : shaped->Runs) p.drawGlyphRun(baseline, run);
         } else {
             p.setFont(f.Font);
-            p.drawText(x, y + f.CellAscent, shown);
+            p.drawText(baseline, shown);
         }
+        if (clip) p.setClipping(false);
     }
-    if (journalEnabled) {
+    if (journalEnabled || recorder) {
         TextRecord r;
         r.X = x;
         r.Y = y;
@@ -521,7 +660,12 @@ void Surface::TextOut(int x, int y, const QString& s, int top, int bottom) {
         r.Background = brushColor_;
         r.Width = w;
         r.Height = h;
-        journal_.push_back(std::move(r));
+        if (recorder) {
+            Record(DrawRecord::Kind::Text,
+                   top != INT_MIN || bottom != INT_MAX ? QRect(0, top, w_, bottom - top) : QRect(), opaque);
+            recorder->back().Text = r;
+        }
+        if (journalEnabled) journal_.push_back(std::move(r));
     }
     // Glyphs may reach a little beyond their cell (overhangs, the antialiased rim).
     const int rand = h / 4 + 2;
@@ -544,7 +688,8 @@ void PreparePainter(QPainter& p, TColor pen, int width, PenStyle style, TColor b
 } // namespace
 
 void Surface::Ellipse(int l, int t, int r, int b) {
-    QPainter p(&image_);
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
+    QPainter& p = Painter();
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
     Drawn(QRect(QPoint(l, t), QPoint(r, b))
@@ -553,6 +698,7 @@ void Surface::Ellipse(int l, int t, int r, int b) {
 }
 
 void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     const double cx = (l + r) / 2.0;
     const double cy = (t + b) / 2.0;
     const double a3 = std::atan2(-(y3 - cy), x3 - cx) * 180.0 / std::numbers::pi;
@@ -560,7 +706,7 @@ void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
     double span = a4 - a3;
     while (span <= 0) span += 360.0;
     while (span > 360.0) span -= 360.0;
-    QPainter p(&image_);
+    QPainter& p = Painter();
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawPie(QRect(l, t, r - l - 1, b - t - 1), static_cast<int>(std::lround(a3 * 16)),
               static_cast<int>(std::lround(span * 16)));
@@ -570,8 +716,9 @@ void Surface::Pie(int l, int t, int r, int b, int x3, int y3, int x4, int y4) {
 }
 
 void Surface::Polygon(const std::vector<QPoint>& points) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     if (points.empty()) return;
-    QPainter p(&image_);
+    QPainter& p = Painter();
     PreparePainter(p, penColor_, penWidth_, penStyle_, brushColor_, brushStyle_);
     p.drawPolygon(points.data(), static_cast<int>(points.size()));
     Drawn(QPolygon(QList<QPoint>(points.begin(), points.end()))
@@ -580,7 +727,9 @@ void Surface::Polygon(const std::vector<QPoint>& points) {
 }
 
 void Surface::FloodFill(int x, int y, TColor c) {
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
     if (brushStyle_ == BrushStyle::Clear) return;
+    Ensure();
     const int w = image_.width();
     const int h = image_.height();
     x = Device(x);
@@ -712,16 +861,29 @@ const QImage& AsRgb32(const QImage& img) {
 } // namespace
 
 void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode) {
-    CopyPixels(dest, src.image_, src.d_, source, mode);
+    if (recorder) {
+        Record(DrawRecord::Kind::Copy, dest, false);
+        recorder->back().FromSurface = &src;
+        recorder->back().Source = source;
+        recorder->back().Mode = mode;
+    }
+    CopyPixels(dest, src.Pixels(), src.d_, source, mode);
 }
 
 void Surface::CopyRect(const QRect& dest, const QImage& srcImage, const QRect& source, CopyMode mode) {
+    if (recorder) {
+        Record(DrawRecord::Kind::Copy, dest, false);
+        recorder->back().FromImage = &srcImage;
+        recorder->back().Source = source;
+        recorder->back().Mode = mode;
+    }
     CopyPixels(dest, AsRgb32(srcImage), std::max<qreal>(1, srcImage.devicePixelRatio()), source, mode);
 }
 
 void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, const QRect& source,
                          CopyMode mode) {
     if (dest.isEmpty() || source.isEmpty() || srcImage.isNull()) return;
+    Ensure();
     // Both rectangles are logical; each picture maps them to its own device pixels.
     const QRect dst = DeviceRect(dest);
     const int sl = DeviceEdge(source.left(), sr);
@@ -812,8 +974,8 @@ void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, co
 }
 
 void Surface::DrawImage(int x, int y, const QImage& img) {
-    QPainter p(&image_);
-    p.drawImage(x, y, img);
+    if (recorder) Record(DrawRecord::Kind::Other, QRect(), false);
+    Painter().drawImage(x, y, img);
     const QSizeF groesse = img.deviceIndependentSize();
     Drawn(QRect(x, y, static_cast<int>(std::ceil(groesse.width())) + 1,
                 static_cast<int>(std::ceil(groesse.height())) + 1));
@@ -821,6 +983,7 @@ void Surface::DrawImage(int x, int y, const QImage& img) {
 
 TColor Surface::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= w_ || y >= h_) return clWhite;
+    if (image_.isNull()) return fill_;
     const int dx = std::min(Device(x), image_.width() - 1);
     const int dy = std::min(Device(y), image_.height() - 1);
     return FromRgb32(reinterpret_cast<const std::uint32_t*>(image_.constScanLine(dy))[dx]);
@@ -832,6 +995,20 @@ void Surface::SetPixel(int x, int y, TColor c) {
 }
 
 void Surface::SetJournalEnabled(bool on) { journalEnabled = on; }
+void Surface::SetRecorder(std::vector<DrawRecord>* records) { recorder = records; }
+
+void Surface::Record(DrawRecord::Kind kind, const QRect& r, bool filled) const {
+    DrawRecord d;
+    d.What = kind;
+    d.Target = this;
+    d.Rect = r;
+    d.Brush = brushColor_;
+    d.Filled = filled;
+    d.Pen = penColor_;
+    d.PenWidth = penWidth_;
+    d.Font = Font;
+    recorder->push_back(std::move(d));
+}
 bool Surface::JournalEnabled() { return journalEnabled; }
 
 std::optional<TextRecord> Surface::FindText(const QString& text) const {

@@ -53,6 +53,28 @@ struct FontState {
     bool operator==(const FontState&) const = default;
 };
 
+class Surface;
+
+// One drawing a surface was asked for, as a benchmark replays it with plain Qt: a fill, a framed
+// rectangle or a text (its record, with the rows it may mark), in logical pixels.
+struct DrawRecord {
+    enum class Kind { Fill, Frame, Text, Copy, Other };
+    Kind What = Kind::Other;
+    const void* Target = nullptr; // the surface drawn on
+    QRect Rect;                   // Fill and Frame: the rectangle; Text: the rows it may mark (or none)
+    TColor Brush = clWhite;       // Fill, Frame: the fill colour (none for a clear brush: Filled false)
+    bool Filled = true;
+    TColor Pen = clBlack; // Frame
+    int PenWidth = 1;
+    TextRecord Text; // Text
+    FontState Font;  // Text
+    // Copy: from this surface or picture (one of them), this rectangle, combined so.
+    const Surface* FromSurface = nullptr;
+    const QImage* FromImage = nullptr;
+    QRect Source;
+    CopyMode Mode = CopyMode::SrcCopy;
+};
+
 // Maps our face names to what this machine has: "Arial" to Arial or its metric twin, "MS Sans Serif"
 // to the desktop sans face, "Symbol" to a face with the Greek letters.
 QFont MakeQFont(const FontState& f);
@@ -65,6 +87,9 @@ QString SymbolText(const QString& s);
 // Qt's own drawing of such a picture scales it at a fractional ratio (1.25, 1.5, 1.75 …), which costs
 // several times a plain copy for the same pixels.
 void PaintDevicePixels(QPainter& p, const QImage& picture);
+class Surface;
+// The same for a surface; one that holds no picture yet paints its colour without making one.
+void PaintDevicePixels(QPainter& p, const Surface& surface);
 
 // The drawing surface of a form, a paint box or an off-screen picture, in logical pixels.
 // Geometry is exact: fills exclude their right and bottom edges, a line does not paint its end
@@ -75,6 +100,10 @@ void PaintDevicePixels(QPainter& p, const QImage& picture);
 // (halves up): a logical pixel x covers the device pixels Device(x) … Device(x + 1) − 1, so fills,
 // lines and copies stay crisp and their edges exact, though at a fractional ratio neighbouring logical
 // pixels may be one device pixel wider or narrower than each other.
+//
+// A surface takes its memory when it is first drawn on or read, not when it is made: until then it is
+// all of one colour, and a form that never draws on its own surface never holds a picture for it. At
+// a zoom of 300 % one window's picture is 16 MB. Release gives the memory back.
 class Surface {
   public:
     Surface();
@@ -98,8 +127,14 @@ class Surface {
     // The device pixels a logical rectangle covers.
     QRect DeviceRect(const QRect& r) const;
     static int DeviceEdge(int x, qreal ratio) { return static_cast<int>(std::floor(x * ratio + 0.5)); }
-    // The picture at device resolution (its devicePixelRatio says the ratio).
-    const QImage& Image() const { return image_; }
+    // The picture at device resolution (its devicePixelRatio says the ratio); made now if there was none.
+    const QImage& Image() const;
+    bool HasPicture() const { return !image_.isNull(); }
+    // Gives the picture's memory back. The surface keeps its size and its state; until it is drawn on
+    // again it is all of the colour it was last cleared to.
+    void Release();
+    // The bytes the pictures of all surfaces hold now.
+    static qint64 PictureBytes();
     // The picture at logical size, as it is saved, copied or printed.
     QImage LogicalImage() const;
     // The pixels per logical pixel new surfaces get: the screen's exactly (at least 1).
@@ -166,6 +201,8 @@ class Surface {
     // The last journal entry with exactly this text, if any.
     std::optional<TextRecord> FindText(const QString& text) const;
     std::vector<TextRecord> FindAll(const QString& text) const;
+    // Benchmarks: every drawing of every surface goes to this list from now on (none: nullptr).
+    static void SetRecorder(std::vector<DrawRecord>* records);
 
     // The widget that shows this surface; drawing marks what it touched for the next flush to the
     // screen, and only that is painted again.
@@ -183,17 +220,35 @@ class Surface {
 
   private:
     friend class SurfacePaintWatch;
+    friend void PaintDevicePixels(QPainter& p, const Surface& surface);
+    // Makes the picture, all of the surface's colour, when there is none.
+    void Ensure() const {
+        if (image_.isNull()) MakePicture();
+    }
+    void MakePicture() const;
+    // The picture for reading, made if need be; texts being drawn on it stay so.
+    const QImage& Pixels() const {
+        Ensure();
+        return image_;
+    }
+    // The one painter of the surface: begun for the first text or shape after the picture was last
+    // handed out, and ended before it is handed out again (to a widget's paint, a copy, a test), so
+    // that a run of texts costs one painter, not one each.
+    QPainter& Painter();
+    void EndPainter() const;
     void Drawn(const QRect& logical);
     void DrawnAll() { Drawn(QRect(0, 0, w_, h_)); }
     void PostDirty();
+    void Record(DrawRecord::Kind kind, const QRect& r, bool filled) const;
     void CopyPixels(const QRect& dest, const QImage& src, qreal srcRatio, const QRect& source, CopyMode mode);
     void HLine(int x0, int x1, int y, std::uint32_t px);
     void FillPixels(int l, int t, int r, int b, std::uint32_t px);
     void PlotPenDot(int x, int y, bool xMajor);
     struct FontEntry;
-    const FontEntry& CurrentFont();
+    FontEntry& CurrentFont();
 
-    QImage image_;
+    mutable QImage image_;  // null until the surface is first drawn on or read
+    TColor fill_ = clWhite; // the colour of a picture made anew
     int w_ = 1;
     int h_ = 1;
     qreal d_ = 1;
@@ -212,10 +267,11 @@ class Surface {
     std::vector<QRect> dirty_;
     std::function<void()> pendingDraw_;
     std::unique_ptr<QObject> watch_;
+    mutable std::unique_ptr<QPainter> painter_; // after image_: ends before the picture goes
     // The font (with its metrics and glyphs) for the font state last used, so that runs build no
     // fonts per text; kept for the process, shared by all surfaces.
     FontState cachedFor_;
-    const FontEntry* font_ = nullptr;
+    FontEntry* font_ = nullptr;
 };
 
 } // namespace ui

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (release) and runs each of them at pixel ratio 1 and at ratio 2, back to back,
 # then prints every figure of both runs side by side (with ratio 2 : ratio 1) under the goals it is
-# measured against. Run it on a quiet machine: the goals compare figures of one run.
-#   scripts/bench.sh [name …]   only the benchmark programs named (e.g. bench_z1_galton)
+# measured against; each figure is taken several times, the median and the fastest run are printed.
+# Then start-up and memory of both programs against a bare window (bench/Leerfenster.cpp) on a private
+# X server with a window manager, at zoom 100 (1920 × 1080), 200 and 300 (3840 × 2160). Run it on a
+# quiet machine: the goals compare figures of one run.
+#   scripts/bench.sh [name …]   only the benchmark programs named (e.g. bench_z1_galton; "start" for
+#                               start-up and memory)
+#   ZINKEL_BENCH_RUNS=9 scripts/bench.sh start   starts per program and zoom (5 otherwise)
 #   ZINKEL_JOBS=4 scripts/bench.sh   builds with at most 4 jobs
 #   ZINKEL_BENCH_DIR=build/x scripts/bench.sh   builds and runs in that folder (build/bench otherwise)
 set -euo pipefail
@@ -11,7 +16,7 @@ bash scripts/setup.sh
 jobs=${ZINKEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 dir=${ZINKEL_BENCH_DIR:-build/bench}
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DZINKEL_TESTS=ON -DZINKEL_BENCH=ON >/dev/null
-cmake --build "$dir" --target benchmarks -j"$jobs"
+cmake --build "$dir" --target benchmarks zinkel1 zinkel2 -j"$jobs"
 export QT_QPA_PLATFORM=offscreen
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -19,14 +24,17 @@ trap 'rm -rf "$out"' EXIT
 goals() {
   case "$1" in
     bench_z1_wuerfel)
-      echo "goal: at ratio 2 >= 20000 trials/s (items_per_second of BM_LaufImFenster), run <= 2x the bare drawing";;
+      echo "goal: at ratio 2 >= 20000 trials/s (items_per_second of BM_LaufImFenster), run <= 2x the bare drawing"
+      echo "goal: our drawing (BM_UnsereFlaechen) <= 1.15x the plain QPainter loop (BM_QtMaler), at ratios 1 and 2";;
     bench_z1_galton)
-      echo "goal: Verhaeltnis (run / bare tile copies) <= 2 at ratio 2; Kachelkopien_ms at ratio 2 <= 4.5x ratio 1"
+      echo "goal: Verhaeltnis (run / a baseline drawing the same frames) <= 1.5, at ratios 1 and 2"
+      echo "goal: Kachelkopien_ms (all frames of every ball) at ratio 2 <= 4.5x ratio 1"
       echo "goal: BM_Kachelpaar (one 21x21 tile pair, AND then XOR) <= 2 us (2000 ns) at ratio 1";;
     bench_z1_roulette)
-      echo "goal: run <= 2x its bare drawing and >= 5000 spins/s (items_per_second)";;
+      echo "goal: run <= 2x its bare drawing and >= 5000 spins/s (items_per_second)"
+      echo "goal: our drawing (BM_UnsereFlaechen) <= 1.15x the plain QPainter loop (BM_QtMaler), at ratios 1 and 2";;
     bench_z2_binomial)
-      echo "goal: one scroll-bar step (BM_ScrollbarSchritt median) at ratio 2 <= 1.5 ms and <= 2.5x ratio 1";;
+      echo "goal: one scroll-bar step at n = 20, 50 and 100 (BM_ScrollbarSchritt medians) at ratio 2 <= 1.5 ms and <= 2.5x ratio 1";;
     bench_z2_normal)
       echo "goal: shaded redraw and each transition step (medians) at ratio 2 <= 2 ms";;
     *) ;;
@@ -88,4 +96,59 @@ for b in "$dir"/bench/bench_*; do
     fi
   done
 done
+# --- start-up and memory on a desktop ------------------------------------------------------------
+
+# The keys that open each window from the start window ("&Beenden" and "Galton&brett" share their
+# letter: the second press selects the board, Return opens it).
+fenster_zinkel1="alt+w,alt+m,alt+g,alt+u,alt+r,alt+b alt+b Return,alt+z"
+fenster_zinkel2="alt+g,alt+n,alt+i,alt+Udiaeresis,alt+o"
+
+if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" start "* ]]; then
+  echo
+  echo "== start-up and memory (release, Xvfb with openbox)"
+  echo "   goal: start-up <= 1.5x the bare window at zoom 100 and <= 2x at zoom 300 (3840 x 2160), both programs"
+  echo "   goal: memory at the start window at zoom 300 <= 1.6x the figure at zoom 100"
+  echo "   goal: after opening and closing every window <= the start figure + the largest window's surfaces"
+  runs=${ZINKEL_BENCH_RUNS:-5}
+  : >"$out/start.txt"
+  for zs in "100 1920x1080" "200 3840x2160" "300 3840x2160"; do
+    set -- $zs
+    (
+      . tests/e2e/lib.sh
+      e2e_start_desktop "$2" || exit 1
+      # Ü where a German keyboard has it, before the programs start: xdotool would otherwise map it for
+      # the moment of the press, and the program may see the press before the new mapping.
+      xmodmap -e "keycode 34 = udiaeresis Udiaeresis" || exit 1
+      for p in zinkel1 zinkel2; do
+        eval "keys=\$fenster_$p"
+        python3 bench/start_speicher.py "$dir/bin/$p" "$dir/bench/leerfenster" "$1" "$runs" "$keys" || exit 1
+      done
+    ) >>"$out/start.txt" 2>"$out/start.err" || {
+      status=1
+      echo "!! start-up and memory at zoom $1 failed:" >&2
+      tail -5 "$out/start.err" >&2
+    }
+  done
+  grep -v '^figures' "$out/start.txt" | sed 's/^/   /'
+  # The goals, from the figures lines: program zoom startup_s ratio rss_start rss_bare rss_largest rss_after.
+  awk '
+    $1 == "figures" { r[$2, $3] = $5; s[$2, $3] = $6; a[$2, $3] = $9; p[$2] = 1 }
+    END {
+      # The largest window'"'"'s surfaces, in logical pixels: the toolkit'"'"'s picture of a 792 x 576 window
+      # and, in zinkel1, the Galton board and its background (790 x 461 each), in zinkel2 the transition
+      # window'"'"'s box and its three pictures (782 x 413 each); 4 bytes a pixel, zoom squared.
+      px["zinkel1"] = 792 * 576 + 2 * 790 * 461; px["zinkel2"] = 792 * 576 + 4 * 782 * 413
+      for (prog in p) {
+        for (z = 100; z <= 300; z += 100) {
+          if (!((prog, z) in r)) continue
+          ziel = z == 100 ? 1.5 : z == 300 ? 2 : 0
+          if (ziel) printf "   %-8s zoom %d: start-up %.2fx the bare window (goal <= %g): %s\n", prog, z, r[prog, z], ziel, r[prog, z] <= ziel ? "kept" : "MISSED"
+          grenze = s[prog, z] + px[prog] * 4 * (z / 100) ^ 2 / 1048576
+          printf "   %-8s zoom %d: after every window %.0f MB, start %.0f MB + largest window %.0f MB = %.0f MB: %s\n", prog, z, a[prog, z], s[prog, z], grenze - s[prog, z], grenze, a[prog, z] <= grenze ? "kept" : "MISSED"
+        }
+        if ((prog, 100) in s && (prog, 300) in s)
+          printf "   %-8s memory at the start window, zoom 300 / zoom 100: %.2fx (goal <= 1.6): %s\n", prog, s[prog, 300] / s[prog, 100], s[prog, 300] / s[prog, 100] <= 1.6 ? "kept" : "MISSED"
+      }
+    }' "$out/start.txt"
+fi
 exit $status

@@ -413,6 +413,13 @@ void TfrmBinomialNormal::FormActivate() {
     PntB.Invalidate();
 }
 
+void TfrmBinomialNormal::FormDeactivate() {
+    TVerteilungsfenster::FormDeactivate();
+    // Each view's picture is drawn whole before it is shown again; a closed window keeps no memory
+    // for them.
+    for (ui::Surface* b : {BildNormal.get(), BildMyFixiert.get(), BildMySigmaFixiert.get()}) b->Release();
+}
+
 void TfrmBinomialNormal::BildKopieren() {
     const int ansicht = GrpDarstellung.ItemIndex();
     const QRect r(0, 0, BildBreite, Masse(ansicht).Hoehe);

@@ -99,6 +99,7 @@ class TfrmBinomialNormal : public TVerteilungsfenster {
     std::unique_ptr<ui::Surface> BildMySigmaFixiert;
 
     void FormActivate() override;
+    void FormDeactivate() override;
     void ScrNChange() override;
     void ScrPChange() override;
     void GrpDarstellungClick();

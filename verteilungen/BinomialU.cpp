@@ -233,7 +233,8 @@ TfrmBinomial::TfrmBinomial()
     ReglerEinrichten(20, 100, 40, 10, 20, 90);
     Verteilungskurve.OnClick = [this] { VerteilungskurveClick(); };
     Wahrscheinnlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
-    NaeherungEinrichten(false, [] { return BinomialDlgU::Markierung; }, [this] { Pnt.Repaint(); });
+    NaeherungEinrichten(
+        false, [] { return BinomialDlgU::Markierung; }, [this] { Pnt.Repaint(); });
 }
 
 TfrmBinomial::~TfrmBinomial() = default;
@@ -259,7 +260,6 @@ void TfrmBinomial::FormActivate() {
     Pnt.Invalidate();
 }
 
-
 std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
     using namespace BinomialDlgU;
     if (!NaeherungVergleichen->Checked() || !Markierung) return std::nullopt;
@@ -268,7 +268,11 @@ std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
     return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e);
 }
 
-
+void TfrmBinomial::FormDeactivate() {
+    TVerteilungsfenster::FormDeactivate();
+    // Drawn whole before it is shown again; a closed window keeps no memory for it.
+    Hintergrundbild->Release();
+}
 
 void TfrmBinomial::KennzahlenZeigen() {
     using namespace BinomialDlgU;

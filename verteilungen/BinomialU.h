@@ -89,6 +89,7 @@ class TfrmBinomial : public TVerteilungsfenster {
     std::unique_ptr<ui::Surface> Hintergrundbild;
 
     void FormActivate() override;
+    void FormDeactivate() override;
     void ScrNChange() override;
     void ScrPChange() override;
     QList<QStringList> TabelleAlsText() const override;

@@ -132,3 +132,26 @@ TEST_F(Beschriftungen, TheSameCaptionPaintsNothingAndAHiddenOneShowsWhenShown) {
 }
 
 } // namespace
+
+namespace {
+
+// A picture from SVG is the one rendered at the size the control had when it was loaded, whether it
+// is rendered when first asked for or on another thread beforehand.
+TEST(Bild, SvgRenderedWhenNeededAtItsLoadedSize) {
+    Form f(300, 200, QStringLiteral("Bilder"));
+    const QString pfad = QStringLiteral(":/art/wuerfel1.svg");
+    const QImage erwartet = RenderSvg(pfad, 80, 60);
+    ASSERT_FALSE(erwartet.isNull());
+    Image spaeter(f, 10, 10, 80, 60);
+    spaeter.LoadSvg(pfad);
+    spaeter.SetBounds(10, 10, 120, 90);
+    Image vorher(f, 150, 10, 80, 60);
+    vorher.LoadSvg(pfad);
+    vorher.RenderSoon();
+    EXPECT_TRUE(spaeter.Picture() == erwartet);
+    EXPECT_TRUE(vorher.Picture() == erwartet);
+    vorher.Clear();
+    EXPECT_TRUE(vorher.Picture().isNull());
+}
+
+} // namespace

@@ -373,3 +373,46 @@ TEST(Beschriftung, SymbolFaceShowsGreekWhileTheCaptionStaysAsSet) {
 }
 
 } // namespace
+
+namespace {
+
+// A window with a paint box that draws a bar from its paint handler.
+class Bildfenster : public Form {
+  public:
+    Bildfenster() : Form(400, 300, QStringLiteral("Bild")), Box(*this, 10, 10, 200, 150) {
+        Box.OnPaint = [this] {
+            Box.Canvas().SetBrushColor(clRed);
+            Box.Canvas().FillRect(20, 20, 60, 100);
+        };
+    }
+    PaintBox Box;
+};
+
+void Zeichnen() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// A form's surfaces take memory when they are drawn on and give it back when the form closes; shown
+// again, the paint box is drawn anew from its handler, and a surface nobody draws on is never made.
+TEST(Flaechen, MadeWhenDrawnGivenBackOnClosingDrawnAnewOnOpening) {
+    const qint64 vorher = Surface::PictureBytes();
+    Bildfenster f;
+    EXPECT_EQ(Surface::PictureBytes(), vorher);
+    f.Show();
+    Zeichnen();
+    EXPECT_FALSE(f.Canvas().HasPicture());
+    ASSERT_TRUE(f.Box.Canvas().HasPicture());
+    EXPECT_EQ(f.Box.Canvas().Pixel(30, 50), clRed);
+    EXPECT_EQ(f.CaptureClient().pixelColor(10 + 30, 10 + 50), ToQColor(clRed));
+    EXPECT_EQ(f.CaptureClient().pixelColor(300, 200), ToQColor(clBtnFace));
+    f.Close();
+    EXPECT_EQ(Surface::PictureBytes(), vorher);
+    f.Show();
+    Zeichnen();
+    EXPECT_EQ(f.Box.Canvas().Pixel(30, 50), clRed);
+    EXPECT_EQ(f.CaptureClient().pixelColor(10 + 30, 10 + 50), ToQColor(clRed));
+    f.Close();
+    EXPECT_EQ(Surface::PictureBytes(), vorher);
+}
+
+} // namespace

@@ -1,3 +1,5 @@
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -371,6 +373,104 @@ TEST_P(Geraetepixel, CopyWithinOneSurfaceReadsTheOldPixels) {
     s.CopyRect(QRect(5, 0, 10, 10), s, QRect(0, 0, 10, 10));
     EXPECT_EQ(s.Pixel(14, 5), clRed);
     EXPECT_EQ(s.Pixel(15, 5), clWhite);
+}
+
+// Texts come from glyphs laid out once and kept, drawn by one painter between two flushes; they must
+// look exactly as Qt draws the same text on its own, in every face, with shapes drawn between them.
+TEST_P(Geraetepixel, TextsAreDrawnAsQtDrawsThem) {
+    const qreal r = GetParam();
+    struct Fall {
+        const char* Schrift;
+        int Groesse;
+        bool Fett;
+        const char* Text;
+    };
+    const Fall faelle[] = {{"Arial", 10, true, "Summe"},
+                           {"Arial", 10, true, "24,61%"},
+                           {"Arial", 8, false, "Häufigkeit der Augensumme"},
+                           {"MS Sans Serif", 8, false, "Wahrscheinlichkeit: P(X=k)"},
+                           {"Arial", 24, true, "AVAWAy Tä ff fi"},
+                           {"Symbol", 12, false, "m = s - p"},
+                           {"Arial", 10, true, "Summe"}};
+    Surface s(300, 420, clWhite, r);
+    QImage qt(s.Image().size(), QImage::Format_RGB32);
+    qt.setDevicePixelRatio(r);
+    qt.fill(Qt::white);
+    QPainter p(&qt);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    int y = 3;
+    for (const Fall& f : faelle) {
+        s.SetFont(QString::fromUtf8(f.Schrift), f.Groesse, f.Fett, clNavy);
+        s.SetBrushStyle(BrushStyle::Clear);
+        const QString text = QString::fromUtf8(f.Text);
+        s.TextOut(5, y, text);
+        const FontState fs = s.Font;
+        const QString gezeigt = fs.Name == QLatin1String("Symbol") ? SymbolText(text) : text;
+        const QFont qf = MakeQFont(fs);
+        p.setFont(qf);
+        p.setPen(ToQColor(clNavy));
+        p.drawText(QPointF(5, y + std::ceil(QFontMetricsF(qf).ascent() - 0.01)), gezeigt);
+        EXPECT_EQ(s.TextWidth(text), QFontMetrics(qf).horizontalAdvance(gezeigt)) << f.Text;
+        y += s.TextHeight(text) + 4;
+        // A shape between two texts leaves the next text as it would be on its own.
+        s.SetBrushColor(clYellow);
+        s.SetPenColor(clRed);
+        s.Ellipse(250, y - 10, 260, y);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(ToQColor(clRed));
+        p.setBrush(ToQColor(clYellow));
+        p.drawEllipse(QRect(250, y - 10, 9, 9));
+    }
+    p.end();
+    EXPECT_TRUE(s.Image() == qt) << r;
+}
+
+// A surface holds no picture until it is drawn on or read, and gives it back on Release; it is all of
+// the colour it was last cleared to meanwhile, also where it is painted onto a widget.
+TEST_P(Geraetepixel, PictureMadeWhenNeededAndGivenBack) {
+    const qreal r = GetParam();
+    const qint64 vorher = Surface::PictureBytes();
+    Surface s(41, 23, clWhite, r);
+    s.Clear(clRed);
+    s.SetSize(50, 30, clRed);
+    EXPECT_FALSE(s.HasPicture());
+    EXPECT_EQ(Surface::PictureBytes(), vorher);
+    EXPECT_EQ(s.Pixel(49, 29), clRed);
+
+    QImage leer(s.Device(60), s.Device(40), QImage::Format_RGB32);
+    leer.setDevicePixelRatio(r);
+    leer.fill(Qt::black);
+    QImage gemalt = leer;
+    {
+        QPainter p(&leer);
+        PaintDevicePixels(p, s);
+    }
+    EXPECT_FALSE(s.HasPicture());
+    {
+        QPainter p(&gemalt);
+        PaintDevicePixels(p, s.Image());
+    }
+    EXPECT_TRUE(leer == gemalt) << r;
+    EXPECT_TRUE(s.HasPicture());
+    EXPECT_EQ(Surface::PictureBytes(), vorher + s.Image().sizeInBytes());
+
+    s.SetBrushColor(clBlue);
+    s.FillRect(0, 0, 5, 5);
+    s.Release();
+    EXPECT_FALSE(s.HasPicture());
+    EXPECT_EQ(Surface::PictureBytes(), vorher);
+    EXPECT_EQ(s.Pixel(1, 1), clRed);
+    s.SetPenColor(clBlack);
+    s.MoveTo(0, 10);
+    s.LineTo(50, 10);
+    EXPECT_EQ(s.Pixel(1, 1), clRed);
+    EXPECT_EQ(s.Pixel(1, 10), clBlack);
+
+    // Enlarged in another colour, the old part keeps its colour.
+    Surface t(10, 10, clWhite, r);
+    t.SetSize(20, 10, clGreen);
+    EXPECT_EQ(t.Pixel(9, 5), clWhite);
+    EXPECT_EQ(t.Pixel(10, 5), clGreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Verhaeltnisse, Geraetepixel, ::testing::Values(qreal(1), qreal(1.5), qreal(2)),
