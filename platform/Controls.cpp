@@ -17,7 +17,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#else
 #include <QSvgRenderer>
+#endif
 #include <QTimer>
 #include <QWidget>
 
@@ -497,6 +501,9 @@ Image::Image(Parent parent, int left, int top, int width, int height)
 }
 
 QImage RenderSvg(const QString& resourcePath, int width, int height) {
+#ifdef _WIN32
+    return detail::PrerenderedArt(resourcePath, width, height);
+#else
     QImage img(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QSvgRenderer r(resourcePath);
@@ -506,6 +513,7 @@ QImage RenderSvg(const QString& resourcePath, int width, int height) {
         r.render(&p, QRectF(0, 0, width, height));
     }
     return img;
+#endif
 }
 
 void Image::LoadSvg(const QString& resourcePath) {
@@ -707,6 +715,17 @@ void CheckBox::Click() {
 // ---------------------------------------------------------------------------------------------
 // Button
 
+namespace {
+// A button's glyph from our artwork.
+QIcon Glyph(const QString& resourcePath) {
+#ifdef _WIN32
+    return detail::PrerenderedIcon(resourcePath);
+#else
+    return QIcon(resourcePath);
+#endif
+}
+} // namespace
+
 Button::Button(Parent parent, int left, int top, int width, int height, const QString& caption, Kind kind)
     : Control(parent, new QPushButton(parent.widget)) {
     button_ = static_cast<QPushButton*>(widget_.data());
@@ -717,21 +736,21 @@ Button::Button(Parent parent, int left, int top, int width, int height, const QS
     case Kind::OK:
         if (text.isEmpty()) text = QStringLiteral("OK");
         modalResult_ = mrOk;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_ok.svg")));
+        button_->setIcon(Glyph(QStringLiteral(":/art/glyph_ok.svg")));
         break;
     case Kind::Abort:
         if (text.isEmpty()) text = QStringLiteral("Abbrechen");
         modalResult_ = mrAbort;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbruch.svg")));
+        button_->setIcon(Glyph(QStringLiteral(":/art/glyph_abbruch.svg")));
         break;
     case Kind::Cancel:
         if (text.isEmpty()) text = QStringLiteral("Abbrechen");
         modalResult_ = mrCancel;
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_abbrechen.svg")));
+        button_->setIcon(Glyph(QStringLiteral(":/art/glyph_abbrechen.svg")));
         break;
     case Kind::Help:
         if (text.isEmpty()) text = QStringLiteral("&Hilfe");
-        button_->setIcon(QIcon(QStringLiteral(":/art/glyph_hilfe.svg")));
+        button_->setIcon(Glyph(QStringLiteral(":/art/glyph_hilfe.svg")));
         break;
     case Kind::Custom:
         break;

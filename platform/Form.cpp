@@ -26,6 +26,9 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/HelpViewer.h"
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#endif
 
 namespace ui {
 
@@ -171,6 +174,13 @@ class FormWindow : public QWidget {
     bool closingByCode = false;
 
   protected:
+#ifdef _WIN32
+    // A caption bar that must not drag the window answers the hit test as "nowhere" (FormWin.cpp).
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override {
+        (void)type;
+        return !form->movable_ && detail::CaptionHitTest(message, result);
+    }
+#endif
     void closeEvent(QCloseEvent* e) override {
         if (closingByCode) {
             e->accept();
@@ -743,6 +753,10 @@ QImage LogischesBild(QWidget* w) {
 } // namespace
 
 QImage Form::CaptureWindow() const {
+#ifdef _WIN32
+    // Windows draws the caption bar and the border itself: read from the window's device context.
+    if (QImage ganz = detail::CaptureWholeWindow(window_); !ganz.isNull()) return ganz;
+#endif
     const QImage innen = LogischesBild(window_);
     // The caption bar and the border belong to the window manager: on X11 they are read back from
     // the screen, with the window raised and painted. Where there is no frame to read (offscreen, a

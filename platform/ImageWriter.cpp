@@ -6,10 +6,14 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
+#ifdef _WIN32
+#include "platform/PlatformWin.h" // the file replaced the Windows way
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace ui {
 
@@ -17,6 +21,7 @@ namespace detail {
 
 namespace {
 
+#ifndef _WIN32
 bool WriteAll(int fd, const char* p, std::size_t rest) {
     while (rest > 0) {
         const ssize_t n = ::write(fd, p, rest);
@@ -41,6 +46,7 @@ int NewTempFile(const QByteArray& folder, QByteArray& name) {
     }
     return -1;
 }
+#endif
 
 QString PictureTargetProblem(const QImage& image, const QString& path) {
     if (image.isNull()) return QStringLiteral("Es gibt kein Bild zum Speichern.");
@@ -48,6 +54,7 @@ QString PictureTargetProblem(const QImage& image, const QString& path) {
     return QString();
 }
 
+#ifndef _WIN32
 int WriteFileReplacing(const QString& path, const char* data, std::size_t size) {
     const QByteArray target = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
@@ -107,6 +114,7 @@ QString WriteErrorReason(int error) {
         return QStringLiteral("Systemfehler %1.").arg(error);
     }
 }
+#endif
 
 } // namespace
 

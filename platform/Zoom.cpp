@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 
-// Xlib's macros clash with Qt's names: this file includes no Qt header.
+// Xlib's macros clash with Qt's names: this file includes no Qt header. Windows asks Windows for the
+// screen (ZoomWin.cpp).
+#ifndef _WIN32
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <sys/select.h>
+#endif
 
 namespace ui::Zoom {
 
@@ -152,6 +155,7 @@ Target TargetFromArguments(int argc, char** argv, const char* platformEnv, const
     return t;
 }
 
+#ifndef _WIN32
 namespace {
 
 // A property of 32-bit items (CARDINAL, ATOM) as a list of longs, as Xlib hands them out.
@@ -275,5 +279,6 @@ std::optional<Screen> QueryScreen(const Target& target, int waitMs) {
     XCloseDisplay(d);
     return s;
 }
+#endif
 
 } // namespace ui::Zoom

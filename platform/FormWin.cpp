@@ -1,0 +1,72 @@
+#include "platform/PlatformWin.h"
+
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+#include <cmath>
+
+#include <windows.h>
+
+namespace ui::detail {
+
+bool CaptionHitTest(void* message, qintptr* result) {
+    const MSG* m = static_cast<const MSG*>(message);
+    if (!m || m->message != WM_NCHITTEST) return false;
+    if (DefWindowProcW(m->hwnd, m->message, m->wParam, m->lParam) != HTCAPTION) return false;
+    *result = HTNOWHERE;
+    return true;
+}
+
+namespace {
+// The window's device context copied into a picture of its outer size in device pixels.
+QImage WindowDc(HWND hwnd) {
+    RECT r{};
+    if (!GetWindowRect(hwnd, &r)) return {};
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0) return {};
+    HDC window = GetWindowDC(hwnd);
+    if (!window) return {};
+    HDC memory = CreateCompatibleDC(window);
+    HBITMAP bitmap = memory ? CreateCompatibleBitmap(window, w, h) : nullptr;
+    QImage picture;
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        const bool copied = BitBlt(memory, 0, 0, w, h, window, 0, 0, SRCCOPY);
+        SelectObject(memory, old);
+        if (copied) picture = QImage::fromHBITMAP(bitmap).convertToFormat(QImage::Format_RGB32);
+        DeleteObject(bitmap);
+    }
+    if (memory) DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return picture;
+}
+} // namespace
+
+QImage CaptureWholeWindow(QWidget* window) {
+    if (!window || !window->isVisible() || !window->windowHandle()) return {};
+    const HWND hwnd = reinterpret_cast<HWND>(window->winId());
+    // Raised and painted first: the window's device context shows what is on the screen.
+    window->raise();
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const QImage device = WindowDc(hwnd);
+    if (device.isNull()) return {};
+    const QRect outer = window->frameGeometry();
+    QImage picture = device;
+    if (device.size() != outer.size()) {
+        // The device context counts device pixels; the picture keeps the window's logical size, the
+        // caption bar scaled down smoothly (its text stays legible).
+        picture = device.scaled(outer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // The menu and the client area exactly as drawn, whatever covered them on the screen.
+    QImage inner = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (inner.size() != window->size())
+        inner = inner.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    inner.setDevicePixelRatio(1.0);
+    picture.setDevicePixelRatio(1.0);
+    QPainter p(&picture);
+    p.drawImage(window->geometry().topLeft() - outer.topLeft(), inner);
+    p.end();
+    return picture;
+}
+
+} // namespace ui::detail
