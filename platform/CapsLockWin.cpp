@@ -1,5 +1,7 @@
 #include "platform/CapsLock.h"
 
+#include <QGuiApplication>
+
 #include <windows.h>
 
 namespace ui::Application::detail {
@@ -17,9 +19,14 @@ bool NtFamily() {
 }
 } // namespace
 
-bool CapsLockState() { return (GetKeyState(VK_CAPITAL) & 1) != 0; }
+// The keyboard belongs to the windows platform; a program without windows (offscreen) leaves it alone,
+// as the X11 version does without a display.
+bool OwnKeyboard() { return QGuiApplication::platformName() == QLatin1String("windows"); }
+
+bool CapsLockState() { return OwnKeyboard() && (GetKeyState(VK_CAPITAL) & 1) != 0; }
 
 void SwitchCapsLockOff() {
+    if (!OwnKeyboard()) return;
     BYTE state[256] = {};
     if (!GetKeyboardState(state)) return;
     if (NtFamily()) {

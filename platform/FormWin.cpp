@@ -12,9 +12,25 @@ namespace ui::detail {
 bool CaptionHitTest(void* message, qintptr* result) {
     const MSG* m = static_cast<const MSG*>(message);
     if (!m || m->message != WM_NCHITTEST) return false;
-    if (DefWindowProcW(m->hwnd, m->message, m->wParam, m->lParam) != HTCAPTION) return false;
-    *result = HTNOWHERE;
-    return true;
+    switch (DefWindowProcW(m->hwnd, m->message, m->wParam, m->lParam)) {
+    case HTCAPTION:
+        *result = HTNOWHERE;
+        return true;
+    // The border of a window of fixed size: Qt would let its top edge drag the window like the
+    // caption; here it is a border that does nothing.
+    case HTTOP:
+    case HTTOPLEFT:
+    case HTTOPRIGHT:
+    case HTLEFT:
+    case HTRIGHT:
+    case HTBOTTOM:
+    case HTBOTTOMLEFT:
+    case HTBOTTOMRIGHT:
+        *result = HTBORDER;
+        return true;
+    default:
+        return false;
+    }
 }
 
 namespace {

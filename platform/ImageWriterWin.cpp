@@ -31,6 +31,15 @@ HANDLE NewTempFile(const QString& folder, std::wstring& name) {
     }
     return INVALID_HANDLE_VALUE;
 }
+// A folder that is missing from the path, or a file where a folder should be: Windows says "path not
+// found" to both.
+DWORD PathProblem(const QString& folder) {
+    for (QFileInfo f(folder); !f.filePath().isEmpty(); f = QFileInfo(f.path())) {
+        if (f.exists()) return f.isDir() ? ERROR_PATH_NOT_FOUND : ERROR_DIRECTORY;
+        if (f.path() == f.filePath()) break;
+    }
+    return ERROR_PATH_NOT_FOUND;
+}
 } // namespace
 
 int WriteFileReplacing(const QString& path, const char* data, std::size_t size) {
@@ -41,7 +50,10 @@ int WriteFileReplacing(const QString& path, const char* data, std::size_t size) 
 
     std::wstring temp;
     HANDLE h = NewTempFile(QFileInfo(path).absolutePath(), temp);
-    if (h == INVALID_HANDLE_VALUE) return static_cast<int>(GetLastError());
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        return static_cast<int>(e == ERROR_PATH_NOT_FOUND ? PathProblem(QFileInfo(path).absolutePath()) : e);
+    }
     DWORD error = 0;
     for (std::size_t done = 0; error == 0 && done < size;) {
         DWORD written = 0;

@@ -14,7 +14,8 @@ namespace ui::detail {
 
 // The non-client hit test of a window whose caption bar must not drag it: Windows computes the
 // part of the window under the mouse; "caption" becomes "nowhere", so neither dragging nor a double
-// click moves or maximises the window, while the system menu and the close button keep working.
+// click moves or maximises the window, while the system menu and the close button keep working; its
+// edges are a border that neither drags nor resizes it.
 // True when the message was answered (*result holds the answer).
 bool CaptionHitTest(void* message, qintptr* result);
 

@@ -254,6 +254,7 @@ run_tests() {
   (
     . tests/e2e/lib.sh
     e2e_start_desktop 1024x768 || exit 1
+    unset QT_QPA_PLATFORM
     export WINEPREFIX=$b/wineprefix
     wineserver -p 30
     cd "$b" && ctest --output-on-failure -j"$JOBS" --timeout 600

@@ -8,7 +8,7 @@ target_link_libraries(tests_platform PRIVATE JPEG::JPEG)
 add_executable(tests_windows ${CMAKE_CURRENT_SOURCE_DIR}/windows/PlatformWinTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/TestMain.cpp)
 target_link_libraries(tests_windows PRIVATE zinkel_testsupport zinkel_options)
 gtest_discover_tests(tests_windows TEST_PREFIX "windows." DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=windows;LANG=de_DE.UTF-8" TIMEOUT 120
+                     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows TIMEOUT 120
                      RUN_SERIAL TRUE LABELS wine)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_CURRENT_BINARY_DIR}/wine_tests.cmake)
 
@@ -23,8 +23,26 @@ set(ZINKEL_WINE_NOT_RUN
   # replaced file keeps its Windows attributes.
   "platform.JpegWriterTest.ReplacesAnExistingFileAndKeepsItsPermissions|no POSIX permissions on Windows"
   "platform.PngWriterTest.ReplacesAnExistingFileLosslesslyAndKeepsItsPermissions|no POSIX permissions on Windows"
+  # Wine's ReplaceFileW moves the new file into place without the old one's attributes; Windows'
+  # keeps them.
+  "windows.ImageWriterWinTest.TheReplacedFileKeepsItsAttributes|Wine's ReplaceFileW drops the attributes"
+)
+# Tests that fail on Qt's offscreen platform under Wine and pass on the windows platform, which is the
+# one the programs use: there they measure every text as boxes, each character as wide as the font is
+# high (the offscreen platform's fonts under Wine; not analysed further). They run on the windows
+# platform, one at a time.
+set(ZINKEL_WINE_WINDOWS_PLATFORM
+  "common.BeideProgramme/KennzahlenDlgTest.LayoutOfTheProgramsVariant/Gluecksspiele"
+  "common.BeideProgramme/KennzahlenDlgTest.LayoutOfTheProgramsVariant/Verteilungen"
+  "gluecksspiele.RouletteTest.EineDrehungSchreibtNurWasSichAendertUndDasBildBleibtGleich"
+  "gluecksspiele.MuenzenFenster.ZweiterLaufZeigtNurSeineZaehlungen"
+  "verteilungen.BinomialTest.ScaleTexts"
 )
 set(_lines "")
+foreach(name ${ZINKEL_WINE_WINDOWS_PLATFORM})
+  string(APPEND _lines "set_tests_properties(\"${name}\" PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=windows RUN_SERIAL TRUE)\n"
+                       "message(STATUS \"on the windows platform under Wine (offscreen measures text as boxes): ${name}\")\n")
+endforeach()
 foreach(entry ${ZINKEL_WINE_NOT_RUN})
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)

@@ -27,6 +27,8 @@ win_path() { local p=${1//\//\\}; echo "Z:$p"; }
 
 cd "$WORK" || fail "no work folder"
 e2e_start_desktop 1024x768 || fail "no X server with a window manager"
+# The programs choose Qt's windows platform themselves (lib.sh names X11's for the Linux programs).
+unset QT_QPA_PLATFORM
 wine_run --setup || fail "no Wine prefix"
 # The Wine server stays up for the whole run: each program starts quicker.
 wineserver -p 60

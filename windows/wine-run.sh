@@ -25,6 +25,10 @@ export WINEPREFIX=$prefix
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 export WINEARCH=win64
+# Wine hands the variables of Qt (QT_...) to its programs only under the name WINEQT_...
+for v in $(compgen -e); do
+  case $v in QT_*) export "WINE$v=${!v}" ;; esac
+done
 if [ -n "$path" ]; then
   winepath=
   IFS=: read -r -a dirs <<<"$path"
@@ -72,4 +76,14 @@ REG
 
 [ -f "$WINEPREFIX/.zinkel-ready" ] || make_prefix
 [ -n "$setup_only" ] && exit 0
-exec wine "$@"
+# Wine starts its helpers (services, the desktop process) from the first programs of a session, and
+# they inherit its standard output and error. Whoever reads those through a pipe (ctest) would wait
+# for the helpers to end; so the program writes into files, handed on once it has ended.
+out=$(mktemp)
+err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+rc=0
+wine "$@" >"$out" 2>"$err" || rc=$?
+cat "$out"
+cat "$err" >&2
+exit $rc

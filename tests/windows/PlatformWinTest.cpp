@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,12 +54,9 @@ class WindowsTest : public ::testing::Test {
         GetWindowRect(Hwnd, &r);
         return SendMessageW(Hwnd, WM_NCHITTEST, 0, MAKELPARAM(r.left + x, r.top + y));
     }
+    // The middle of the caption bar (the menu is the client area's: Qt draws it).
     int CaptionMitte() const {
-        RECT r{};
-        GetWindowRect(Hwnd, &r);
-        POINT o{0, 0};
-        ClientToScreen(Hwnd, &o);
-        return (o.y - r.top - GetSystemMetrics(SM_CYMENU)) / 2;
+        return GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
     }
     Fenster F;
     HWND Hwnd = nullptr;
@@ -106,6 +104,8 @@ TEST_F(WindowsTest, TheCaptionOfAFixedWindowIsNowhereButItsButtonsWork) {
     const int knopf = GetSystemMetrics(SM_CXSIZE);
     EXPECT_EQ(Hit(rand + 4, y), HTSYSMENU);
     EXPECT_EQ(Hit(breite - rand - knopf / 2, y), HTCLOSE);
+    // The top edge is a border that neither drags nor resizes the window.
+    EXPECT_EQ(Hit(breite / 2, 1), HTBORDER);
     POINT o{10, 10};
     ClientToScreen(Hwnd, &o);
     EXPECT_EQ(SendMessageW(Hwnd, WM_NCHITTEST, 0, MAKELPARAM(o.x, o.y)), HTCLIENT);
@@ -167,28 +167,41 @@ QStringList Eintraege(const QString& ordner) {
     return QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// An existing picture is replaced in one step, keeping its attributes; nothing else stays behind.
-TEST(ImageWriterWinTest, ReplacesAnExistingFileAndKeepsItsAttributes) {
+// An existing picture is replaced in one step; nothing else stays behind.
+TEST(ImageWriterWinTest, ReplacesAnExistingFileInOneStep) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath("bild.jpg");
     ASSERT_TRUE(WriteJpeg(Bild(qRgb(255, 0, 0)), pfad, nullptr));
-    const std::wstring w = QDir::toNativeSeparators(pfad).toStdWString();
-    ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
     QString fehler;
     ASSERT_TRUE(WriteJpeg(Bild(qRgb(0, 0, 255)), pfad, &fehler)) << fehler.toStdString();
     const QImage gelesen(pfad, "JPEG");
     ASSERT_FALSE(gelesen.isNull());
     EXPECT_GT(qBlue(gelesen.pixel(10, 10)), 200);
-    EXPECT_TRUE(GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_LT(qRed(gelesen.pixel(10, 10)), 50);
     EXPECT_EQ(Eintraege(ordner.path()), QStringList{"bild.jpg"});
     // A new name is written too.
     ASSERT_TRUE(WritePng(Bild(qRgb(0, 255, 0)), ordner.filePath("neu.png"), &fehler)) << fehler.toStdString();
     EXPECT_EQ(Eintraege(ordner.path()), (QStringList{"bild.jpg", "neu.png"}));
 }
 
+// The replaced file keeps its attributes (here: hidden), as ReplaceFileW promises.
+TEST(ImageWriterWinTest, TheReplacedFileKeepsItsAttributes) {
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString pfad = ordner.filePath("bild.png");
+    ASSERT_TRUE(WritePng(Bild(qRgb(255, 0, 0)), pfad, nullptr));
+    const std::wstring w = QDir::toNativeSeparators(pfad).toStdWString();
+    ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN));
+    ASSERT_TRUE(GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_HIDDEN)
+        << "the file system keeps no attributes";
+    ASSERT_TRUE(WritePng(Bild(qRgb(0, 0, 255)), pfad, nullptr));
+    EXPECT_TRUE(GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
 // A file that Windows will not let us replace (read-only, or held open by another program without
-// leave to delete it) stays as it was, with the reason in German.
+// leave to delete it) stays as it was, with the reason in German, and none of our temporary files
+// stays behind.
 TEST(ImageWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
@@ -203,24 +216,30 @@ TEST(ImageWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
         QFile f(pfad);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
+    const auto unsere = [&] {
+        return QDir(ordner.path()).entryList({"~zinkel-*"}, QDir::Files | QDir::Hidden | QDir::System);
+    };
     const QString erwartet =
         QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Zugriff verweigert.").arg(pfad);
 
     ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_READONLY));
     QString fehler;
     EXPECT_FALSE(WritePng(Bild(qRgb(0, 0, 255)), pfad, &fehler));
-    EXPECT_EQ(fehler, erwartet);
+    EXPECT_EQ(fehler.toStdString(), erwartet.toStdString());
     EXPECT_EQ(lesen(), QByteArray("das alte Bild"));
+    EXPECT_EQ(Eintraege(ordner.path()), QStringList{"bild.png"});
     ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     HANDLE offen = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(offen, INVALID_HANDLE_VALUE);
     fehler.clear();
     EXPECT_FALSE(WritePng(Bild(qRgb(0, 0, 255)), pfad, &fehler));
-    EXPECT_EQ(fehler, erwartet);
+    EXPECT_EQ(fehler.toStdString(), erwartet.toStdString());
     CloseHandle(offen);
     EXPECT_EQ(lesen(), QByteArray("das alte Bild"));
-    EXPECT_EQ(Eintraege(ordner.path()), QStringList{"bild.png"});
+    // (Wine's ReplaceFileW leaves a temporary file of its own, "rf….tmp", in this case; Windows none.)
+    EXPECT_TRUE(unsere().isEmpty()) << unsere().join(", ").toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pfad));
 }
 
 } // namespace
