@@ -19,7 +19,7 @@ cd "$(dirname "$0")/.."
 ROOT=$PWD
 JOBS=${ZINKEL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 CACHE=${ZINKEL_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/zinkel-windows}
-BUILD=$ROOT/build/windows
+BUILD=${ZINKEL_WINDOWS_BUILD:-$ROOT/build/windows}
 TRIPLE=x86_64-w64-mingw32
 mkdir -p "$CACHE" "$BUILD"
 

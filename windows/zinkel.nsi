@@ -2,7 +2,8 @@
 ;   makensis -DVERSION=3.0 -DSOURCE=<folder to ship> -DFILES=<its uninstall list> -DICON=<icon> -DSIZE_KB=<n> -DOUTFILE=<setup.exe> zinkel.nsi
 ; German throughout; /S installs without a question (for the administrator of a school's PCs), the
 ; uninstaller takes away exactly what the installer put there, and then the folder if it is empty.
-Unicode true
+; A 64-bit installer for the 64-bit programs (and for Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 ManifestDPIAware true
