@@ -66,21 +66,27 @@ QImage CaptureWholeWindow(QWidget* window) {
     RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const QImage device = WindowDc(hwnd);
     if (device.isNull()) return {};
-    const QRect outer = window->frameGeometry();
-    QImage picture = device;
-    if (device.size() != outer.size()) {
-        // The device context counts device pixels; the picture keeps the window's logical size, the
-        // caption bar scaled down smoothly (its text stays legible).
-        picture = device.scaled(outer.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The menu and the client area exactly as drawn, whatever covered them on the screen.
+    // Windows counts device pixels; the picture keeps the window's logical size, the caption bar
+    // scaled down smoothly where the two differ (its text stays legible).
+    const qreal ratio = window->devicePixelRatioF() > 0 ? window->devicePixelRatioF() : 1.0;
+    const QSize outer(qRound(device.width() / ratio), qRound(device.height() / ratio));
+    QImage picture = device.size() == outer
+                         ? device
+                         : device.scaled(outer, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(1.0);
+    // The menu and the client area exactly as drawn, whatever covered them on the screen, where
+    // Windows puts the client area.
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    POINT client{0, 0};
+    ClientToScreen(hwnd, &client);
+    const QPoint offset(qRound((client.x - r.left) / ratio), qRound((client.y - r.top) / ratio));
     QImage inner = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (inner.size() != window->size())
         inner = inner.scaled(window->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     inner.setDevicePixelRatio(1.0);
-    picture.setDevicePixelRatio(1.0);
     QPainter p(&picture);
-    p.drawImage(window->geometry().topLeft() - outer.topLeft(), inner);
+    p.drawImage(offset, inner);
     p.end();
     return picture;
 }

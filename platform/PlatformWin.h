@@ -34,4 +34,9 @@ QIcon PrerenderedIcon(const QString& resourcePath);
 int WriteFileReplacing(const QString& path, const char* data, std::size_t size);
 QString WriteErrorReason(int error);
 
+// Waits until a message or a posted event is there for the thread, at most `milliseconds`. The pause
+// of a run waits so: Qt's own wait for more events (with a timer as the alarm) was seen to sleep on
+// for good under Wine when the timer was due.
+void WaitForMessage(int milliseconds);
+
 } // namespace ui::detail

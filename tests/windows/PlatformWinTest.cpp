@@ -125,8 +125,12 @@ TEST_F(WindowsTest, TheCaptureHoldsTheCaptionBarWindowsDraws) {
     F.Repaint();
     Pump(100);
     const QImage bild = F.CaptureWindow();
-    ASSERT_EQ(bild.size(), F.Window()->frameGeometry().size());
-    const QRect innen = F.Window()->geometry().translated(-F.Window()->frameGeometry().topLeft());
+    RECT r{};
+    GetWindowRect(Hwnd, &r);
+    ASSERT_EQ(bild.size(), QSize(r.right - r.left, r.bottom - r.top)) << "the window's outer size";
+    POINT o{0, 0};
+    ClientToScreen(Hwnd, &o);
+    const QRect innen(QPoint(o.x - r.left, o.y - r.top), F.Window()->size());
     ASSERT_GT(innen.top(), 10) << "a caption bar above the client area";
     const QImage client = F.CaptureClient();
     EXPECT_EQ(bild.copy(QRect(innen.topLeft(), client.size())), client);
