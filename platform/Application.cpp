@@ -23,6 +23,9 @@
 #include "platform/HelpViewer.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#endif
 
 namespace ui::Application {
 
@@ -150,9 +153,15 @@ void Sleep(int milliseconds) {
         wecker.setSingleShot(true);
         wecker.setTimerType(Qt::PreciseTimer);
         for (qint64 rest = ende.remainingTime(); rest > 0; rest = ende.remainingTime()) {
+#ifdef _WIN32
+            // Windows waits for the next message itself, never past the end of the pause.
+            ui::detail::WaitForMessage(static_cast<int>(rest));
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+#else
             // Nothing else to do: the alarm ends the wait when the time is up.
             if (!wecker.isActive()) wecker.start(static_cast<int>(rest));
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+#endif
         }
     } else if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) {
         Flush();

@@ -18,7 +18,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#else
 #include <QSvgRenderer>
+#endif
 #include <QTimer>
 #include <QWidget>
 
@@ -540,6 +544,9 @@ Image::Image(Parent parent, int left, int top, int width, int height)
 }
 
 QImage RenderSvg(const QString& resourcePath, int width, int height) {
+#ifdef _WIN32
+    return detail::PrerenderedArt(resourcePath, width, height);
+#else
     QImage img(std::max(1, width), std::max(1, height), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QSvgRenderer r(resourcePath);
@@ -549,6 +556,7 @@ QImage RenderSvg(const QString& resourcePath, int width, int height) {
         r.render(&p, QRectF(0, 0, width, height));
     }
     return img;
+#endif
 }
 
 void Image::LoadSvg(const QString& resourcePath) {
@@ -786,7 +794,13 @@ namespace {
 const QIcon& Symbol(const QString& pfad) {
     static auto* symbole = new QHash<QString, QIcon>;
     auto it = symbole->find(pfad);
-    if (it == symbole->end()) it = symbole->insert(pfad, QIcon(pfad));
+    if (it == symbole->end()) {
+#ifdef _WIN32
+        it = symbole->insert(pfad, detail::PrerenderedIcon(pfad));
+#else
+        it = symbole->insert(pfad, QIcon(pfad));
+#endif
+    }
     return *it;
 }
 } // namespace

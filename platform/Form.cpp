@@ -29,6 +29,9 @@
 #include "platform/Caption.h"
 #include "platform/FrameX11.h"
 #include "platform/HelpViewer.h"
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#endif
 
 namespace ui {
 
@@ -219,6 +222,13 @@ class FormWindow : public QWidget {
     bool closePressed_ = false;
 
   protected:
+#ifdef _WIN32
+    // A caption bar that must not drag the window answers the hit test as "nowhere" (FormWin.cpp).
+    bool nativeEvent(const QByteArray& type, void* message, qintptr* result) override {
+        (void)type;
+        return !form->movable_ && detail::CaptionHitTest(message, result);
+    }
+#endif
     void closeEvent(QCloseEvent* e) override {
         if (closingByCode) {
             e->accept();
@@ -887,6 +897,10 @@ QImage FrameAtItsSize(const FrameX11::Picture& gelesen, const QImage& innen) {
 } // namespace
 
 QImage Form::CaptureWindow() const {
+#ifdef _WIN32
+    // Windows draws the caption bar and the border itself: read from the window's device context.
+    if (QImage ganz = detail::CaptureWholeWindow(window_); !ganz.isNull()) return ganz;
+#endif
     const QImage innen = LogischesBild(window_);
     // Where the form draws its frame itself, the frame is in its picture.
     if (window_->ownFrame) return innen;

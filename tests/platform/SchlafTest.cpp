@@ -48,7 +48,8 @@ TEST(Schlaf, ThePauseServesTimersAndPostedEventsAtOnceAndLastsAsLongAsAsked) {
     const qint64 dauer = uhr.elapsed();
     EXPECT_GE(empfaenger.erhaltenBei, 0) << "the posted event waited for the pause to end";
     EXPECT_LT(empfaenger.erhaltenBei, kPause) << "the posted event was served only after the pause";
-    EXPECT_GE(timerBei, 20);
+    // A coarse timer may fire up to 5 % early (Qt's promise; Windows uses it).
+    EXPECT_GE(timerBei, 19);
     EXPECT_LT(timerBei, kPause) << "the timer ran only after the pause";
     EXPECT_GE(dauer, kPause) << "the pause is as long as asked";
 
