@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -119,19 +124,94 @@ class ContainerInterface : public QAccessibleWidget, public Eigen {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Read-only text of a value: the label's current text.
+// Text as a screen reader walks it: by character, word, line or the whole, at any offset, with where
+// each character stands on the screen and one run of attributes over all of it.
 
-class ReadOnlyText : public QAccessibleTextInterface {
+// The piece of `t` of the given kind around `offset`, as [*start, *end). Always returns: an offset
+// outside the text is clamped, and at the end of the text a word or character is the empty piece
+// there.
+QString Stueck(const QString& t, int offset, QAccessible::TextBoundaryType art, int* start, int* end) {
+    const int n = static_cast<int>(t.size());
+    const int o = std::clamp(offset, 0, n);
+    int a = o;
+    int e = o;
+    switch (art) {
+    case QAccessible::CharBoundary:
+        e = std::min(n, o + 1);
+        break;
+    case QAccessible::WordBoundary: {
+        // A word with the blanks after it, as screen readers expect it.
+        const auto blank = [&](int i) { return t.at(i).isSpace(); };
+        if (o < n) {
+            if (blank(o))
+                while (a > 0 && blank(a - 1)) --a;
+            while (a > 0 && !blank(a - 1)) --a;
+            e = a;
+            while (e < n && !blank(e)) ++e;
+            while (e < n && blank(e)) ++e;
+        }
+        break;
+    }
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::SentenceBoundary: {
+        a = o == 0 ? 0 : static_cast<int>(t.lastIndexOf(QLatin1Char('\n'), o - 1)) + 1;
+        const int nl = static_cast<int>(t.indexOf(QLatin1Char('\n'), o));
+        e = nl < 0 ? n : nl + 1;
+        break;
+    }
+    case QAccessible::NoBoundary:
+        a = 0;
+        e = n;
+        break;
+    }
+    *start = a;
+    *end = e;
+    return t.mid(a, e - a);
+}
+
+// Where each character of `t` is drawn in `box` (widget coordinates) with `font` and `align`,
+// wrapped at the box's width when `wrap`.
+QRect ZeichenRechteck(const QString& t, int offset, const QFont& font, const QRect& box, Qt::Alignment align,
+                      bool wrap) {
+    if (offset < 0 || offset >= t.size() || box.isEmpty()) return {};
+    QTextLayout layout(t, font);
+    // Unwrapped, the line is laid out from the left and placed in the box below.
+    QTextOption option(wrap ? (align & Qt::AlignHorizontal_Mask) : Qt::AlignLeft);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal hoehe = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? box.width() : 1e6);
+        line.setPosition(QPointF(0, hoehe));
+        hoehe += line.height();
+    }
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    qreal dx = 0;
+    if (!wrap) {
+        const qreal breite = line.naturalTextWidth();
+        if (align & Qt::AlignHCenter) dx = (box.width() - breite) / 2;
+        else if (align & Qt::AlignRight) dx = box.width() - breite;
+    }
+    qreal dy = 0;
+    if (align & Qt::AlignVCenter) dy = (box.height() - hoehe) / 2;
+    else if (align & Qt::AlignBottom) dy = box.height() - hoehe;
+    const qreal x0 = line.cursorToX(offset);
+    const qreal x1 = line.cursorToX(offset + 1);
+    const QRectF r(box.left() + dx + std::min(x0, x1), box.top() + dy + line.y(), std::max(1.0, std::abs(x1 - x0)),
+                   line.height());
+    return r.toAlignedRect();
+}
+
+class SafeText : public QAccessibleTextInterface {
   public:
     virtual QString CurrentText() const = 0;
+    // The rectangle a character takes on the screen (global coordinates), empty when unknown.
+    virtual QRect CharacterRect(int) const { return {}; }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
         const QString t = CurrentText();
         const int a = std::clamp(startOffset, 0, static_cast<int>(t.size()));
@@ -140,13 +220,59 @@ class ReadOnlyText : public QAccessibleTextInterface {
         return t.mid(a, e - a);
     }
     int characterCount() const override { return static_cast<int>(CurrentText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override { return CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& p) const override {
+        const int n = characterCount();
+        for (int i = 0; i < n; ++i)
+            if (CharacterRect(i).contains(p)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+    // One run without attributes over the whole text: a screen reader that asks at any offset gets the
+    // run it lies in, never an empty one that would cut the text short.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                         int* endOffset) const override {
+        return Stueck(CurrentText(), offset, art, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                             int* endOffset) const override {
+        const QString t = CurrentText();
+        int a = 0, e = 0;
+        Stueck(t, offset, art, &a, &e);
+        if (a <= 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return Stueck(t, a - 1, art, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                            int* endOffset) const override {
+        const QString t = CurrentText();
+        int a = 0, e = 0;
+        Stueck(t, offset, art, &a, &e);
+        if (e >= t.size()) {
+            *startOffset = *endOffset = static_cast<int>(t.size());
+            return {};
+        }
+        return Stueck(t, e, art, startOffset, endOffset);
+    }
+};
+
+// Read-only text: no caret, no selection.
+class ReadOnlyText : public SafeText {
+  public:
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
 };
 
 // A label or panel that shows a value: named after its caption, read with its text.
@@ -155,6 +281,14 @@ class ValueInterface : public QAccessibleWidget, public ReadOnlyText, public Eig
     explicit ValueInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
 
     QString CurrentText() const override { return TextOf(widget()); }
+    QRect CharacterRect(int i) const override {
+        auto* l = qobject_cast<QLabel*>(widget());
+        if (!l) return {};
+        const int m = l->margin();
+        const QRect r = ZeichenRechteck(CurrentText(), i, l->font(), l->contentsRect().adjusted(m, m, -m, -m),
+                                        l->alignment(), l->wordWrap());
+        return r.isEmpty() ? r : QRect(l->mapToGlobal(r.topLeft()), r.size());
+    }
 
     QAccessible::Role role() const override {
         // A panel that holds other controls is a group, not a value.
@@ -189,6 +323,68 @@ class ValueInterface : public QAccessibleWidget, public ReadOnlyText, public Eig
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A single-line edit: its text whole at every offset, the caret and the selection as the field has
+// them. Typing and its events stay the field's own.
+
+class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
+  public:
+    explicit EditInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString CurrentText() const override { return Edit()->displayText(); }
+    QRect CharacterRect(int i) const override {
+        QLineEdit* e = Edit();
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        // The field keeps two pixels between its frame and its text.
+        const QRect box = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                              .marginsRemoved(e->textMargins())
+                              .adjusted(2, 0, -2, 0);
+        const QRect r = ZeichenRechteck(CurrentText(), i, e->font(), box,
+                                        (e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, false);
+        return r.isEmpty() ? r : QRect(e->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return CurrentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.readOnly = Edit()->isReadOnly();
+        s.focusable = true;
+        s.selectableText = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !Edit()->hasSelectedText()) return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const int n = characterCount();
+        const int a = std::clamp(startOffset, 0, n);
+        Edit()->setSelection(a, std::clamp(endOffset, a, n) - a);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override {
+        Edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
     }
 };
 
@@ -384,7 +580,8 @@ QList<QAccessibleInterface*> CellInterface::columnHeaderCells() const {
 QAccessibleInterface* CellInterface::table() const { return table_; }
 
 // ---------------------------------------------------------------------------------------------
-// The status object of a form: the last announcement as its text.
+// The status object of a form: a notification that shows the last announcement. Screen readers speak
+// a notification when it is shown, so each announcement shows it anew (Announce).
 
 class StatusInterface : public QAccessibleObject, public ReadOnlyText {
   public:
@@ -403,20 +600,21 @@ class StatusInterface : public QAccessibleObject, public ReadOnlyText {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name:
-            return StatusObjectName();
-        case QAccessible::Description:
+        case QAccessible::Name: {
+            const QString m = CurrentText();
+            return m.isEmpty() ? StatusObjectName() : m;
+        }
         case QAccessible::Value:
             return CurrentText();
         default:
             return {};
         }
     }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        if (!window_ || !window_->isVisible()) s.invisible = true;
+        if (!window_ || !window_->isVisible() || CurrentText().isEmpty()) s.invisible = true;
         return s;
     }
     QRect rect() const override {
@@ -433,6 +631,22 @@ class StatusInterface : public QAccessibleObject, public ReadOnlyText {
   private:
     QPointer<QWidget> window_;
 };
+
+// The values a form shows, each after its caption ("Mittelwert ( x̄ ) 3,72, …"): a dialog says them
+// as its description when it opens.
+QString WerteText(Form& f) {
+    QStringList teile;
+    for (QWidget* w : f.Client()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f.Window())) continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (!i || !dynamic_cast<ValueInterface*>(i) || i->role() != QAccessible::StaticText) continue;
+        const QString wert = i->text(QAccessible::Value).trimmed();
+        if (wert.isEmpty()) continue;
+        const QString name = i->text(QAccessible::Name).trimmed();
+        teile << (name.isEmpty() || name == wert ? wert : name + QLatin1Char(' ') + wert);
+    }
+    return teile.join(QStringLiteral(", "));
+}
 
 // ---------------------------------------------------------------------------------------------
 // A form's window: a frame or a dialog, modal while shown modally, with its status object as the
@@ -452,6 +666,9 @@ class FormInterface : public QAccessibleWidget, public Eigen {
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return form_->Caption();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            role() == QAccessible::Dialog)
+            return WerteText(*form_);
         return QAccessibleWidget::text(t);
     }
     QObject* Status() const {
@@ -480,7 +697,7 @@ class GraphicInterface : public QAccessibleWidget, public Eigen {
 };
 
 // Which of our interfaces a widget gets; None: Qt's own.
-enum class Art { None, Form, PaintBox, Value, Container, Graphic };
+enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit };
 
 Art ArtOf(QWidget* w) {
     if (w->isWindow()) {
@@ -495,6 +712,7 @@ Art ArtOf(QWidget* w) {
     // Every panel shows a value (or groups controls) and is read so.
     if (dynamic_cast<Panel*>(c)) return Art::Value;
     if (dynamic_cast<Image*>(c)) return Art::Graphic;
+    if (dynamic_cast<Edit*>(c) && qobject_cast<QLineEdit*>(w)) return Art::Edit;
     return Art::None;
 }
 
@@ -520,6 +738,8 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
         return new ContainerInterface(w);
     case Art::Graphic:
         return new GraphicInterface(w);
+    case Art::Edit:
+        return new EditInterface(w);
     case Art::None:
         break;
     }
@@ -674,12 +894,12 @@ void Announce(Form& f, const QString& text) {
     InstallAccessibility();
     AddStatusObject(f);
     Extra& x = ExtraOf(f.Window());
-    const QString alt = x.announcement;
+    const bool warDa = !x.announcement.isEmpty();
+    if (AccessibilityActive() && warDa) Send(x.status, QAccessible::ObjectHide);
     x.announcement = text;
-    if (!AccessibilityActive()) return;
-    QAccessibleTextUpdateEvent aenderung(x.status, 0, alt, text);
-    Deliver(aenderung);
-    Send(x.status, QAccessible::DescriptionChanged);
+    if (!AccessibilityActive() || text.isEmpty()) return;
+    Send(x.status, QAccessible::NameChanged);
+    Send(x.status, QAccessible::ObjectShow);
 }
 
 QString LastAnnouncement(const Form& f) {

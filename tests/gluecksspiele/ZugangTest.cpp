@@ -41,9 +41,10 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
   protected:
     void VorDemOeffnen() override {
         ui::SetAccessibleListener([this](QAccessibleEvent* e) {
-            if (e->type() == QAccessible::TextUpdated &&
-                QAccessible::queryAccessibleInterface(e->object())->role() == QAccessible::StatusBar)
-                meldungen.push_back(static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted());
+            // A screen reader speaks a notification when it is shown.
+            QAccessibleInterface* i = e->accessibleInterface();
+            if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+                meldungen.push_back(i->text(QAccessible::Name));
         });
     }
     void TearDown() override {
@@ -127,7 +128,7 @@ TEST_F(WuerfelZugang, TableCellsAreWhatTheTableDrawsAfterARun) {
 
     EXPECT_EQ(meldungen,
               (std::vector<QString>{"Simulation gestartet: 60 Versuche", "Simulation beendet: 60 Versuche"}));
-    QAccessibleInterface* status = Finde(f, QAccessible::StatusBar, ui::StatusObjectName());
+    QAccessibleInterface* status = Finde(f, QAccessible::Notification, QStringLiteral("Simulation beendet: 60 Versuche"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->textInterface()->text(0, -1), QStringLiteral("Simulation beendet: 60 Versuche"));
 }

@@ -22,8 +22,9 @@ class BinomialZugang : public ::testing::Test {
 
     void SetUp() override {
         ui::SetAccessibleListener([this](QAccessibleEvent* e) {
-            if (e->type() == QAccessible::TextUpdated)
-                meldungen.push_back(static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted());
+            QAccessibleInterface* i = e->accessibleInterface();
+            if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+                meldungen.push_back(i->text(QAccessible::Name));
         });
         ui::ClearMessages();
         frm.Show();
