@@ -30,8 +30,6 @@ struct TSigmaEreignis {
 };
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
 
-// The formulas beside the radio buttons as text (the pictures show them drawn).
-extern const std::array<QString, 8> Formeln;
 
 } // namespace BinomialDlgU
 

@@ -9,6 +9,7 @@
 #include "support/Formulare.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
+#include "verteilungen/NormalDlgU.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
         Z{&dlg.btnAbbrechen, "Abbrechen", QAccessible::Button},
     };
     for (int i = 1; i <= 8; ++i) {
-        const QString formel = BinomialDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
         tabelle.push_back(Z{&dlg.R(i), formel, QAccessible::RadioButton});
         tabelle.push_back(Z{&dlg.I(i), formel, QAccessible::Graphic});
     }
@@ -126,4 +127,43 @@ TEST_F(BinomialZugang, NewResultIsAnnouncedWithItsText) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.Pnt.Widget())->text(QAccessible::Description),
               QStringLiteral("Säulendiagramm der Binomialverteilung für n = 40 und p = 0,50: \u03bc = 20,00, "
                              "\u03c3 = 3,162"));
+}
+
+// The normal distribution's probability dialog: the eight events named as their pictures show them,
+// the panels after what they show.
+TEST(NormalZugang, NamesAndRolesOfTheProbabilityDialog) {
+    using Z = TestSupport::TZugang;
+    const auto S = QAccessible::StaticText;
+    const auto G = QAccessible::Grouping;
+    TfrmNormalDlg& d = *NormalDlgU::frmNormalDlg;
+    std::vector<Z> tabelle = {
+        Z{&d.GrpWahr, "Wahrscheinlichkeiten", G},
+        Z{&d.PnlAnzeige, "Anzahl, Erwartungswert und Standardabweichung", G},
+        Z{&d.LblNTxt, "n = ", S},
+        Z{&d.LblN, "Anzahl n", S},
+        Z{&d.LblMTxt, "\u03bc = ", S},
+        Z{&d.LblM, "Erwartungswert \u03bc", S},
+        Z{&d.LblSTxt, "\u03c3 =", S},
+        Z{&d.LblS, "Standardabweichung \u03c3", S},
+        Z{&d.grpGrenzen, "Grenzen für n", G},
+        Z{&d.PnlGrenzen, "Grenzen", G},
+        Z{&d.LblU, "Links", S},
+        Z{&d.EdtU, "Links", QAccessible::EditableText},
+        Z{&d.LblO, "Rechts", S},
+        Z{&d.EdtO, "Rechts", QAccessible::EditableText},
+        Z{&d.PnlZ, "z-Werte", G},
+        Z{&d.LblZ1Txt, "z1 =", S},
+        Z{&d.LblZ1, "z1", S},
+        Z{&d.LblZ2Txt, "z2 =", S},
+        Z{&d.LblZ2, "z2", S},
+        Z{&d.PnlP, "Ereignis", S},
+        Z{&d.BitBtnOk, "OK", QAccessible::Button},
+        Z{&d.BitBtnAbbrechen, "Abbrechen", QAccessible::Button},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        tabelle.push_back(Z{&d.R(i), formel, QAccessible::RadioButton});
+        tabelle.push_back(Z{&d.I(i), formel, QAccessible::Graphic});
+    }
+    EXPECT_EQ(TestSupport::ZugangAbweichungen(d, tabelle), QStringList{});
 }
