@@ -1,6 +1,7 @@
 #include "platform/Accessible.h"
 
 #include <QAccessible>
+#include <QAbstractSlider>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -44,6 +46,8 @@ class Extra : public QObject {
 
     // Value: the label that says what it is.
     QPointer<QWidget> caption;
+    // Scroll bar: the label that shows its value.
+    QPointer<QWidget> shows;
 
     bool hidden = false;
     bool hasHiddenChildren = false;
@@ -52,6 +56,8 @@ class Extra : public QObject {
     FormRole role = FormRole::Automatic;
     QObject* status = nullptr;
     QString announcement;
+    QTimer* settle = nullptr;
+    std::function<QString()> settled;
 
     const AccessibleRows& Rows() {
         if (stale) {
@@ -690,6 +696,20 @@ class FormInterface : public QAccessibleWidget, public Eigen {
     Form* form_;
 };
 
+// A scroll bar read with the value its label shows. It has no numeric value of its own for a screen
+// reader: the position in hundredths would be said instead of the text the window shows.
+class ScrollBarInterface : public QAccessibleWidget, public Eigen {
+  public:
+    explicit ScrollBarInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::ScrollBar) {}
+    QString text(QAccessible::Text t) const override {
+        const QString basis = QAccessibleWidget::text(t);
+        Extra* x = FindExtra(widget());
+        if (t != QAccessible::Name || !x || !x->shows) return basis;
+        const QString wert = TextOf(x->shows).trimmed();
+        return wert.isEmpty() ? basis : basis + QLatin1Char(' ') + wert;
+    }
+};
+
 // A picture is a graphic, not a filler.
 class GraphicInterface : public QAccessibleWidget, public Eigen {
   public:
@@ -697,7 +717,7 @@ class GraphicInterface : public QAccessibleWidget, public Eigen {
 };
 
 // Which of our interfaces a widget gets; None: Qt's own.
-enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit };
+enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit, ScrollBar };
 
 Art ArtOf(QWidget* w) {
     if (w->isWindow()) {
@@ -713,6 +733,7 @@ Art ArtOf(QWidget* w) {
     if (dynamic_cast<Panel*>(c)) return Art::Value;
     if (dynamic_cast<Image*>(c)) return Art::Graphic;
     if (dynamic_cast<Edit*>(c) && qobject_cast<QLineEdit*>(w)) return Art::Edit;
+    if (dynamic_cast<ScrollBar*>(c) && x && x->shows) return Art::ScrollBar;
     return Art::None;
 }
 
@@ -740,6 +761,8 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
         return new GraphicInterface(w);
     case Art::Edit:
         return new EditInterface(w);
+    case Art::ScrollBar:
+        return new ScrollBarInterface(w);
     case Art::None:
         break;
     }
@@ -855,6 +878,35 @@ void NameAfterLabel(Control& c, Label& label) {
 
 void SetValueName(Control& value, const QString& name) {
     Kennzeichnen(value.Widget(), Extra::Kind::Value, name);
+}
+
+void SetScrollBarValue(ScrollBar& bar, Label& shows) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(bar.Widget());
+    const bool neu = !x.shows;
+    x.shows = shows.Widget();
+    Erneuern(bar.Widget());
+    if (!neu) return;
+    // After the bar's own handler, which writes the label.
+    auto* qbar = qobject_cast<QAbstractSlider*>(bar.Widget());
+    if (qbar)
+        QObject::connect(qbar, &QAbstractSlider::valueChanged, &x,
+                         [w = bar.Widget()] { Send(w, QAccessible::NameChanged); });
+}
+
+void AnnounceWhenSettled(Form& f, std::function<QString()> text) {
+    if (!AccessibilityActive()) return;
+    Extra& x = ExtraOf(f.Window());
+    x.settled = std::move(text);
+    if (!x.settle) {
+        x.settle = new QTimer(&x);
+        x.settle->setSingleShot(true);
+        x.settle->setInterval(kSettleMs);
+        QObject::connect(x.settle, &QTimer::timeout, &x, [&f, &x] {
+            if (x.settled && f.Showing()) Announce(f, x.settled());
+        });
+    }
+    x.settle->start();
 }
 
 void HideFromAccessibility(Control& c) {

@@ -17,6 +17,7 @@ class Form;
 class Control;
 class Label;
 class PaintBox;
+class ScrollBar;
 
 // Rows of cells as a table is drawn, the header row first.
 using AccessibleRows = QList<QStringList>;
@@ -58,6 +59,16 @@ void NameAfterLabel(Control& c, Label& label);
 
 // A control that shows a value whose name is given by the window (no label beside it).
 void SetValueName(Control& value, const QString& name);
+
+// A scroll bar whose value a label beside it shows ("0,50"): it is read with that text after its
+// name ("p 0,50"), and a screen reader hears the new text as the bar moves.
+void SetScrollBarValue(ScrollBar& bar, Label& shows);
+
+// Says `text()` through the form's notification once no new call has come for a moment (after a scroll
+// bar has stopped, say): a burst of changes is announced once, with what the window shows then.
+void AnnounceWhenSettled(Form& f, std::function<QString()> text);
+// How long AnnounceWhenSettled waits after the last call.
+constexpr int kSettleMs = 600;
 
 // A control that only decorates (dotted leaders, rules) is left out of the accessible tree.
 void HideFromAccessibility(Control& c);

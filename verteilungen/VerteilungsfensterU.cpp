@@ -63,8 +63,16 @@ void TVerteilungsfenster::ReglerEinrichten(int nVon, int nBis, int nStart, int n
     ScrP.SetPosition(50);
     ScrP.SetLargeChange(10);
     ScrP.SetName(QStringLiteral("p"));
-    ScrN.OnChange = [this] { ScrNChange(); };
-    ScrP.OnChange = [this] { ScrPChange(); };
+    ScrN.OnChange = [this] {
+        ScrNChange();
+        ReglerGesetzt();
+    };
+    ScrP.OnChange = [this] {
+        ScrPChange();
+        ReglerGesetzt();
+    };
+    ui::SetScrollBarValue(ScrN, LblN);
+    ui::SetScrollBarValue(ScrP, LblP);
 }
 
 void TVerteilungsfenster::StandardSchriften() {
@@ -100,4 +108,12 @@ void TVerteilungsfenster::ReglerZuruecksetzen(int n) {
 void TVerteilungsfenster::KennzahlenAnzeigen(const QString& my, float sigma) {
     LblM.SetCaption(my);
     LblS.SetCaption(Zahlen::FloatToText(sigma, 3));
+}
+
+void TVerteilungsfenster::ReglerGesetzt() {
+    // Once the bar stands still, μ and σ as they are shown now.
+    if (aktivierung_) return;
+    ui::AnnounceWhenSettled(*this, [this] {
+        return QStringLiteral("\u03bc = %1, \u03c3 = %2").arg(LblM.Caption().trimmed(), LblS.Caption().trimmed());
+    });
 }

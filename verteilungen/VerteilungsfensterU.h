@@ -71,6 +71,9 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     // μ and σ in their labels, σ with three decimals.
     void KennzahlenAnzeigen(const QString& my, float sigma);
 
+    // After a move of either bar: μ and σ are announced once the bar stands still.
+    void ReglerGesetzt();
+
     // Set while the scroll bars are moved by the program, not by the user.
     bool aktivierung_ = false;
 };

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -55,11 +56,12 @@ TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
                       Z{&frm.LblOben, frm.LblOben.Caption(), S},
                       Z{&frm.PnlAnzahl, "Anzahl n", G},
                       Z{&frm.LblNTxt, "n", S},
-                      Z{&frm.ScrN, "n", QAccessible::ScrollBar},
+                      // The bars are read with the values their labels show.
+                      Z{&frm.ScrN, "n 40", QAccessible::ScrollBar},
                       Z{&frm.LblN, "n", S},
                       Z{&frm.PnlWahr, "Wahrscheinlichkeit p", G},
                       Z{&frm.LblPTxt, "p", S},
-                      Z{&frm.ScrP, "p", QAccessible::ScrollBar},
+                      Z{&frm.ScrP, "p 0,50", QAccessible::ScrollBar},
                       Z{&frm.LblP, "p", S},
                       Z{&frm.PnlMy, "Erwartungswert", G},
                       Z{&frm.LblMTxt, "\u03bc :", S},
@@ -166,4 +168,26 @@ TEST(NormalZugang, NamesAndRolesOfTheProbabilityDialog) {
         tabelle.push_back(Z{&d.I(i), formel, QAccessible::Graphic});
     }
     EXPECT_EQ(TestSupport::ZugangAbweichungen(d, tabelle), QStringList{});
+}
+
+// A step of the p bar: its name follows the label ("p 0,51") and a screen reader is told at once;
+// μ and σ are announced once, after the bar has stood still, not at every step.
+TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
+    int namensAenderungen = 0;
+    ui::SetAccessibleListener([&](QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (e->type() == QAccessible::NameChanged && e->object() == frm.ScrP.Widget()) ++namensAenderungen;
+        if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+            meldungen.push_back(i->text(QAccessible::Name));
+    });
+    frm.ScrP.SetFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(frm.ScrP.Widget(), Qt::Key_Right);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frm.ScrP.Widget());
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("p 0,53"));
+    EXPECT_EQ(namensAenderungen, 3);
+    EXPECT_TRUE(meldungen.empty());
+    QTest::qWait(ui::kSettleMs + 300);
+    EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("\u03bc = %1, \u03c3 = %2")
+                                                   .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
+    EXPECT_EQ(frm.LblM.Caption().trimmed(), QStringLiteral("21,20"));
 }
