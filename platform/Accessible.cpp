@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAbstractSlider>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -907,6 +908,19 @@ void AnnounceWhenSettled(Form& f, std::function<QString()> text) {
         });
     }
     x.settle->start();
+}
+
+void MenuItemRenamed(QAction& item) {
+    if (!AccessibilityActive()) return;
+    // Qt makes a menu item's interface as a child of its menu bar's or menu's, not for the action.
+    for (QObject* o : item.associatedObjects()) {
+        QAccessibleInterface* menu = o->isWidgetType() ? QAccessible::queryAccessibleInterface(o) : nullptr;
+        for (int i = 0; menu && i < menu->childCount(); ++i)
+            if (QAccessibleInterface* k = menu->child(i); k && k->object() == &item) {
+                QAccessibleEvent ev(k, QAccessible::NameChanged);
+                Deliver(ev);
+            }
+    }
 }
 
 void HideFromAccessibility(Control& c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAccessibleEvent;
+class QAction;
 
 // What the windows tell a screen reader beyond the controls' own texts: tables drawn on paint boxes,
 // chart summaries, values read with their captions, the role of a form and announcements of what a
@@ -69,6 +70,10 @@ void SetScrollBarValue(ScrollBar& bar, Label& shows);
 void AnnounceWhenSettled(Form& f, std::function<QString()> text);
 // How long AnnounceWhenSettled waits after the last call.
 constexpr int kSettleMs = 600;
+
+// A menu item's caption has changed ("Berechnung anhalten" to "fortsetzen"): a screen reader is told
+// of the new name.
+void MenuItemRenamed(QAction& item);
 
 // A control that only decorates (dotted leaders, rules) is left out of the accessible tree.
 void HideFromAccessibility(Control& c);

@@ -240,8 +240,10 @@ QMenu* MenuItem::SubMenu() {
 }
 
 void MenuItem::SetCaption(const QString& c) {
+    if (c == action_->text()) return;
     action_->setText(c);
     if (menu_) menu_->setTitle(c);
+    MenuItemRenamed(*action_);
 }
 
 QString MenuItem::Caption() const { return action_->text(); }

@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <algorithm>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
             QAccessibleInterface* i = e->accessibleInterface();
             if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
                 meldungen.push_back(i->text(QAccessible::Name));
+            if (e->type() == QAccessible::NameChanged && i && i->role() == QAccessible::MenuItem)
+                umbenannt.push_back(i->text(QAccessible::Name));
         });
     }
     void TearDown() override {
@@ -68,6 +71,7 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
     }
 
     std::vector<QString> meldungen;
+    std::vector<QString> umbenannt; // menu items, by their new names
 };
 
 // Face k+1 comes up k+1 times per 20 values, six 5 times: counts 3, 6, 9, 12, 15, 15 of 60.
@@ -175,6 +179,11 @@ TEST_F(WuerfelZugang, PauseContinuationAndAbortAreAnnounced) {
                   "Simulation fortgesetzt: 20 von 60 Versuchen",
                   QStringLiteral("Simulation abgebrochen: %1 von 60 Versuchen").arg(ende)}));
     EXPECT_EQ(Zelle(6, 1), QString::number(ende));
+    // The pause item's new caption reaches the screen reader as its new name, each time.
+    const QString anhaltenText = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
+    const QString weiterText = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
+    EXPECT_EQ(std::count(umbenannt.begin(), umbenannt.end(), weiterText), 1);
+    EXPECT_GE(std::count(umbenannt.begin(), umbenannt.end(), anhaltenText), 1);
 }
 
 // While a run goes on the table is read again from what is drawn at least once a second, not only at
