@@ -65,11 +65,11 @@ void TVerteilungsfenster::ReglerEinrichten(int nVon, int nBis, int nStart, int n
     ScrP.SetName(QStringLiteral("p"));
     ScrN.OnChange = [this] {
         ScrNChange();
-        ReglerGesetzt();
+        ReglerGesetzt(QStringLiteral("n"), LblN);
     };
     ScrP.OnChange = [this] {
         ScrPChange();
-        ReglerGesetzt();
+        ReglerGesetzt(QStringLiteral("p"), LblP);
     };
     ui::SetScrollBarValue(ScrN, LblN);
     ui::SetScrollBarValue(ScrP, LblP);
@@ -110,10 +110,12 @@ void TVerteilungsfenster::KennzahlenAnzeigen(const QString& my, float sigma) {
     LblS.SetCaption(Zahlen::FloatToText(sigma, 3));
 }
 
-void TVerteilungsfenster::ReglerGesetzt() {
-    // Once the bar stands still, μ and σ as they are shown now.
+void TVerteilungsfenster::ReglerGesetzt(const QString& name, const ui::Label& wert) {
+    // Once the bar stands still: its value and μ and σ as they are shown now. The bar's name change
+    // alone is not spoken by every screen reader.
     if (aktivierung_) return;
-    ui::AnnounceWhenSettled(*this, [this] {
-        return QStringLiteral("\u03bc = %1, \u03c3 = %2").arg(LblM.Caption().trimmed(), LblS.Caption().trimmed());
+    ui::AnnounceWhenSettled(*this, [this, name, &wert] {
+        return QStringLiteral("%1 %2: \u03bc = %3, \u03c3 = %4")
+            .arg(name, wert.Caption().trimmed(), LblM.Caption().trimmed(), LblS.Caption().trimmed());
     });
 }

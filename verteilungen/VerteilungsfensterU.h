@@ -71,8 +71,8 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     // μ and σ in their labels, σ with three decimals.
     void KennzahlenAnzeigen(const QString& my, float sigma);
 
-    // After a move of either bar: μ and σ are announced once the bar stands still.
-    void ReglerGesetzt();
+    // After a move of the bar named `name`: its value and μ and σ are announced once it stands still.
+    void ReglerGesetzt(const QString& name, const ui::Label& wert);
 
     // Set while the scroll bars are moved by the program, not by the user.
     bool aktivierung_ = false;

@@ -22,7 +22,10 @@ orca_stop() {
     wait "$p" 2>/dev/null
   done
   ORCA_PID="" ORCA_SPD_PID="" ORCA_A11Y_PID="" ORCA_BUS_PID=""
-  [ -n "$ORCA_WORK" ] && rm -rf "$ORCA_WORK"
+  # ORCA_KEEP=1 keeps the logs of the speech server and of Orca for a look afterwards.
+  if [ -n "$ORCA_WORK" ]; then
+    if [ "${ORCA_KEEP:-0}" = 1 ]; then echo "Orca's logs: $ORCA_WORK" >&2; else rm -rf "$ORCA_WORK"; fi
+  fi
   ORCA_WORK=""
 }
 
@@ -84,7 +87,7 @@ CONF
  "keybindings": {}, "pronunciations": {},
  "profiles": {"default": {"profile": ["Default", "default"]}}}
 CONF
-  /usr/bin/python3 "$ORCA_HIER/orca_starten.py" -u "$ORCA_WORK/orca" >"$ORCA_WORK/orca.out" 2>&1 &
+  /usr/bin/python3 "$ORCA_HIER/orca_starten.py" -u "$ORCA_WORK/orca" ${ORCA_DEBUG:+--debug-file "$ORCA_WORK/orca.debug"} >"$ORCA_WORK/orca.out" 2>&1 &
   ORCA_PID=$!
   e2e_wait_for 30 orca_said_ever "Screen reader on" \
     || { echo "Orca did not speak: $(tail -n 5 "$ORCA_WORK/orca.out")" >&2; return 1; }
@@ -95,7 +98,7 @@ CONF
 # speech markup taken out).
 orca_spoken() {
   grep -a 'DATA:|<speak>' "$ORCA_WORK/log/speech-dispatcher.log" 2>/dev/null \
-    | sed -e 's/.*DATA:|//' -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&quot;/"/g' \
+    | sed -e 's/\r$//' -e 's/.*DATA:|//' -e 's/<[^>]*>//g' -e 's/&lt;/</g' -e 's/&gt;/>/g' -e 's/&quot;/"/g' \
           -e "s/&apos;/'/g" -e 's/&amp;/\&/g'
 }
 orca_said_ever() { orca_spoken | grep -qF -- "$1"; }

@@ -170,8 +170,8 @@ TEST(NormalZugang, NamesAndRolesOfTheProbabilityDialog) {
     EXPECT_EQ(TestSupport::ZugangAbweichungen(d, tabelle), QStringList{});
 }
 
-// A step of the p bar: its name follows the label ("p 0,51") and a screen reader is told at once;
-// μ and σ are announced once, after the bar has stood still, not at every step.
+// A step of the p bar: its name follows the label ("p 0,51"); the new value with μ and σ is announced
+// once, after the bar has stood still, not at every step.
 TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
     int namensAenderungen = 0;
     ui::SetAccessibleListener([&](QAccessibleEvent* e) {
@@ -187,7 +187,7 @@ TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
     EXPECT_EQ(namensAenderungen, 3);
     EXPECT_TRUE(meldungen.empty());
     QTest::qWait(ui::kSettleMs + 300);
-    EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("\u03bc = %1, \u03c3 = %2")
+    EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("p 0,53: \u03bc = %1, \u03c3 = %2")
                                                    .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
     EXPECT_EQ(frm.LblM.Caption().trimmed(), QStringLiteral("21,20"));
 }
