@@ -59,6 +59,8 @@ class Extra : public QObject {
     QString announcement;
     QTimer* settle = nullptr;
     std::function<QString()> settled;
+    // The places of the tables drawn on the client area itself.
+    QList<QPointer<QWidget>> regionTables;
 
     const AccessibleRows& Rows() {
         if (stale) {
@@ -728,6 +730,7 @@ Art ArtOf(QWidget* w) {
     Control* c = Control::FromWidget(w);
     if (dynamic_cast<PaintBox*>(c)) return Art::PaintBox;
     Extra* x = FindExtra(w);
+    if (!c && x && x->kind == Extra::Kind::Table) return Art::PaintBox;
     if (x && x->kind == Extra::Kind::Value) return Art::Value;
     if (x && x->hasHiddenChildren) return Art::Container;
     // Every panel shows a value (or groups controls) and is read so.
@@ -833,16 +836,55 @@ void SetAccessibleTable(PaintBox& box, const QString& name, std::function<Access
     x.stale = true;
 }
 
-void TableChanged(PaintBox& box) {
-    Extra* x = FindExtra(box.Widget());
+namespace {
+void TabelleGeaendert(QWidget* box);
+}
+
+void TableChanged(PaintBox& box) { TabelleGeaendert(box.Widget()); }
+
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name, std::function<AccessibleRows()> rows) {
+    // A place on the screen for the table: it paints nothing and lets every click through.
+    auto* platz = new QWidget(f.Client());
+    platz->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platz->setAttribute(Qt::WA_NoSystemBackground);
+    platz->setFocusPolicy(Qt::NoFocus);
+    platz->setGeometry(area);
+    platz->lower();
+    platz->show();
+    ExtraOf(f.Window()).regionTables << platz;
+    Extra& x = Kennzeichnen(platz, Extra::Kind::Table, name);
+    x.rows = std::move(rows);
+    x.stale = true;
+}
+
+void FormTablesChanged(Form& f) {
+    Extra* x = FindExtra(f.Window());
+    if (!x) return;
+    for (const QPointer<QWidget>& w : std::as_const(x->regionTables))
+        if (w) TabelleGeaendert(w);
+}
+
+namespace {
+void TabelleGeaendert(QWidget* box) {
+    Extra* x = FindExtra(box);
     if (!x || x->kind != Extra::Kind::Table) return;
+    const auto form = [](const AccessibleRows& r) {
+        qsizetype spalten = 0;
+        for (const QStringList& z : r) spalten = std::max(spalten, z.size());
+        return QPair<qsizetype, qsizetype>(r.size(), spalten);
+    };
+    const auto vorher = form(x->snapshot);
     x->stale = true;
     if (!AccessibilityActive()) return;
     // The rows may have come or gone: the table's shape, and what its cells say.
-    QAccessibleTableModelChangeEvent modell(box.Widget(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent modell(box, QAccessibleTableModelChangeEvent::ModelReset);
     Deliver(modell);
-    Send(box.Widget(), QAccessible::VisibleDataChanged);
+    Send(box, QAccessible::VisibleDataChanged);
+    // A screen reader keeps the children it has seen until it is told they changed; Qt does not tell
+    // it for a model change.
+    if (form(x->Rows()) != vorher) Send(box, QAccessible::ObjectReorder);
 }
+} // namespace
 
 void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description) {
     Kennzeichnen(box.Widget(), Extra::Kind::Chart, name).description = std::move(description);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -47,6 +48,12 @@ void SetAccessibleTable(PaintBox& box, const QString& name, std::function<Access
 // The table drawn on the box has changed: its rows are read again at the next query, and a listening
 // assistive technology is told so.
 void TableChanged(PaintBox& box);
+
+// A table drawn straight on the form's client area, in `area` (client coordinates): read like a
+// paint box's table, under `name`. Nothing of the screen changes; the area takes no input.
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name, std::function<AccessibleRows()> rows);
+// Every table drawn on the form's client area (not those of its paint boxes) has changed.
+void FormTablesChanged(Form& f);
 
 // The paint box shows a chart: its name, and a summary read as its description when asked for.
 void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description);

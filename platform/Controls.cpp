@@ -398,15 +398,14 @@ Panel::Panel(Parent parent, int left, int top, int width, int height, const QStr
     label_->setLineWidth(1);
     label_->setAutoFillBackground(true);
     label_->setPalette(WithColors(label_->palette(), std::nullopt, clBtnFace));
-    label_->setAccessibleDescription(caption);
     text_ = new LabelText(label_);
     SetBounds(left, top, width, height);
 }
 
 void Panel::SetCaption(const QString& c) {
     if (c == label_->text()) return;
+    // A screen reader reads the text itself; an event per caption (a trial's number) would flood it.
     text_->Set(c);
-    label_->setAccessibleDescription(c);
 }
 
 QString Panel::Caption() const { return label_->text(); }

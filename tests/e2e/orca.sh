@@ -118,3 +118,22 @@ orca_expect() {
 }
 # orca_heard_count TEXT: how many utterances since the mark contain TEXT.
 orca_heard_count() { orca_since | grep -cF -- "$1"; }
+
+# orca_review_find TEXT [LINES]: Orca's flat review from the top of the window, line by line (the
+# keypad with Num Lock off, as Orca's desktop layout has it), until a line with TEXT is heard.
+orca_review_find() {
+  local text="$1" zeilen="${2:-20}" _
+  orca_mark
+  e2e_key KP_Home
+  e2e_wait_for 3 _orca_new
+  orca_said "$text" && return 0
+  for _ in $(seq 1 "$zeilen"); do
+    orca_mark
+    e2e_key KP_Page_Up
+    # Each key speaks one line; an empty line says nothing.
+    e2e_wait_for 2 _orca_new
+    orca_said "$text" && return 0
+  done
+  return 1
+}
+_orca_new() { [ -n "$(orca_since)" ]; }

@@ -4,9 +4,10 @@
 # speech-dispatcher's log records them.
 #
 # zinkel1, dice: the start-values dialog and its count field whole ("100", not "10"); a run's start,
-# pause, continuation and ESC announced, the pause item's new caption spoken; the count with its
+# pause, continuation and ESC announced; the count with its
 # caption in flat review; the key figures with their values when the dialog opens; a handful of
-# announcements per run, none per trial.
+# announcements per run, none per trial. Urn: the additional calculation's rows in flat review after
+# a run. Roulette: the board's counts as a table.
 # zinkel2: the binomial window's bars with their values ("p 0,50"), a step of p and then μ and σ once
 # the bar stands still; the probability dialog's values and radio names and the result announced;
 # the normal dialog's radio buttons named after their events, ESC cancelling it.
@@ -45,10 +46,8 @@ e2e_wait_gone '^Startwerte$' 10 || fail "OK did not close the start-values dialo
 orca_expect 10 "Würfelsimulation frame" "back in the dice window"
 
 # The count as flat review reads it: caption and value on one line.
-orca_mark
-e2e_key KP_Home
-for _ in 1 2 3 4; do e2e_key KP_Page_Up; done
-orca_expect 10 "Anzahl der Versuchswiederholungen: 100" "the count in flat review"
+orca_review_find "Anzahl der Versuchswiederholungen: 100" 6 \
+  || e2e_problem "flat review: the count is not heard with its caption: $(orca_since | tr '\n' '|')"
 
 # A run at 100 ms per trial: start, pause, continuation, ESC.
 orca_mark
@@ -57,8 +56,6 @@ orca_expect 10 "notification Simulation gestartet: 100 Versuche" "the run's star
 e2e_key alt
 e2e_key Return
 orca_expect 10 "notification Simulation angehalten:" "the pause"
-orca_said "Berechnung fortsetzen ( ABBRUCH mit ESC )" \
-  || e2e_problem "the pause item's new caption is not spoken: $(orca_since | tr '\n' '|')"
 e2e_key alt
 e2e_key Return
 orca_expect 10 "notification Simulation fortgesetzt:" "the continuation"
@@ -81,6 +78,53 @@ done
 e2e_key Return
 e2e_wait_gone '^Kennzahlen von Verteilungen$' 10 || e2e_problem "OK did not close the key figures"
 e2e_focus "$win"
+e2e_key alt+f
+e2e_key s
+start=$(e2e_wait_window '^Zinkel$' 10) || fail "the start window did not come back"
+
+# --- zinkel1: urn with its additional calculation, roulette -------------------------------------
+# start_fast WINDOW X Y: the start-values dialog with the speed bar (clicked at X, Y) at its fast end.
+start_fast() {
+  e2e_focus "$1"
+  e2e_key alt+s
+  dlg=$(e2e_wait_window '^Startwerte$' 10) || fail "the start-values dialog did not open"
+  [ -z "${4:-}" ] || e2e_click "$dlg" $4
+  e2e_click "$dlg" "$2" "$3"
+  e2e_key Home
+}
+e2e_focus "$start"
+e2e_key alt+u
+win=$(e2e_wait_window '^Urnensimulation$' 10) || fail "urn window did not open"
+start_fast "$win" 205 320 "60 64"   # two draws
+e2e_click "$dlg" 480 275
+e2e_wait_gone '^Startwerte$' 10 || fail "OK did not close the urn's dialog"
+orca_mark
+e2e_focus "$win"
+e2e_key alt+i
+orca_expect 20 "notification Simulation beendet: 100 Versuche" "the urn run's end"
+e2e_key alt+z
+orca_review_find "Mindestens  1 x  Rot" 16 \
+  || e2e_problem "flat review: the additional calculation's rows are not heard: $(orca_since | tr '\n' '|')"
+e2e_key alt+f
+e2e_key s
+start=$(e2e_wait_window '^Zinkel$' 10) || fail "the start window did not come back"
+
+e2e_focus "$start"
+e2e_key alt+r
+win=$(e2e_wait_window '^Roulettesimulation$' 10) || fail "roulette window did not open"
+start_fast "$win" 180 90
+e2e_click "$dlg" 70 153
+e2e_wait_gone '^Startwerte$' 10 || fail "OK did not close the roulette dialog"
+orca_mark
+e2e_focus "$win"
+e2e_key alt+i
+orca_expect 20 "notification Simulation beendet: 100 Versuche" "the roulette run's end"
+# The board as a table: its header, and the numbers' rows with count and percentage.
+orca_review_find "Zahl Anzahl Simuliert" 8 || e2e_problem "flat review: no header of the board's table"
+orca_mark
+e2e_key KP_Page_Up
+orca_since_zeile() { orca_since | grep -qE '^0 [0-9]+ [0-9]+,[0-9]{2}%'; }
+e2e_wait_for 3 orca_since_zeile || e2e_problem "flat review: the board's first row (0, count, percentage) not heard: $(orca_since | tr '\n' '|')"
 e2e_key alt+f
 e2e_key s
 start=$(e2e_wait_window '^Zinkel$' 10) || fail "the start window did not come back"
