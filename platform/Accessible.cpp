@@ -882,7 +882,10 @@ void TabelleGeaendert(QWidget* box) {
     Send(box, QAccessible::VisibleDataChanged);
     // A screen reader keeps the children it has seen until it is told they changed; Qt does not tell
     // it for a model change.
-    if (form(x->Rows()) != vorher) Send(box, QAccessible::ObjectReorder);
+    const bool neueForm = form(x->Rows()) != vorher;
+    // What the window shows may change until the next query: the rows are read again then.
+    x->stale = true;
+    if (neueForm) Send(box, QAccessible::ObjectReorder);
 }
 } // namespace
 
