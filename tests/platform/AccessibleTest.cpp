@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -113,12 +114,28 @@ TEST_F(Zugang, TableReadsItsRowsOnlyAfterAChange) {
     EXPECT_EQ(gelesen, 1);
 
     // A change of the rows is seen only once the table is told; then the new shape and texts.
+    // The change reads the rows for their shape: a new shape tells a screen reader that the children
+    // changed. The next query reads them again, as the window may have drawn more since.
     zeilen.insert(2, {"2", "7", "70,00%"});
     EXPECT_EQ(ti->rowCount(), 2);
+    Ereignisse().clear();
     TableChanged(f.Tafel);
+    EXPECT_EQ(gelesen, 2);
+    const auto neuGeordnet = [&] {
+        return std::count_if(Ereignisse().begin(), Ereignisse().end(), [&](const TEreignis& e) {
+            return e.Objekt == f.Tafel.Widget() && e.Art == QAccessible::ObjectReorder;
+        });
+    };
+    EXPECT_EQ(neuGeordnet(), 1);
     EXPECT_EQ(ti->rowCount(), 3);
     EXPECT_EQ(ti->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("10"));
-    EXPECT_EQ(gelesen, 2);
+    EXPECT_EQ(gelesen, 3);
+    // The same shape with other texts: no new children.
+    zeilen[2][1] = QStringLiteral("8");
+    Ereignisse().clear();
+    TableChanged(f.Tafel);
+    EXPECT_EQ(neuGeordnet(), 0);
+    EXPECT_EQ(ti->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("8"));
     // A cell beyond a table that shrank is no longer valid.
     QAccessibleInterface* unten = ti->cellAt(2, 2);
     zeilen = {{"Augen"}};
