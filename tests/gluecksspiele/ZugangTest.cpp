@@ -14,6 +14,7 @@
 #include "gluecksspiele/GrenzwertU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
+#include "gluecksspiele/Zinkel1.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "support/Fenster.h"
@@ -313,4 +314,13 @@ TEST_F(WuerfelZugang, NamesAndRolesOfEveryControl) {
     EXPECT_EQ(b->textInterface()->text(0, -1), g.PnlB.Caption());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(g.lblWert.Widget())->textInterface()->text(0, -1),
               g.lblWert.Caption());
+}
+
+// Every window and dialog of the program: each control that takes the focus has a name and a role of
+// its own, and no two beside each other share a name.
+TEST(Zinkel1Zugang, EveryFocusableControlOfEveryFormHasANameOfItsOwn) {
+    Zinkel1::ErzeugeFormulare();
+    QStringList fehler;
+    for (ui::Form* f : Zinkel1::AlleFormulare()) fehler << TestSupport::FokusNamensFehler(*f);
+    EXPECT_EQ(fehler, QStringList{});
 }

@@ -11,6 +11,7 @@
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/NormalDlgU.h"
+#include "verteilungen/Zinkel2.h"
 
 namespace {
 
@@ -190,4 +191,13 @@ TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
     EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("p 0,53: \u03bc = %1, \u03c3 = %2")
                                                    .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
     EXPECT_EQ(frm.LblM.Caption().trimmed(), QStringLiteral("21,20"));
+}
+
+// Every window and dialog of the program: each control that takes the focus has a name and a role of
+// its own, and no two beside each other share a name.
+TEST(Zinkel2Zugang, EveryFocusableControlOfEveryFormHasANameOfItsOwn) {
+    Zinkel2::ErzeugeFormulare();
+    QStringList fehler;
+    for (ui::Form* f : Zinkel2::AlleFormulare()) fehler << TestSupport::FokusNamensFehler(*f);
+    EXPECT_EQ(fehler, QStringList{});
 }
