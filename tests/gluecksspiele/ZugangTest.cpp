@@ -245,8 +245,8 @@ TEST(GrenzwertZugang, ThreeBoxesWithTheirOwnNamesAndTables) {
     const QString h0 = links->tableInterface()->cellAt(0, 2)->text(QAccessible::Name);
     EXPECT_TRUE(bild->text(QAccessible::Description)
                     .startsWith(QStringLiteral("Punktdiagramm der relativen Häufigkeiten nach 500 von 500 "
-                                               "Versuchen: 0: ") +
-                                h0))
+                                               "Versuchen: 0 (pink): ") +
+                                h0 + QStringLiteral(", 1 (grün): ")))
         << bild->text(QAccessible::Description).toStdString();
 
     frm.Close();
