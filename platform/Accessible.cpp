@@ -994,17 +994,23 @@ void NoteModalState(Form& f) {
     Deliver(ev);
 }
 
-void AddStatusObject(Form& f) {
-    Extra& x = ExtraOf(f.Window());
+namespace {
+void StatusObjektFuer(QWidget* window) {
+    Extra& x = ExtraOf(window);
     if (x.status) return;
-    x.status = new QObject(f.Window());
+    x.status = new QObject(window);
     x.status->setObjectName(StatusObjectName());
 }
+} // namespace
 
-void Announce(Form& f, const QString& text) {
+void AddStatusObject(Form& f) { StatusObjektFuer(f.Window()); }
+
+void Announce(Form& f, const QString& text) { Announce(f.Window(), text); }
+
+void Announce(QWidget* window, const QString& text) {
     InstallAccessibility();
-    AddStatusObject(f);
-    Extra& x = ExtraOf(f.Window());
+    StatusObjektFuer(window);
+    Extra& x = ExtraOf(window);
     const bool warDa = !x.announcement.isEmpty();
     if (AccessibilityActive() && warDa) Send(x.status, QAccessible::ObjectHide);
     x.announcement = text;

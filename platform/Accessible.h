@@ -9,6 +9,7 @@
 
 class QAccessibleEvent;
 class QAction;
+class QWidget;
 
 // What the windows tell a screen reader beyond the controls' own texts: tables drawn on paint boxes,
 // chart summaries, values read with their captions, the role of a form and announcements of what a
@@ -100,6 +101,8 @@ void AddStatusObject(Form& f);
 // Says `text` through the form's status object ("Statusmeldung"): its text and description become
 // `text` and a listening assistive technology gets a text update.
 void Announce(Form& f, const QString& text);
+// The same for a window that is no form (the help viewer's).
+void Announce(QWidget* window, const QString& text);
 // The last announcement of the form (empty before the first).
 QString LastAnnouncement(const Form& f);
 // The accessible name of every form's status object.

@@ -7,7 +7,7 @@
 # pause, continuation and ESC announced; the count with its
 # caption in flat review; the key figures with their values when the dialog opens; a handful of
 # announcements per run, none per trial. Urn: the additional calculation's rows in flat review after
-# a run. Roulette: the board's counts as a table.
+# a run. Roulette: the board's counts as a table. The help read by line and paragraph, its links said.
 # zinkel2: the binomial window's bars with their values ("p 0,50"), a step of p and then μ and σ once
 # the bar stands still; the probability dialog's values and radio names and the result announced;
 # the normal dialog's radio buttons named after their events, ESC cancelling it.
@@ -77,6 +77,24 @@ for wert in "Mittelwert ( x̄ ) [0-9]+,[0-9]{2}" "Empirische Standardabweichung 
 done
 e2e_key Return
 e2e_wait_gone '^Kennzahlen von Verteilungen$' 10 || e2e_problem "OK did not close the key figures"
+# The help: line by line with the arrow keys, paragraph by paragraph with Ctrl, links said on Tab.
+e2e_focus "$win"
+orca_mark
+e2e_key F1
+hilfe=$(e2e_wait_window '^Hilfe – Würfelsimulation$' 10) || fail "F1 opened no help"
+orca_expect 10 "Hilfe – Würfelsimulation" "the help window"
+orca_mark
+e2e_key Down
+orca_expect 5 "Das Fenster „Würfelsimulation“" "the help's first line"
+orca_mark
+e2e_key ctrl+Down
+orca_expect 5 "Bedienung" "the help's next paragraph"
+orca_mark
+e2e_key Tab
+orca_expect 5 "notification Verweis: " "a link in the help"
+e2e_key alt+F4
+e2e_wait_gone '^Hilfe – Würfelsimulation$' 10 || e2e_problem "Alt+F4 did not close the help"
+
 e2e_focus "$win"
 e2e_key alt+f
 e2e_key s

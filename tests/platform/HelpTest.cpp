@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
@@ -688,3 +690,23 @@ TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
 }
 
 } // namespace
+
+// Tab onto a link says which link it is through the window's notification.
+TEST_F(HelpViewerWindowTest, TabOntoALinkIsAnnounced) {
+    // What earlier keys left to do is done first.
+    QApplication::processEvents();
+    QStringList gesagt;
+    ui::SetAccessibleListener([&](QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+            gesagt << i->text(QAccessible::Name);
+    });
+    viewer_.ShowTopic(100);
+    Browser()->setFocus();
+    Key(Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString gewaehlt = Browser()->textCursor().selectedText().trimmed();
+    ui::SetAccessibleListener({});
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    EXPECT_EQ(gesagt, QStringList{QStringLiteral("Verweis: ") + gewaehlt});
+}
