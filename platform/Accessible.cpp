@@ -13,6 +13,10 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QTextEdit>
+#include <QTextDocument>
+#include <QTextCursor>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -26,6 +30,7 @@ namespace ui {
 namespace {
 
 const char* const kExtraProperty = "zinkelZugang";
+const char* const kDokument = "zinkelDokument";
 
 // What a widget tells a screen reader beyond Qt's own interface. It lives as a child of the widget,
 // so it goes with it.
@@ -398,6 +403,110 @@ class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
 };
 
 // ---------------------------------------------------------------------------------------------
+// A document to read (the help): its text without the document's inner marks (frame and paragraph
+// separators become line ends, at the same offsets) and its lines as the page wraps them. A screen
+// reader reads a line again as the plain text of its offsets, so what it says is exactly that text.
+
+class DocumentInterface : public QAccessibleWidget, public SafeText, public Eigen {
+  public:
+    explicit DocumentInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget()); }
+    QString CurrentText() const override { return Edit()->document()->toPlainText(); }
+    QTextCursor CursorAt(int i) const {
+        QTextCursor c(Edit()->document());
+        c.setPosition(std::clamp(i, 0, characterCount()));
+        return c;
+    }
+    QRect CharacterRect(int i) const override {
+        if (i < 0 || i >= characterCount()) return {};
+        const QRect a = Edit()->cursorRect(CursorAt(i));
+        const QRect b = Edit()->cursorRect(CursorAt(i + 1));
+        const int rechts = b.top() == a.top() && b.left() > a.left() ? b.left() : a.left() + a.height() / 2;
+        const QRect r(a.left(), a.top(), std::max(1, rechts - a.left()), a.height());
+        return QRect(Edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& p) const override {
+        const QPoint innen = Edit()->viewport()->mapFromGlobal(p);
+        if (!Edit()->viewport()->rect().contains(innen)) return -1;
+        return Edit()->cursorForPosition(innen).position();
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                         int* endOffset) const override {
+        if (art == QAccessible::LineBoundary) {
+            // The line as the page wraps it.
+            const QTextCursor c = CursorAt(offset);
+            const QTextBlock block = c.block();
+            const QTextLayout* layout = block.layout();
+            const QTextLine zeile = layout ? layout->lineForTextPosition(c.position() - block.position()) : QTextLine();
+            if (zeile.isValid()) {
+                *startOffset = block.position() + zeile.textStart();
+                *endOffset = std::min(characterCount(), *startOffset + zeile.textLength() +
+                                                            (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
+                return SafeText::text(*startOffset, *endOffset);
+            }
+        }
+        return SafeText::textAtOffset(offset, art, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                             int* endOffset) const override {
+        int a = 0, e = 0;
+        textAtOffset(offset, art, &a, &e);
+        if (a <= 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(a - 1, art, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                            int* endOffset) const override {
+        int a = 0, e = 0;
+        textAtOffset(offset, art, &a, &e);
+        if (e >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(e, art, startOffset, endOffset);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = Edit()->isReadOnly();
+        s.editable = !Edit()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        s.focusable = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        const QTextCursor c = Edit()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !c.hasSelection()) return;
+        *startOffset = c.selectionStart();
+        *endOffset = c.selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override {
+        QTextCursor c = Edit()->textCursor();
+        c.clearSelection();
+        Edit()->setTextCursor(c);
+    }
+    void setSelection(int, int startOffset, int endOffset) override {
+        QTextCursor c = CursorAt(startOffset);
+        c.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        Edit()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return Edit()->textCursor().position(); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorAt(position)); }
+};
+
+// ---------------------------------------------------------------------------------------------
 // A paint box: a table (row -1 is the header row; the cells are made when first asked for and kept
 // by Qt's cache until the table goes), a chart with its summary, or a plain picture. What it is can
 // change after the interface was made: the window says so on its first opening.
@@ -720,9 +829,10 @@ class GraphicInterface : public QAccessibleWidget, public Eigen {
 };
 
 // Which of our interfaces a widget gets; None: Qt's own.
-enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit, ScrollBar };
+enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit, ScrollBar, Document };
 
 Art ArtOf(QWidget* w) {
+    if (w->property(kDokument).toBool() && qobject_cast<QTextEdit*>(w)) return Art::Document;
     if (w->isWindow()) {
         Form* f = Form::FromWindow(w);
         return f && f->Window() == w ? Art::Form : Art::None;
@@ -767,6 +877,8 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
         return new EditInterface(w);
     case Art::ScrollBar:
         return new ScrollBarInterface(w);
+    case Art::Document:
+        return new DocumentInterface(w);
     case Art::None:
         break;
     }
@@ -966,6 +1078,12 @@ void MenuItemRenamed(QAction& item) {
                 Deliver(ev);
             }
     }
+}
+
+void ReadAsDocument(QTextEdit& text) {
+    InstallAccessibility();
+    text.setProperty(kDokument, true);
+    Erneuern(&text);
 }
 
 void HideFromAccessibility(Control& c) {

@@ -10,6 +10,7 @@
 class QAccessibleEvent;
 class QAction;
 class QWidget;
+class QTextEdit;
 
 // What the windows tell a screen reader beyond the controls' own texts: tables drawn on paint boxes,
 // chart summaries, values read with their captions, the role of a form and announcements of what a
@@ -82,6 +83,10 @@ constexpr int kSettleMs = 600;
 // A menu item's caption has changed ("Berechnung anhalten" to "fortsetzen"): a screen reader is told
 // of the new name.
 void MenuItemRenamed(QAction& item);
+
+// A page to read (the help viewer's): read by the lines the page shows, without the document's inner
+// marks.
+void ReadAsDocument(QTextEdit& text);
 
 // A control that only decorates (dotted leaders, rules) is left out of the accessible tree.
 void HideFromAccessibility(Control& c);

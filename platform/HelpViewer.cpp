@@ -92,6 +92,7 @@ class HelpViewer::HelpWindow : public QWidget {
         // A caret to read with: the arrow keys move it line by line, Ctrl with them paragraph by
         // paragraph, and a screen reader follows it.
         Browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        ReadAsDocument(*Browser);
         Browser->setOpenExternalLinks(false);
         Browser->document()->setDefaultStyleSheet(QString::fromLatin1(PageStyle));
         Browser->document()->setDocumentMargin(10);
