@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QTextFragment>
 #include <QTextEdit>
 #include <QTextDocument>
 #include <QTextCursor>
@@ -404,24 +405,77 @@ class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
 
 // ---------------------------------------------------------------------------------------------
 // A document to read (the help): its text without the document's inner marks (frame and paragraph
-// separators become line ends, at the same offsets) and its lines as the page wraps them. A screen
-// reader reads a line again as the plain text of its offsets, so what it says is exactly that text.
+// separators become line ends), its lines as the page wraps them, and an exponent said as one: the
+// text a screen reader gets has "hoch" before it ("(5/6) hoch k−1"). A screen reader reads a line
+// again as the text of its offsets, so the word stands in the text itself, and every offset is
+// translated between the page and that text.
+
+// The spoken text of a document and where each of the document's positions lies in it.
+struct Gesprochen {
+    QString Text;
+    std::vector<int> Beginn; // per position: where its insertion (if any) begins; one more for the end
+    std::vector<int> Zeichen; // per position: where its character stands
+
+    int Nach(int dokument) const {
+        if (dokument < 0) return 0;
+        if (dokument >= static_cast<int>(Zeichen.size())) return static_cast<int>(Text.size());
+        return Beginn[static_cast<std::size_t>(dokument)];
+    }
+    int Von(int gesprochen) const {
+        if (gesprochen <= 0) return 0;
+        if (gesprochen >= Text.size()) return static_cast<int>(Zeichen.size());
+        // The last position whose insertion begins at or before the offset.
+        const auto it = std::upper_bound(Beginn.begin(), Beginn.begin() + static_cast<long>(Zeichen.size()), gesprochen);
+        return static_cast<int>(it - Beginn.begin()) - 1;
+    }
+};
+
+Gesprochen Sprechtext(const QTextDocument& doc) {
+    const QString plain = doc.toPlainText();
+    const int n = static_cast<int>(plain.size());
+    std::vector<bool> hoch(static_cast<std::size_t>(n), false);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || f.charFormat().verticalAlignment() != QTextCharFormat::AlignSuperScript) continue;
+            for (int i = f.position(); i < f.position() + f.length() && i < n; ++i) hoch[static_cast<std::size_t>(i)] = true;
+        }
+    Gesprochen g;
+    g.Beginn.reserve(static_cast<std::size_t>(n) + 1);
+    g.Zeichen.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const bool jetzt = hoch[static_cast<std::size_t>(i)];
+        const bool vorher = i > 0 && hoch[static_cast<std::size_t>(i - 1)];
+        g.Beginn.push_back(static_cast<int>(g.Text.size()));
+        if (jetzt && !vorher) g.Text += QStringLiteral(" hoch ");
+        if (!jetzt && vorher && !plain.at(i).isSpace()) g.Text += QLatin1Char(' ');
+        g.Zeichen.push_back(static_cast<int>(g.Text.size()));
+        g.Text += plain.at(i);
+    }
+    g.Beginn.push_back(static_cast<int>(g.Text.size()));
+    return g;
+}
 
 class DocumentInterface : public QAccessibleWidget, public SafeText, public Eigen {
   public:
     explicit DocumentInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
 
     QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget()); }
-    QString CurrentText() const override { return Edit()->document()->toPlainText(); }
-    QTextCursor CursorAt(int i) const {
+    Gesprochen Karte() const { return Sprechtext(*Edit()->document()); }
+    QString CurrentText() const override { return Karte().Text; }
+    int Positionen() const { return std::max(0, Edit()->document()->characterCount() - 1); }
+    QTextCursor CursorAt(int dokument) const {
         QTextCursor c(Edit()->document());
-        c.setPosition(std::clamp(i, 0, characterCount()));
+        c.setPosition(std::clamp(dokument, 0, Positionen()));
         return c;
     }
     QRect CharacterRect(int i) const override {
-        if (i < 0 || i >= characterCount()) return {};
-        const QRect a = Edit()->cursorRect(CursorAt(i));
-        const QRect b = Edit()->cursorRect(CursorAt(i + 1));
+        const Gesprochen g = Karte();
+        if (i < 0 || i >= g.Text.size()) return {};
+        const int d = g.Von(i);
+        if (d >= Positionen()) return {};
+        const QRect a = Edit()->cursorRect(CursorAt(d));
+        const QRect b = Edit()->cursorRect(CursorAt(d + 1));
         const int rechts = b.top() == a.top() && b.left() > a.left() ? b.left() : a.left() + a.height() / 2;
         const QRect r(a.left(), a.top(), std::max(1, rechts - a.left()), a.height());
         return QRect(Edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
@@ -429,21 +483,26 @@ class DocumentInterface : public QAccessibleWidget, public SafeText, public Eige
     int offsetAtPoint(const QPoint& p) const override {
         const QPoint innen = Edit()->viewport()->mapFromGlobal(p);
         if (!Edit()->viewport()->rect().contains(innen)) return -1;
-        return Edit()->cursorForPosition(innen).position();
+        const Gesprochen g = Karte();
+        const int d = Edit()->cursorForPosition(innen).position();
+        return d < static_cast<int>(g.Zeichen.size()) ? g.Zeichen[static_cast<std::size_t>(d)] : g.Nach(d);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
                          int* endOffset) const override {
         if (art == QAccessible::LineBoundary) {
             // The line as the page wraps it.
-            const QTextCursor c = CursorAt(offset);
+            const Gesprochen g = Karte();
+            const QTextCursor c = CursorAt(g.Von(offset));
             const QTextBlock block = c.block();
             const QTextLayout* layout = block.layout();
             const QTextLine zeile = layout ? layout->lineForTextPosition(c.position() - block.position()) : QTextLine();
             if (zeile.isValid()) {
-                *startOffset = block.position() + zeile.textStart();
-                *endOffset = std::min(characterCount(), *startOffset + zeile.textLength() +
-                                                            (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
-                return SafeText::text(*startOffset, *endOffset);
+                const int a = block.position() + zeile.textStart();
+                const int e = std::min(Positionen(), a + zeile.textLength() +
+                                                         (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
+                *startOffset = g.Nach(a);
+                *endOffset = g.Nach(e);
+                return g.Text.mid(*startOffset, *endOffset - *startOffset);
             }
         }
         return SafeText::textAtOffset(offset, art, startOffset, endOffset);
@@ -487,8 +546,9 @@ class DocumentInterface : public QAccessibleWidget, public SafeText, public Eige
         const QTextCursor c = Edit()->textCursor();
         *startOffset = *endOffset = 0;
         if (index != 0 || !c.hasSelection()) return;
-        *startOffset = c.selectionStart();
-        *endOffset = c.selectionEnd();
+        const Gesprochen g = Karte();
+        *startOffset = g.Nach(c.selectionStart());
+        *endOffset = g.Nach(c.selectionEnd());
     }
     int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
@@ -498,12 +558,13 @@ class DocumentInterface : public QAccessibleWidget, public SafeText, public Eige
         Edit()->setTextCursor(c);
     }
     void setSelection(int, int startOffset, int endOffset) override {
-        QTextCursor c = CursorAt(startOffset);
-        c.setPosition(std::clamp(endOffset, 0, characterCount()), QTextCursor::KeepAnchor);
+        const Gesprochen g = Karte();
+        QTextCursor c = CursorAt(g.Von(startOffset));
+        c.setPosition(std::clamp(g.Von(endOffset), 0, Positionen()), QTextCursor::KeepAnchor);
         Edit()->setTextCursor(c);
     }
-    int cursorPosition() const override { return Edit()->textCursor().position(); }
-    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorAt(position)); }
+    int cursorPosition() const override { return Karte().Nach(Edit()->textCursor().position()); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorAt(Karte().Von(position))); }
 };
 
 // ---------------------------------------------------------------------------------------------

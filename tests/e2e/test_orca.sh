@@ -7,7 +7,8 @@
 # pause, continuation and ESC announced; the count with its
 # caption in flat review; the key figures with their values when the dialog opens; a handful of
 # announcements per run, none per trial. Urn: the additional calculation's rows in flat review after
-# a run. Roulette: the board's counts as a table. The help read by line and paragraph, its links said.
+# a run. Roulette: the board's counts as a table. The help read by line and paragraph, an exponent
+# said as one ("(5/6) hoch k−1"), its links said.
 # zinkel2: the binomial window's bars with their values ("p 0,50"), a step of p and then μ and σ once
 # the bar stands still; the probability dialog's values and radio names and the result announced;
 # the normal dialog's radio buttons named after their events, ESC cancelling it.
@@ -89,6 +90,18 @@ orca_expect 5 "Das Fenster „Würfelsimulation“" "the help's first line"
 orca_mark
 e2e_key ctrl+Down
 orca_expect 5 "Bedienung" "the help's next paragraph"
+# Paragraph by paragraph down to the formula of the first six: its exponent is said as one.
+hoch_gehoert() {
+  local _
+  for _ in $(seq 1 40); do
+    orca_mark
+    e2e_key ctrl+Down
+    e2e_wait_for 2 _orca_new
+    orca_said "(5/6) hoch k−1" && return 0
+  done
+  return 1
+}
+hoch_gehoert || e2e_problem "the help's exponent is not said as one: $(orca_since | tr '\n' '|')"
 orca_mark
 e2e_key Tab
 orca_expect 5 "notification Verweis: " "a link in the help"

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -716,7 +717,7 @@ TEST_F(HelpViewerWindowTest, TabOntoALinkIsAnnounced) {
 }
 
 // The page as a screen reader reads it: no inner marks of the document in its text, the lines as the
-// page wraps them, and every offset answered.
+// page wraps them, an exponent said as one ("hoch") in the text itself, every offset answered.
 TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks) {
     viewer_.ShowTopic(103);
     QAccessibleInterface* seite = QAccessible::queryAccessibleInterface(Browser());
@@ -731,8 +732,15 @@ TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks)
     ASSERT_GE(formel, 0) << ganz.toStdString();
     int a = 0, e = 0;
     const QString zeile = t->textAtOffset(static_cast<int>(formel) + 3, QAccessible::LineBoundary, &a, &e);
-    EXPECT_TRUE(zeile.startsWith(QStringLiteral("P(k) = (5/6)k\u22121 \u00b7 1/6"))) << zeile.toStdString();
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6"))) << zeile.toStdString();
     EXPECT_EQ(zeile, t->text(a, e));
+    // The caret is where the page has it: at the exponent's start the text says "hoch".
+    QTextCursor c = Browser()->textCursor();
+    c.setPosition(static_cast<int>(Browser()->document()->toPlainText().indexOf(QStringLiteral("k\u22121"))));
+    Browser()->setTextCursor(c);
+    EXPECT_EQ(t->text(t->cursorPosition(), t->cursorPosition() + 9), QStringLiteral(" hoch k\u22121"));
+    t->setCursorPosition(t->cursorPosition());
+    EXPECT_EQ(Browser()->textCursor().position(), c.position());
     EXPECT_LE(a, formel);
     // A wrapped paragraph is read line by line: its first line ends before the paragraph does.
     const int erste = t->textAtOffset(0, QAccessible::LineBoundary, &a, &e).size();
@@ -751,6 +759,6 @@ TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks)
     const qsizetype p = dort.indexOf(QStringLiteral("P(k) = (5/6)"));
     ASSERT_GE(p, 0);
     EXPECT_TRUE(t->textAtOffset(static_cast<int>(p), QAccessible::LineBoundary, &a, &e)
-                    .startsWith(QStringLiteral("P(k) = (5/6)k\u22121 \u00b7 1/6")));
+                    .startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6")));
     EXPECT_EQ(a, p);
 }
