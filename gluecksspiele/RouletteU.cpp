@@ -372,9 +372,9 @@ TfrmRoulette::TfrmRoulette()
     LblDrehung.Hide();
     pnlDrehung.Hide();
     // The board is drawn on the window itself: a screen reader reads its counts as a table there.
-    ui::SetAccessibleTable(*this,
-                           QRect(0, RouletteU::TischOben, ClientWidth(), ClientHeight() - RouletteU::TischOben),
-                           QStringLiteral("Roulettetisch"), [this] { return TabelleAlsText(); });
+    ui::SetAccessibleTable(
+        *this, QRect(0, RouletteU::TischOben, ClientWidth(), ClientHeight() - RouletteU::TischOben),
+        QStringLiteral("Roulettetisch"), [this] { return TabelleAlsText(); });
 }
 
 void TfrmRoulette::FormActivate() {

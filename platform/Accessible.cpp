@@ -1,7 +1,7 @@
 #include "platform/Accessible.h"
 
-#include <QAccessible>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
@@ -12,12 +12,12 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
-#include <QTextFragment>
-#include <QTextEdit>
-#include <QTextDocument>
-#include <QTextCursor>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -208,16 +208,20 @@ QRect ZeichenRechteck(const QString& t, int offset, const QFont& font, const QRe
     qreal dx = 0;
     if (!wrap) {
         const qreal breite = line.naturalTextWidth();
-        if (align & Qt::AlignHCenter) dx = (box.width() - breite) / 2;
-        else if (align & Qt::AlignRight) dx = box.width() - breite;
+        if (align & Qt::AlignHCenter)
+            dx = (box.width() - breite) / 2;
+        else if (align & Qt::AlignRight)
+            dx = box.width() - breite;
     }
     qreal dy = 0;
-    if (align & Qt::AlignVCenter) dy = (box.height() - hoehe) / 2;
-    else if (align & Qt::AlignBottom) dy = box.height() - hoehe;
+    if (align & Qt::AlignVCenter)
+        dy = (box.height() - hoehe) / 2;
+    else if (align & Qt::AlignBottom)
+        dy = box.height() - hoehe;
     const qreal x0 = line.cursorToX(offset);
     const qreal x1 = line.cursorToX(offset + 1);
-    const QRectF r(box.left() + dx + std::min(x0, x1), box.top() + dy + line.y(), std::max(1.0, std::abs(x1 - x0)),
-                   line.height());
+    const QRectF r(box.left() + dx + std::min(x0, x1), box.top() + dy + line.y(),
+                   std::max(1.0, std::abs(x1 - x0)), line.height());
     return r.toAlignedRect();
 }
 
@@ -356,13 +360,16 @@ class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
         QStyleOptionFrame option;
         option.initFrom(e);
         option.rect = e->rect();
-        option.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        option.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
         // The field keeps two pixels between its frame and its text.
-        const QRect box = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e)
+        const QRect box = e->style()
+                              ->subElementRect(QStyle::SE_LineEditContents, &option, e)
                               .marginsRemoved(e->textMargins())
                               .adjusted(2, 0, -2, 0);
-        const QRect r = ZeichenRechteck(CurrentText(), i, e->font(), box,
-                                        (e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, false);
+        const QRect r =
+            ZeichenRechteck(CurrentText(), i, e->font(), box,
+                            (e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, false);
         return r.isEmpty() ? r : QRect(e->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -413,7 +420,7 @@ class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
 // The spoken text of a document and where each of the document's positions lies in it.
 struct Gesprochen {
     QString Text;
-    std::vector<int> Beginn; // per position: where its insertion (if any) begins; one more for the end
+    std::vector<int> Beginn;  // per position: where its insertion (if any) begins; one more for the end
     std::vector<int> Zeichen; // per position: where its character stands
 
     int Nach(int dokument) const {
@@ -425,7 +432,8 @@ struct Gesprochen {
         if (gesprochen <= 0) return 0;
         if (gesprochen >= Text.size()) return static_cast<int>(Zeichen.size());
         // The last position whose insertion begins at or before the offset.
-        const auto it = std::upper_bound(Beginn.begin(), Beginn.begin() + static_cast<long>(Zeichen.size()), gesprochen);
+        const auto it =
+            std::upper_bound(Beginn.begin(), Beginn.begin() + static_cast<long>(Zeichen.size()), gesprochen);
         return static_cast<int>(it - Beginn.begin()) - 1;
     }
 };
@@ -437,8 +445,10 @@ Gesprochen Sprechtext(const QTextDocument& doc) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
-            if (!f.isValid() || f.charFormat().verticalAlignment() != QTextCharFormat::AlignSuperScript) continue;
-            for (int i = f.position(); i < f.position() + f.length() && i < n; ++i) hoch[static_cast<std::size_t>(i)] = true;
+            if (!f.isValid() || f.charFormat().verticalAlignment() != QTextCharFormat::AlignSuperScript)
+                continue;
+            for (int i = f.position(); i < f.position() + f.length() && i < n; ++i)
+                hoch[static_cast<std::size_t>(i)] = true;
         }
     Gesprochen g;
     g.Beginn.reserve(static_cast<std::size_t>(n) + 1);
@@ -495,11 +505,13 @@ class DocumentInterface : public QAccessibleWidget, public SafeText, public Eige
             const QTextCursor c = CursorAt(g.Von(offset));
             const QTextBlock block = c.block();
             const QTextLayout* layout = block.layout();
-            const QTextLine zeile = layout ? layout->lineForTextPosition(c.position() - block.position()) : QTextLine();
+            const QTextLine zeile =
+                layout ? layout->lineForTextPosition(c.position() - block.position()) : QTextLine();
             if (zeile.isValid()) {
                 const int a = block.position() + zeile.textStart();
-                const int e = std::min(Positionen(), a + zeile.textLength() +
-                                                         (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
+                const int e =
+                    std::min(Positionen(), a + zeile.textLength() +
+                                               (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
                 *startOffset = g.Nach(a);
                 *endOffset = g.Nach(e);
                 return g.Text.mid(*startOffset, *endOffset - *startOffset);
@@ -1015,7 +1027,8 @@ void TabelleGeaendert(QWidget* box);
 
 void TableChanged(PaintBox& box) { TabelleGeaendert(box.Widget()); }
 
-void SetAccessibleTable(Form& f, const QRect& area, const QString& name, std::function<AccessibleRows()> rows) {
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
+                        std::function<AccessibleRows()> rows) {
     // A place on the screen for the table: it paints nothing and lets every click through.
     auto* platz = new QWidget(f.Client());
     platz->setAttribute(Qt::WA_TransparentForMouseEvents);

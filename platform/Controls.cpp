@@ -257,7 +257,8 @@ class FocusRing : public QWidget {
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("Fokusring"));
-        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { Follow(now); });
     }
     static FocusRing& Instance() {
         static QPointer<FocusRing> ring;
@@ -271,8 +272,8 @@ class FocusRing : public QWidget {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == target_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize || e->type() == QEvent::Show ||
-                             e->type() == QEvent::Hide))
+        if (o == target_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                             e->type() == QEvent::Show || e->type() == QEvent::Hide))
             Place();
         return false;
     }

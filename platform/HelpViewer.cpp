@@ -14,14 +14,14 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
-#include <functional>
-#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Dialogs.h"
 
@@ -66,7 +66,8 @@ namespace {
 // Hears the key presses of a widget and lets them through.
 class TastenHoerer : public QObject {
   public:
-    TastenHoerer(QObject* parent, std::function<void(QKeyEvent*)> hoeren) : QObject(parent), hoeren_(std::move(hoeren)) {}
+    TastenHoerer(QObject* parent, std::function<void(QKeyEvent*)> hoeren)
+        : QObject(parent), hoeren_(std::move(hoeren)) {}
 
   protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -187,7 +188,8 @@ class HelpViewer::HelpWindow : public QWidget {
         };
         // The browser selects the link without a signal: looked at once the key is through.
         Browser->installEventFilter(new TastenHoerer(Browser, [this, verweisMelden](QKeyEvent* e) {
-            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) QTimer::singleShot(0, this, verweisMelden);
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                QTimer::singleShot(0, this, verweisMelden);
         }));
         // Cross references between topics; nothing outside the help file is opened from here.
         QObject::connect(Browser, &QTextBrowser::anchorClicked, this, [&v](const QUrl& url) {
@@ -201,8 +203,10 @@ class HelpViewer::HelpWindow : public QWidget {
     void Absatz(QTextCursor::MoveOperation richtung) {
         QTextCursor c = Browser->textCursor();
         c.clearSelection();
-        if (richtung == QTextCursor::PreviousBlock && !c.atBlockStart()) c.movePosition(QTextCursor::StartOfBlock);
-        else c.movePosition(richtung);
+        if (richtung == QTextCursor::PreviousBlock && !c.atBlockStart())
+            c.movePosition(QTextCursor::StartOfBlock);
+        else
+            c.movePosition(richtung);
         c.movePosition(QTextCursor::StartOfBlock);
         Browser->setTextCursor(c);
         Browser->ensureCursorVisible();

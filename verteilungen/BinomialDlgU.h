@@ -30,7 +30,6 @@ struct TSigmaEreignis {
 };
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
 
-
 } // namespace BinomialDlgU
 
 // "Berechnung von Wahrscheinlichkeiten": the kind of event and its bounds for the binomial window.

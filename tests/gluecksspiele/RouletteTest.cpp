@@ -1,8 +1,8 @@
 #include <QAccessible>
 #include <QRegularExpression>
 #include <QWidget>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -318,7 +318,8 @@ TEST_F(RouletteTest, BoardIsATableAndARunSendsNoEventPerSpin) {
     std::function<void(QAccessibleInterface*)> suche = [&](QAccessibleInterface* i) {
         for (int k = 0; i && k < i->childCount() && !tisch; ++k) {
             QAccessibleInterface* c = i->child(k);
-            if (c && c->role() == QAccessible::Table && c->text(QAccessible::Name) == QStringLiteral("Roulettetisch"))
+            if (c && c->role() == QAccessible::Table &&
+                c->text(QAccessible::Name) == QStringLiteral("Roulettetisch"))
                 tisch = c;
             else
                 suche(c);

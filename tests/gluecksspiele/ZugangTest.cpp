@@ -1,6 +1,6 @@
 #include <QAccessible>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -133,7 +133,8 @@ TEST_F(WuerfelZugang, TableCellsAreWhatTheTableDrawsAfterARun) {
 
     EXPECT_EQ(meldungen,
               (std::vector<QString>{"Simulation gestartet: 60 Versuche", "Simulation beendet: 60 Versuche"}));
-    QAccessibleInterface* status = Finde(f, QAccessible::Notification, QStringLiteral("Simulation beendet: 60 Versuche"));
+    QAccessibleInterface* status =
+        Finde(f, QAccessible::Notification, QStringLiteral("Simulation beendet: 60 Versuche"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->textInterface()->text(0, -1), QStringLiteral("Simulation beendet: 60 Versuche"));
 }

@@ -193,8 +193,9 @@ TEST_F(Zugang, TextsAnswerEveryOffsetAndBoundaryAndHaveTheirPlaces) {
             t->attributes(o, &a, &e);
             EXPECT_EQ(a, 0);
             EXPECT_EQ(e, n);
-            for (auto art : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
-                             QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            for (auto art :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
                 const QString stueck = t->textAtOffset(o, art, &a, &e);
                 EXPECT_TRUE(0 <= a && a <= e && e <= n) << o << " " << art;
                 EXPECT_EQ(stueck, ganz.mid(a, e - a));
@@ -310,7 +311,7 @@ TEST_F(Zugang, AnnouncementShowsTheNotificationAnew) {
     for (const auto& e : Ereignisse())
         if (e.Objekt == status->object()) arten.push_back(e.Art);
     EXPECT_EQ(arten, (std::vector<QAccessible::Event>{QAccessible::ObjectHide, QAccessible::NameChanged,
-                                                       QAccessible::ObjectShow}));
+                                                      QAccessible::ObjectShow}));
 }
 
 } // namespace

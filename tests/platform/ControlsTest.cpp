@@ -1,4 +1,3 @@
-#include <cmath>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -7,6 +6,7 @@
 #include <QRegion>
 #include <QStringList>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"

@@ -726,13 +726,15 @@ TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks)
     ASSERT_NE(t, nullptr);
     const QString ganz = t->text(0, -1);
     EXPECT_EQ(ganz.size(), t->characterCount());
-    for (const QChar c : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+    for (const QChar c :
+         {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
         EXPECT_FALSE(ganz.contains(c)) << int(c.unicode());
     const qsizetype formel = ganz.indexOf(QStringLiteral("P(k) = (5/6)"));
     ASSERT_GE(formel, 0) << ganz.toStdString();
     int a = 0, e = 0;
     const QString zeile = t->textAtOffset(static_cast<int>(formel) + 3, QAccessible::LineBoundary, &a, &e);
-    EXPECT_TRUE(zeile.startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6"))) << zeile.toStdString();
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6")))
+        << zeile.toStdString();
     EXPECT_EQ(zeile, t->text(a, e));
     // The caret is where the page has it: at the exponent's start the text says "hoch".
     QTextCursor c = Browser()->textCursor();

@@ -106,7 +106,8 @@ QStringList FokusNamensFehler(ui::Form& f) {
         const ui::Control* c = ui::Control::FromWidget(w);
         if (!c && !(w->parentWidget() && ui::Control::FromWidget(w->parentWidget()))) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-        const QString wer = f.Caption() + QStringLiteral(" / ") + w->metaObject()->className() + QLatin1Char(' ');
+        const QString wer =
+            f.Caption() + QStringLiteral(" / ") + w->metaObject()->className() + QLatin1Char(' ');
         if (!a) {
             fehler << wer + QStringLiteral("without an interface");
             continue;

@@ -1,5 +1,5 @@
-#include <QTest>
 #include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QRect>

@@ -188,8 +188,9 @@ TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
     EXPECT_EQ(namensAenderungen, 3);
     EXPECT_TRUE(meldungen.empty());
     QTest::qWait(ui::kSettleMs + 300);
-    EXPECT_EQ(meldungen, (std::vector<QString>{QStringLiteral("p 0,53: \u03bc = %1, \u03c3 = %2")
-                                                   .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
+    EXPECT_EQ(meldungen,
+              (std::vector<QString>{QStringLiteral("p 0,53: \u03bc = %1, \u03c3 = %2")
+                                        .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
     EXPECT_EQ(frm.LblM.Caption().trimmed(), QStringLiteral("21,20"));
 }
 
