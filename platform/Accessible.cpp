@@ -638,8 +638,12 @@ class TableInterface : public QAccessibleWidget, public QAccessibleTableInterfac
         return x ? x->kind : Extra::Kind::None;
     }
     bool IsTable() const { return Kind() == Extra::Kind::Table; }
-    ~TableInterface() override {
-        for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+    ~TableInterface() override { ForgetCells(); }
+    // The cells made so far go; the next query makes new ones.
+    void ForgetCells() {
+        const auto ids = cells_.values();
+        cells_.clear();
+        for (QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
     }
 
     const AccessibleRows& Rows() const {
@@ -1059,19 +1063,23 @@ void TabelleGeaendert(QWidget* box) {
         for (const QStringList& z : r) spalten = std::max(spalten, z.size());
         return QPair<qsizetype, qsizetype>(r.size(), spalten);
     };
-    const auto vorher = form(x->snapshot);
+    const AccessibleRows vorher = x->snapshot;
     x->stale = true;
     if (!AccessibilityActive()) return;
     // The rows may have come or gone: the table's shape, and what its cells say.
     QAccessibleTableModelChangeEvent modell(box, QAccessibleTableModelChangeEvent::ModelReset);
     Deliver(modell);
     Send(box, QAccessible::VisibleDataChanged);
-    // A screen reader keeps the children it has seen until it is told they changed; Qt does not tell
-    // it for a model change.
-    const bool neueForm = form(x->Rows()) != vorher;
+    const AccessibleRows& jetzt = x->Rows();
+    const bool neueTexte = form(jetzt) != form(vorher) || jetzt != vorher;
     // What the window shows may change until the next query: the rows are read again then.
     x->stale = true;
-    if (neueForm) Send(box, QAccessible::ObjectReorder);
+    if (!neueTexte) return;
+    // A screen reader keeps what a cell said by the cell, and the children it has seen until it is
+    // told they changed (Qt tells it neither for a model change): the cells are made anew, as new
+    // objects, and the table says its children changed.
+    if (auto* t = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(box))) t->ForgetCells();
+    Send(box, QAccessible::ObjectReorder);
 }
 } // namespace
 

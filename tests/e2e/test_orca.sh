@@ -4,7 +4,7 @@
 # speech-dispatcher's log records them.
 #
 # zinkel1, dice: the start-values dialog and its count field whole ("100", not "10"); a run's start,
-# pause, continuation and ESC announced; the count with its
+# pause, continuation and ESC announced, the table as it stands after the run; the count with its
 # caption in flat review; the key figures with their values when the dialog opens; a handful of
 # announcements per run, none per trial. Urn: the additional calculation's rows in flat review after
 # a run. Roulette: the board's counts as a table. The help read by line and paragraph, an exponent
@@ -64,6 +64,12 @@ e2e_key Escape
 orca_expect 10 "notification Simulation abgebrochen:" "ESC"
 n=$(orca_heard_count "notification")
 [ "$n" -le 6 ] || e2e_problem "$n notifications for one run: $(orca_since | grep notification | tr '\n' '|')"
+# Flat review entered anew after the run reads the table as it stands now: the sum row has a count.
+e2e_key KP_Subtract
+e2e_key KP_Subtract
+orca_review_find "Summe " 14 || e2e_problem "flat review: no sum row after the run: $(orca_since | tr '\n' '|')"
+orca_since | grep -qE '^Summe [0-9]+ [0-9]+,[0-9]{2}% 100,00%' \
+  || e2e_problem "flat review after the run: the sum row has no count: $(orca_since | tr '\n' '|')"
 
 # The key figures: every caption with its value when the dialog opens.
 orca_mark

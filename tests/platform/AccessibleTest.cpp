@@ -130,17 +130,21 @@ TEST_F(Zugang, TableReadsItsRowsOnlyAfterAChange) {
     EXPECT_EQ(ti->rowCount(), 3);
     EXPECT_EQ(ti->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("10"));
     EXPECT_EQ(gelesen, 3);
-    // The same shape with other texts: no new children.
+    // The same shape with other texts: a screen reader keeps what a cell said by the cell, so the cells
+    // are new objects and the children changed; the same texts again change nothing.
+    const QAccessible::Id alteZelle = QAccessible::uniqueId(ti->cellAt(1, 1));
     zeilen[2][1] = QStringLiteral("8");
     Ereignisse().clear();
     TableChanged(f.Tafel);
-    EXPECT_EQ(neuGeordnet(), 0);
+    EXPECT_EQ(neuGeordnet(), 1);
+    EXPECT_EQ(QAccessible::accessibleInterface(alteZelle), nullptr);
     EXPECT_EQ(ti->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("8"));
-    // A cell beyond a table that shrank is no longer valid.
-    QAccessibleInterface* unten = ti->cellAt(2, 2);
+    Ereignisse().clear();
+    TableChanged(f.Tafel);
+    EXPECT_EQ(neuGeordnet(), 0);
+    // A table that shrank has no cells beyond its rows.
     zeilen = {{"Augen"}};
     TableChanged(f.Tafel);
-    EXPECT_FALSE(unten->isValid());
     EXPECT_EQ(ti->rowCount(), 0);
     EXPECT_EQ(ti->cellAt(0, 0), nullptr);
 }
