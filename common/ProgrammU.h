@@ -30,6 +30,12 @@ template <class T> class TSchliesstProgramm : public T {
 class TFormulare {
   public:
     bool Leer() const { return formulare_.empty(); }
+    // Every form, in the order they were created.
+    std::vector<ui::Form*> Alle() const {
+        std::vector<ui::Form*> alle;
+        for (const auto& f : formulare_) alle.push_back(f.get());
+        return alle;
+    }
 
     // Creates a form and sets its global pointer.
     template <class T> void Erzeuge(T*& global) { Aufnehmen(std::make_unique<T>(), global); }

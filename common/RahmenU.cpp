@@ -354,6 +354,7 @@ void TExperimentFenster::FlaechenBenennen() {
 
 void TExperimentFenster::TabelleAktualisieren() {
     for (ui::PaintBox* b : ui::PaintBoxesOf(*this)) ui::TableChanged(*b);
+    ui::FormTablesChanged(*this);
 }
 
 void TExperimentFenster::Melden(const QString& text) { ui::Announce(*this, text); }

@@ -492,9 +492,21 @@ QString TfrmGrenzwert::DiagrammBeschreibung() const {
                (Prognoseintervall->Checked() ? QStringLiteral("; ") + PrognoseText() : QString());
     // Rows of the frequency table: the outcome, its count and h(E); the sum row last.
     const TabellenText::TTabelle t = TabellenText::Abschnitt(TabelleAlsText(), 0);
+    // Each outcome's points have a colour of their own, and only the colour tells the series apart:
+    // the summary names it, so that who cannot see it, or cannot tell pink from green, knows which
+    // points are whose.
+    static const QStringList farbnamen = {
+        QStringLiteral("pink"), QStringLiteral("grün"),  QStringLiteral("violett"), QStringLiteral("orange"),
+        QStringLiteral("lila"), QStringLiteral("braun"), QStringLiteral("schwarz")};
     QStringList werte;
-    for (qsizetype z = 1; z + 1 < t.size(); ++z)
-        if (t.at(z).size() >= 3) werte << t.at(z).at(0) + QStringLiteral(": ") + t.at(z).at(2);
+    for (qsizetype z = 1; z + 1 < t.size(); ++z) {
+        if (t.at(z).size() < 3) continue;
+        const int index = GrenzwertU::Farbindex(GrenzwertDlgU::Auswahl, static_cast<int>(z - 1));
+        const QString farbe = index >= 0 && index < farbnamen.size()
+                                  ? QStringLiteral(" (%1)").arg(farbnamen.at(index))
+                                  : QString();
+        werte << t.at(z).at(0) + farbe + QStringLiteral(": ") + t.at(z).at(2);
+    }
     QString text = art + QStringLiteral(" nach %1 von %2 Versuchen: ").arg(AktVersuch).arg(n) +
                    werte.join(QStringLiteral(", "));
     if (Prognoseintervall->Checked()) text += QStringLiteral("; ") + PrognoseText();

@@ -8,6 +8,7 @@
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/RouletteDlgU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 
 namespace {
@@ -370,6 +371,10 @@ TfrmRoulette::TfrmRoulette()
     pnlDrehung.SetName(QStringLiteral("Aktuelle Drehung"));
     LblDrehung.Hide();
     pnlDrehung.Hide();
+    // The board is drawn on the window itself: a screen reader reads its counts as a table there.
+    ui::SetAccessibleTable(
+        *this, QRect(0, RouletteU::TischOben, ClientWidth(), ClientHeight() - RouletteU::TischOben),
+        QStringLiteral("Roulettetisch"), [this] { return TabelleAlsText(); });
 }
 
 void TfrmRoulette::FormActivate() {

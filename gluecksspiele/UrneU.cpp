@@ -589,6 +589,8 @@ void TfrmUrne::ZusatzberechnungClick() {
     ZusatzZeichnen(PntTab2.Canvas());
     Zusatzberechnung.SetEnabled(false);
     ZusatzAktiv = true;
+    // A screen reader reads the new table as it now stands.
+    TabelleAktualisieren();
     ui::Application::Flush();
 }
 

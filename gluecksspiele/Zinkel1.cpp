@@ -54,6 +54,8 @@ void ErzeugeFormulare() {
 
 void FreigebenFormulare() { Formulare().Freigeben(); }
 
+std::vector<ui::Form*> AlleFormulare() { return Formulare().Alle(); }
+
 ui::Form* Fenster(Experiment e) {
     switch (e) {
     case Experiment::Wuerfel:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace ui {
 class Form;
 }
@@ -13,6 +15,8 @@ enum class Experiment { Wuerfel, Muenzen, Gluecksrad, Urne, Roulette, Galtonbret
 void ErzeugeFormulare();
 // Frees them in the reverse order.
 void FreigebenFormulare();
+// Every window and dialog, in the order they were created (none before ErzeugeFormulare).
+std::vector<ui::Form*> AlleFormulare();
 // The experiment window, or nullptr while it does not exist.
 ui::Form* Fenster(Experiment e);
 

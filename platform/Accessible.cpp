@@ -1,14 +1,27 @@
 #include "platform/Accessible.h"
 
+#include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextLayout>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -18,6 +31,7 @@ namespace ui {
 namespace {
 
 const char* const kExtraProperty = "zinkelZugang";
+const char* const kDokument = "zinkelDokument";
 
 // What a widget tells a screen reader beyond Qt's own interface. It lives as a child of the widget,
 // so it goes with it.
@@ -39,6 +53,8 @@ class Extra : public QObject {
 
     // Value: the label that says what it is.
     QPointer<QWidget> caption;
+    // Scroll bar: the label that shows its value.
+    QPointer<QWidget> shows;
 
     bool hidden = false;
     bool hasHiddenChildren = false;
@@ -47,6 +63,10 @@ class Extra : public QObject {
     FormRole role = FormRole::Automatic;
     QObject* status = nullptr;
     QString announcement;
+    QTimer* settle = nullptr;
+    std::function<QString()> settled;
+    // The places of the tables drawn on the client area itself.
+    QList<QPointer<QWidget>> regionTables;
 
     const AccessibleRows& Rows() {
         if (stale) {
@@ -119,19 +139,98 @@ class ContainerInterface : public QAccessibleWidget, public Eigen {
 };
 
 // ---------------------------------------------------------------------------------------------
-// Read-only text of a value: the label's current text.
+// Text as a screen reader walks it: by character, word, line or the whole, at any offset, with where
+// each character stands on the screen and one run of attributes over all of it.
 
-class ReadOnlyText : public QAccessibleTextInterface {
+// The piece of `t` of the given kind around `offset`, as [*start, *end). Always returns: an offset
+// outside the text is clamped, and at the end of the text a word or character is the empty piece
+// there.
+QString Stueck(const QString& t, int offset, QAccessible::TextBoundaryType art, int* start, int* end) {
+    const int n = static_cast<int>(t.size());
+    const int o = std::clamp(offset, 0, n);
+    int a = o;
+    int e = o;
+    switch (art) {
+    case QAccessible::CharBoundary:
+        e = std::min(n, o + 1);
+        break;
+    case QAccessible::WordBoundary: {
+        // A word with the blanks after it, as screen readers expect it.
+        const auto blank = [&](int i) { return t.at(i).isSpace(); };
+        if (o < n) {
+            if (blank(o))
+                while (a > 0 && blank(a - 1)) --a;
+            while (a > 0 && !blank(a - 1)) --a;
+            e = a;
+            while (e < n && !blank(e)) ++e;
+            while (e < n && blank(e)) ++e;
+        }
+        break;
+    }
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+    case QAccessible::SentenceBoundary: {
+        a = o == 0 ? 0 : static_cast<int>(t.lastIndexOf(QLatin1Char('\n'), o - 1)) + 1;
+        const int nl = static_cast<int>(t.indexOf(QLatin1Char('\n'), o));
+        e = nl < 0 ? n : nl + 1;
+        break;
+    }
+    case QAccessible::NoBoundary:
+        a = 0;
+        e = n;
+        break;
+    }
+    *start = a;
+    *end = e;
+    return t.mid(a, e - a);
+}
+
+// Where each character of `t` is drawn in `box` (widget coordinates) with `font` and `align`,
+// wrapped at the box's width when `wrap`.
+QRect ZeichenRechteck(const QString& t, int offset, const QFont& font, const QRect& box, Qt::Alignment align,
+                      bool wrap) {
+    if (offset < 0 || offset >= t.size() || box.isEmpty()) return {};
+    QTextLayout layout(t, font);
+    // Unwrapped, the line is laid out from the left and placed in the box below.
+    QTextOption option(wrap ? (align & Qt::AlignHorizontal_Mask) : Qt::AlignLeft);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal hoehe = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrap ? box.width() : 1e6);
+        line.setPosition(QPointF(0, hoehe));
+        hoehe += line.height();
+    }
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (!line.isValid()) return {};
+    qreal dx = 0;
+    if (!wrap) {
+        const qreal breite = line.naturalTextWidth();
+        if (align & Qt::AlignHCenter)
+            dx = (box.width() - breite) / 2;
+        else if (align & Qt::AlignRight)
+            dx = box.width() - breite;
+    }
+    qreal dy = 0;
+    if (align & Qt::AlignVCenter)
+        dy = (box.height() - hoehe) / 2;
+    else if (align & Qt::AlignBottom)
+        dy = box.height() - hoehe;
+    const qreal x0 = line.cursorToX(offset);
+    const qreal x1 = line.cursorToX(offset + 1);
+    const QRectF r(box.left() + dx + std::min(x0, x1), box.top() + dy + line.y(),
+                   std::max(1.0, std::abs(x1 - x0)), line.height());
+    return r.toAlignedRect();
+}
+
+class SafeText : public QAccessibleTextInterface {
   public:
     virtual QString CurrentText() const = 0;
+    // The rectangle a character takes on the screen (global coordinates), empty when unknown.
+    virtual QRect CharacterRect(int) const { return {}; }
 
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override {
         const QString t = CurrentText();
         const int a = std::clamp(startOffset, 0, static_cast<int>(t.size()));
@@ -140,13 +239,59 @@ class ReadOnlyText : public QAccessibleTextInterface {
         return t.mid(a, e - a);
     }
     int characterCount() const override { return static_cast<int>(CurrentText().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    QRect characterRect(int offset) const override { return CharacterRect(offset); }
+    int offsetAtPoint(const QPoint& p) const override {
+        const int n = characterCount();
+        for (int i = 0; i < n; ++i)
+            if (CharacterRect(i).contains(p)) return i;
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+    // One run without attributes over the whole text: a screen reader that asks at any offset gets the
+    // run it lies in, never an empty one that would cut the text short.
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
         return {};
     }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                         int* endOffset) const override {
+        return Stueck(CurrentText(), offset, art, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                             int* endOffset) const override {
+        const QString t = CurrentText();
+        int a = 0, e = 0;
+        Stueck(t, offset, art, &a, &e);
+        if (a <= 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return Stueck(t, a - 1, art, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                            int* endOffset) const override {
+        const QString t = CurrentText();
+        int a = 0, e = 0;
+        Stueck(t, offset, art, &a, &e);
+        if (e >= t.size()) {
+            *startOffset = *endOffset = static_cast<int>(t.size());
+            return {};
+        }
+        return Stueck(t, e, art, startOffset, endOffset);
+    }
+};
+
+// Read-only text: no caret, no selection.
+class ReadOnlyText : public SafeText {
+  public:
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
 };
 
 // A label or panel that shows a value: named after its caption, read with its text.
@@ -155,6 +300,14 @@ class ValueInterface : public QAccessibleWidget, public ReadOnlyText, public Eig
     explicit ValueInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
 
     QString CurrentText() const override { return TextOf(widget()); }
+    QRect CharacterRect(int i) const override {
+        auto* l = qobject_cast<QLabel*>(widget());
+        if (!l) return {};
+        const int m = l->margin();
+        const QRect r = ZeichenRechteck(CurrentText(), i, l->font(), l->contentsRect().adjusted(m, m, -m, -m),
+                                        l->alignment(), l->wordWrap());
+        return r.isEmpty() ? r : QRect(l->mapToGlobal(r.topLeft()), r.size());
+    }
 
     QAccessible::Role role() const override {
         // A panel that holds other controls is a group, not a value.
@@ -190,6 +343,240 @@ class ValueInterface : public QAccessibleWidget, public ReadOnlyText, public Eig
         if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A single-line edit: its text whole at every offset, the caret and the selection as the field has
+// them. Typing and its events stay the field's own.
+
+class EditInterface : public QAccessibleWidget, public SafeText, public Eigen {
+  public:
+    explicit EditInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+    QString CurrentText() const override { return Edit()->displayText(); }
+    QRect CharacterRect(int i) const override {
+        QLineEdit* e = Edit();
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        option.rect = e->rect();
+        option.lineWidth =
+            e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, e) : 0;
+        // The field keeps two pixels between its frame and its text.
+        const QRect box = e->style()
+                              ->subElementRect(QStyle::SE_LineEditContents, &option, e)
+                              .marginsRemoved(e->textMargins())
+                              .adjusted(2, 0, -2, 0);
+        const QRect r =
+            ZeichenRechteck(CurrentText(), i, e->font(), box,
+                            (e->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, false);
+        return r.isEmpty() ? r : QRect(e->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return CurrentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Edit()->isReadOnly();
+        s.readOnly = Edit()->isReadOnly();
+        s.focusable = true;
+        s.selectableText = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !Edit()->hasSelectedText()) return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Edit()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const int n = characterCount();
+        const int a = std::clamp(startOffset, 0, n);
+        Edit()->setSelection(a, std::clamp(endOffset, a, n) - a);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override {
+        Edit()->setCursorPosition(std::clamp(position, 0, characterCount()));
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// A document to read (the help): its text without the document's inner marks (frame and paragraph
+// separators become line ends), its lines as the page wraps them, and an exponent said as one: the
+// text a screen reader gets has "hoch" before it ("(5/6) hoch k−1"). A screen reader reads a line
+// again as the text of its offsets, so the word stands in the text itself, and every offset is
+// translated between the page and that text.
+
+// The spoken text of a document and where each of the document's positions lies in it.
+struct Gesprochen {
+    QString Text;
+    std::vector<int> Beginn;  // per position: where its insertion (if any) begins; one more for the end
+    std::vector<int> Zeichen; // per position: where its character stands
+
+    int Nach(int dokument) const {
+        if (dokument < 0) return 0;
+        if (dokument >= static_cast<int>(Zeichen.size())) return static_cast<int>(Text.size());
+        return Beginn[static_cast<std::size_t>(dokument)];
+    }
+    int Von(int gesprochen) const {
+        if (gesprochen <= 0) return 0;
+        if (gesprochen >= Text.size()) return static_cast<int>(Zeichen.size());
+        // The last position whose insertion begins at or before the offset.
+        const auto it =
+            std::upper_bound(Beginn.begin(), Beginn.begin() + static_cast<long>(Zeichen.size()), gesprochen);
+        return static_cast<int>(it - Beginn.begin()) - 1;
+    }
+};
+
+Gesprochen Sprechtext(const QTextDocument& doc) {
+    const QString plain = doc.toPlainText();
+    const int n = static_cast<int>(plain.size());
+    std::vector<bool> hoch(static_cast<std::size_t>(n), false);
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (!f.isValid() || f.charFormat().verticalAlignment() != QTextCharFormat::AlignSuperScript)
+                continue;
+            for (int i = f.position(); i < f.position() + f.length() && i < n; ++i)
+                hoch[static_cast<std::size_t>(i)] = true;
+        }
+    Gesprochen g;
+    g.Beginn.reserve(static_cast<std::size_t>(n) + 1);
+    g.Zeichen.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const bool jetzt = hoch[static_cast<std::size_t>(i)];
+        const bool vorher = i > 0 && hoch[static_cast<std::size_t>(i - 1)];
+        g.Beginn.push_back(static_cast<int>(g.Text.size()));
+        if (jetzt && !vorher) g.Text += QStringLiteral(" hoch ");
+        if (!jetzt && vorher && !plain.at(i).isSpace()) g.Text += QLatin1Char(' ');
+        g.Zeichen.push_back(static_cast<int>(g.Text.size()));
+        g.Text += plain.at(i);
+    }
+    g.Beginn.push_back(static_cast<int>(g.Text.size()));
+    return g;
+}
+
+class DocumentInterface : public QAccessibleWidget, public SafeText, public Eigen {
+  public:
+    explicit DocumentInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QTextEdit* Edit() const { return static_cast<QTextEdit*>(widget()); }
+    Gesprochen Karte() const { return Sprechtext(*Edit()->document()); }
+    QString CurrentText() const override { return Karte().Text; }
+    int Positionen() const { return std::max(0, Edit()->document()->characterCount() - 1); }
+    QTextCursor CursorAt(int dokument) const {
+        QTextCursor c(Edit()->document());
+        c.setPosition(std::clamp(dokument, 0, Positionen()));
+        return c;
+    }
+    QRect CharacterRect(int i) const override {
+        const Gesprochen g = Karte();
+        if (i < 0 || i >= g.Text.size()) return {};
+        const int d = g.Von(i);
+        if (d >= Positionen()) return {};
+        const QRect a = Edit()->cursorRect(CursorAt(d));
+        const QRect b = Edit()->cursorRect(CursorAt(d + 1));
+        const int rechts = b.top() == a.top() && b.left() > a.left() ? b.left() : a.left() + a.height() / 2;
+        const QRect r(a.left(), a.top(), std::max(1, rechts - a.left()), a.height());
+        return QRect(Edit()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& p) const override {
+        const QPoint innen = Edit()->viewport()->mapFromGlobal(p);
+        if (!Edit()->viewport()->rect().contains(innen)) return -1;
+        const Gesprochen g = Karte();
+        const int d = Edit()->cursorForPosition(innen).position();
+        return d < static_cast<int>(g.Zeichen.size()) ? g.Zeichen[static_cast<std::size_t>(d)] : g.Nach(d);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                         int* endOffset) const override {
+        if (art == QAccessible::LineBoundary) {
+            // The line as the page wraps it.
+            const Gesprochen g = Karte();
+            const QTextCursor c = CursorAt(g.Von(offset));
+            const QTextBlock block = c.block();
+            const QTextLayout* layout = block.layout();
+            const QTextLine zeile =
+                layout ? layout->lineForTextPosition(c.position() - block.position()) : QTextLine();
+            if (zeile.isValid()) {
+                const int a = block.position() + zeile.textStart();
+                const int e =
+                    std::min(Positionen(), a + zeile.textLength() +
+                                               (zeile.lineNumber() + 1 == layout->lineCount() ? 1 : 0));
+                *startOffset = g.Nach(a);
+                *endOffset = g.Nach(e);
+                return g.Text.mid(*startOffset, *endOffset - *startOffset);
+            }
+        }
+        return SafeText::textAtOffset(offset, art, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                             int* endOffset) const override {
+        int a = 0, e = 0;
+        textAtOffset(offset, art, &a, &e);
+        if (a <= 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(a - 1, art, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType art, int* startOffset,
+                            int* endOffset) const override {
+        int a = 0, e = 0;
+        textAtOffset(offset, art, &a, &e);
+        if (e >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(e, art, startOffset, endOffset);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = Edit()->isReadOnly();
+        s.editable = !Edit()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        s.focusable = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        const QTextCursor c = Edit()->textCursor();
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !c.hasSelection()) return;
+        const Gesprochen g = Karte();
+        *startOffset = g.Nach(c.selectionStart());
+        *endOffset = g.Nach(c.selectionEnd());
+    }
+    int selectionCount() const override { return Edit()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override {
+        QTextCursor c = Edit()->textCursor();
+        c.clearSelection();
+        Edit()->setTextCursor(c);
+    }
+    void setSelection(int, int startOffset, int endOffset) override {
+        const Gesprochen g = Karte();
+        QTextCursor c = CursorAt(g.Von(startOffset));
+        c.setPosition(std::clamp(g.Von(endOffset), 0, Positionen()), QTextCursor::KeepAnchor);
+        Edit()->setTextCursor(c);
+    }
+    int cursorPosition() const override { return Karte().Nach(Edit()->textCursor().position()); }
+    void setCursorPosition(int position) override { Edit()->setTextCursor(CursorAt(Karte().Von(position))); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -251,8 +638,12 @@ class TableInterface : public QAccessibleWidget, public QAccessibleTableInterfac
         return x ? x->kind : Extra::Kind::None;
     }
     bool IsTable() const { return Kind() == Extra::Kind::Table; }
-    ~TableInterface() override {
-        for (QAccessible::Id id : std::as_const(cells_)) QAccessible::deleteAccessibleInterface(id);
+    ~TableInterface() override { ForgetCells(); }
+    // The cells made so far go; the next query makes new ones.
+    void ForgetCells() {
+        const auto ids = cells_.values();
+        cells_.clear();
+        for (QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
     }
 
     const AccessibleRows& Rows() const {
@@ -384,7 +775,8 @@ QList<QAccessibleInterface*> CellInterface::columnHeaderCells() const {
 QAccessibleInterface* CellInterface::table() const { return table_; }
 
 // ---------------------------------------------------------------------------------------------
-// The status object of a form: the last announcement as its text.
+// The status object of a form: a notification that shows the last announcement. Screen readers speak
+// a notification when it is shown, so each announcement shows it anew (Announce).
 
 class StatusInterface : public QAccessibleObject, public ReadOnlyText {
   public:
@@ -403,20 +795,21 @@ class StatusInterface : public QAccessibleObject, public ReadOnlyText {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name:
-            return StatusObjectName();
-        case QAccessible::Description:
+        case QAccessible::Name: {
+            const QString m = CurrentText();
+            return m.isEmpty() ? StatusObjectName() : m;
+        }
         case QAccessible::Value:
             return CurrentText();
         default:
             return {};
         }
     }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
         QAccessible::State s;
         s.readOnly = true;
-        if (!window_ || !window_->isVisible()) s.invisible = true;
+        if (!window_ || !window_->isVisible() || CurrentText().isEmpty()) s.invisible = true;
         return s;
     }
     QRect rect() const override {
@@ -433,6 +826,22 @@ class StatusInterface : public QAccessibleObject, public ReadOnlyText {
   private:
     QPointer<QWidget> window_;
 };
+
+// The values a form shows, each after its caption ("Mittelwert ( x̄ ) 3,72, …"): a dialog says them
+// as its description when it opens.
+QString WerteText(Form& f) {
+    QStringList teile;
+    for (QWidget* w : f.Client()->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(f.Window())) continue;
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+        if (!i || !dynamic_cast<ValueInterface*>(i) || i->role() != QAccessible::StaticText) continue;
+        const QString wert = i->text(QAccessible::Value).trimmed();
+        if (wert.isEmpty()) continue;
+        const QString name = i->text(QAccessible::Name).trimmed();
+        teile << (name.isEmpty() || name == wert ? wert : name + QLatin1Char(' ') + wert);
+    }
+    return teile.join(QStringLiteral(", "));
+}
 
 // ---------------------------------------------------------------------------------------------
 // A form's window: a frame or a dialog, modal while shown modally, with its status object as the
@@ -452,6 +861,9 @@ class FormInterface : public QAccessibleWidget, public Eigen {
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return form_->Caption();
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty() &&
+            role() == QAccessible::Dialog)
+            return WerteText(*form_);
         return QAccessibleWidget::text(t);
     }
     QObject* Status() const {
@@ -473,6 +885,20 @@ class FormInterface : public QAccessibleWidget, public Eigen {
     Form* form_;
 };
 
+// A scroll bar read with the value its label shows. It has no numeric value of its own for a screen
+// reader: the position in hundredths would be said instead of the text the window shows.
+class ScrollBarInterface : public QAccessibleWidget, public Eigen {
+  public:
+    explicit ScrollBarInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::ScrollBar) {}
+    QString text(QAccessible::Text t) const override {
+        const QString basis = QAccessibleWidget::text(t);
+        Extra* x = FindExtra(widget());
+        if (t != QAccessible::Name || !x || !x->shows) return basis;
+        const QString wert = TextOf(x->shows).trimmed();
+        return wert.isEmpty() ? basis : basis + QLatin1Char(' ') + wert;
+    }
+};
+
 // A picture is a graphic, not a filler.
 class GraphicInterface : public QAccessibleWidget, public Eigen {
   public:
@@ -480,9 +906,10 @@ class GraphicInterface : public QAccessibleWidget, public Eigen {
 };
 
 // Which of our interfaces a widget gets; None: Qt's own.
-enum class Art { None, Form, PaintBox, Value, Container, Graphic };
+enum class Art { None, Form, PaintBox, Value, Container, Graphic, Edit, ScrollBar, Document };
 
 Art ArtOf(QWidget* w) {
+    if (w->property(kDokument).toBool() && qobject_cast<QTextEdit*>(w)) return Art::Document;
     if (w->isWindow()) {
         Form* f = Form::FromWindow(w);
         return f && f->Window() == w ? Art::Form : Art::None;
@@ -490,11 +917,14 @@ Art ArtOf(QWidget* w) {
     Control* c = Control::FromWidget(w);
     if (dynamic_cast<PaintBox*>(c)) return Art::PaintBox;
     Extra* x = FindExtra(w);
+    if (!c && x && x->kind == Extra::Kind::Table) return Art::PaintBox;
     if (x && x->kind == Extra::Kind::Value) return Art::Value;
     if (x && x->hasHiddenChildren) return Art::Container;
     // Every panel shows a value (or groups controls) and is read so.
     if (dynamic_cast<Panel*>(c)) return Art::Value;
     if (dynamic_cast<Image*>(c)) return Art::Graphic;
+    if (dynamic_cast<Edit*>(c) && qobject_cast<QLineEdit*>(w)) return Art::Edit;
+    if (dynamic_cast<ScrollBar*>(c) && x && x->shows) return Art::ScrollBar;
     return Art::None;
 }
 
@@ -520,6 +950,12 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
         return new ContainerInterface(w);
     case Art::Graphic:
         return new GraphicInterface(w);
+    case Art::Edit:
+        return new EditInterface(w);
+    case Art::ScrollBar:
+        return new ScrollBarInterface(w);
+    case Art::Document:
+        return new DocumentInterface(w);
     case Art::None:
         break;
     }
@@ -589,16 +1025,63 @@ void SetAccessibleTable(PaintBox& box, const QString& name, std::function<Access
     x.stale = true;
 }
 
-void TableChanged(PaintBox& box) {
-    Extra* x = FindExtra(box.Widget());
+namespace {
+void TabelleGeaendert(QWidget* box);
+}
+
+void TableChanged(PaintBox& box) { TabelleGeaendert(box.Widget()); }
+
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
+                        std::function<AccessibleRows()> rows) {
+    // A place on the screen for the table: it paints nothing and lets every click through.
+    auto* platz = new QWidget(f.Client());
+    platz->setAttribute(Qt::WA_TransparentForMouseEvents);
+    platz->setAttribute(Qt::WA_NoSystemBackground);
+    platz->setFocusPolicy(Qt::NoFocus);
+    platz->setGeometry(area);
+    platz->lower();
+    platz->show();
+    ExtraOf(f.Window()).regionTables << platz;
+    Extra& x = Kennzeichnen(platz, Extra::Kind::Table, name);
+    x.rows = std::move(rows);
+    x.stale = true;
+}
+
+void FormTablesChanged(Form& f) {
+    Extra* x = FindExtra(f.Window());
+    if (!x) return;
+    for (const QPointer<QWidget>& w : std::as_const(x->regionTables))
+        if (w) TabelleGeaendert(w);
+}
+
+namespace {
+void TabelleGeaendert(QWidget* box) {
+    Extra* x = FindExtra(box);
     if (!x || x->kind != Extra::Kind::Table) return;
+    const auto form = [](const AccessibleRows& r) {
+        qsizetype spalten = 0;
+        for (const QStringList& z : r) spalten = std::max(spalten, z.size());
+        return QPair<qsizetype, qsizetype>(r.size(), spalten);
+    };
+    const AccessibleRows vorher = x->snapshot;
     x->stale = true;
     if (!AccessibilityActive()) return;
     // The rows may have come or gone: the table's shape, and what its cells say.
-    QAccessibleTableModelChangeEvent modell(box.Widget(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent modell(box, QAccessibleTableModelChangeEvent::ModelReset);
     Deliver(modell);
-    Send(box.Widget(), QAccessible::VisibleDataChanged);
+    Send(box, QAccessible::VisibleDataChanged);
+    const AccessibleRows& jetzt = x->Rows();
+    const bool neueTexte = form(jetzt) != form(vorher) || jetzt != vorher;
+    // What the window shows may change until the next query: the rows are read again then.
+    x->stale = true;
+    if (!neueTexte) return;
+    // A screen reader keeps what a cell said by the cell, and the children it has seen until it is
+    // told they changed (Qt tells it neither for a model change): the cells are made anew, as new
+    // objects, and the table says its children changed.
+    if (auto* t = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(box))) t->ForgetCells();
+    Send(box, QAccessible::ObjectReorder);
 }
+} // namespace
 
 void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description) {
     Kennzeichnen(box.Widget(), Extra::Kind::Chart, name).description = std::move(description);
@@ -637,6 +1120,54 @@ void SetValueName(Control& value, const QString& name) {
     Kennzeichnen(value.Widget(), Extra::Kind::Value, name);
 }
 
+void SetScrollBarValue(ScrollBar& bar, Label& shows) {
+    InstallAccessibility();
+    Extra& x = ExtraOf(bar.Widget());
+    const bool neu = !x.shows;
+    x.shows = shows.Widget();
+    Erneuern(bar.Widget());
+    if (!neu) return;
+    // After the bar's own handler, which writes the label.
+    auto* qbar = qobject_cast<QAbstractSlider*>(bar.Widget());
+    if (qbar)
+        QObject::connect(qbar, &QAbstractSlider::valueChanged, &x,
+                         [w = bar.Widget()] { Send(w, QAccessible::NameChanged); });
+}
+
+void AnnounceWhenSettled(Form& f, std::function<QString()> text) {
+    if (!AccessibilityActive()) return;
+    Extra& x = ExtraOf(f.Window());
+    x.settled = std::move(text);
+    if (!x.settle) {
+        x.settle = new QTimer(&x);
+        x.settle->setSingleShot(true);
+        x.settle->setInterval(kSettleMs);
+        QObject::connect(x.settle, &QTimer::timeout, &x, [&f, &x] {
+            if (x.settled && f.Showing()) Announce(f, x.settled());
+        });
+    }
+    x.settle->start();
+}
+
+void MenuItemRenamed(QAction& item) {
+    if (!AccessibilityActive()) return;
+    // Qt makes a menu item's interface as a child of its menu bar's or menu's, not for the action.
+    for (QObject* o : item.associatedObjects()) {
+        QAccessibleInterface* menu = o->isWidgetType() ? QAccessible::queryAccessibleInterface(o) : nullptr;
+        for (int i = 0; menu && i < menu->childCount(); ++i)
+            if (QAccessibleInterface* k = menu->child(i); k && k->object() == &item) {
+                QAccessibleEvent ev(k, QAccessible::NameChanged);
+                Deliver(ev);
+            }
+    }
+}
+
+void ReadAsDocument(QTextEdit& text) {
+    InstallAccessibility();
+    text.setProperty(kDokument, true);
+    Erneuern(&text);
+}
+
 void HideFromAccessibility(Control& c) {
     InstallAccessibility();
     ExtraOf(c.Widget()).hidden = true;
@@ -663,23 +1194,29 @@ void NoteModalState(Form& f) {
     Deliver(ev);
 }
 
-void AddStatusObject(Form& f) {
-    Extra& x = ExtraOf(f.Window());
+namespace {
+void StatusObjektFuer(QWidget* window) {
+    Extra& x = ExtraOf(window);
     if (x.status) return;
-    x.status = new QObject(f.Window());
+    x.status = new QObject(window);
     x.status->setObjectName(StatusObjectName());
 }
+} // namespace
 
-void Announce(Form& f, const QString& text) {
+void AddStatusObject(Form& f) { StatusObjektFuer(f.Window()); }
+
+void Announce(Form& f, const QString& text) { Announce(f.Window(), text); }
+
+void Announce(QWidget* window, const QString& text) {
     InstallAccessibility();
-    AddStatusObject(f);
-    Extra& x = ExtraOf(f.Window());
-    const QString alt = x.announcement;
+    StatusObjektFuer(window);
+    Extra& x = ExtraOf(window);
+    const bool warDa = !x.announcement.isEmpty();
+    if (AccessibilityActive() && warDa) Send(x.status, QAccessible::ObjectHide);
     x.announcement = text;
-    if (!AccessibilityActive()) return;
-    QAccessibleTextUpdateEvent aenderung(x.status, 0, alt, text);
-    Deliver(aenderung);
-    Send(x.status, QAccessible::DescriptionChanged);
+    if (!AccessibilityActive() || text.isEmpty()) return;
+    Send(x.status, QAccessible::NameChanged);
+    Send(x.status, QAccessible::ObjectShow);
 }
 
 QString LastAnnouncement(const Form& f) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
 
 class QAccessibleEvent;
+class QAction;
+class QWidget;
+class QTextEdit;
 
 // What the windows tell a screen reader beyond the controls' own texts: tables drawn on paint boxes,
 // chart summaries, values read with their captions, the role of a form and announcements of what a
@@ -17,6 +21,7 @@ class Form;
 class Control;
 class Label;
 class PaintBox;
+class ScrollBar;
 
 // Rows of cells as a table is drawn, the header row first.
 using AccessibleRows = QList<QStringList>;
@@ -46,6 +51,13 @@ void SetAccessibleTable(PaintBox& box, const QString& name, std::function<Access
 // assistive technology is told so.
 void TableChanged(PaintBox& box);
 
+// A table drawn straight on the form's client area, in `area` (client coordinates): read like a
+// paint box's table, under `name`. Nothing of the screen changes; the area takes no input.
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
+                        std::function<AccessibleRows()> rows);
+// Every table drawn on the form's client area (not those of its paint boxes) has changed.
+void FormTablesChanged(Form& f);
+
 // The paint box shows a chart: its name, and a summary read as its description when asked for.
 void SetAccessibleChart(PaintBox& box, const QString& name, std::function<QString()> description);
 
@@ -58,6 +70,24 @@ void NameAfterLabel(Control& c, Label& label);
 
 // A control that shows a value whose name is given by the window (no label beside it).
 void SetValueName(Control& value, const QString& name);
+
+// A scroll bar whose value a label beside it shows ("0,50"): it is read with that text after its
+// name ("p 0,50"), and a screen reader hears the new text as the bar moves.
+void SetScrollBarValue(ScrollBar& bar, Label& shows);
+
+// Says `text()` through the form's notification once no new call has come for a moment (after a scroll
+// bar has stopped, say): a burst of changes is announced once, with what the window shows then.
+void AnnounceWhenSettled(Form& f, std::function<QString()> text);
+// How long AnnounceWhenSettled waits after the last call.
+constexpr int kSettleMs = 600;
+
+// A menu item's caption has changed ("Berechnung anhalten" to "fortsetzen"): a screen reader is told
+// of the new name.
+void MenuItemRenamed(QAction& item);
+
+// A page to read (the help viewer's): read by the lines the page shows, without the document's inner
+// marks.
+void ReadAsDocument(QTextEdit& text);
 
 // A control that only decorates (dotted leaders, rules) is left out of the accessible tree.
 void HideFromAccessibility(Control& c);
@@ -77,6 +107,8 @@ void AddStatusObject(Form& f);
 // Says `text` through the form's status object ("Statusmeldung"): its text and description become
 // `text` and a listening assistive technology gets a text update.
 void Announce(Form& f, const QString& text);
+// The same for a window that is no form (the help viewer's).
+void Announce(QWidget* window, const QString& text);
 // The last announcement of the form (empty before the first).
 QString LastAnnouncement(const Form& f);
 // The accessible name of every form's status object.

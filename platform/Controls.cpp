@@ -291,6 +291,82 @@ class LabelText : public QObject {
     int askedAt_ = -1;       // the flush count when the label last asked
 };
 
+// The ring that shows which control has the keyboard, whatever the style draws: 2 pixels dark around
+// the control and 1 light pixel outside that, so that it stands out on a light and on a dark
+// background. It lies over the control's parent, takes no input and is left out of the forms'
+// pictures (ui::HideFocusRingWhile).
+class FocusRing : public QWidget {
+  public:
+    static constexpr int kAbstand = 3; // pixels between the control and the ring's outer edge
+
+    FocusRing() {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("Fokusring"));
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { Follow(now); });
+    }
+    static FocusRing& Instance() {
+        static QPointer<FocusRing> ring;
+        if (!ring) ring = new FocusRing;
+        return *ring;
+    }
+    void SetSuppressed(bool s) {
+        suppressed_ = s;
+        Place();
+    }
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == target_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                             e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            Place();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect r = rect();
+        p.fillRect(r, QColor(255, 255, 255));
+        p.fillRect(r.adjusted(1, 1, -1, -1), QColor(0, 0, 0));
+        // The inside shows what lies below: only the frame is painted.
+        p.setCompositionMode(QPainter::CompositionMode_Clear);
+        p.fillRect(r.adjusted(kAbstand, kAbstand, -kAbstand, -kAbstand), Qt::transparent);
+    }
+
+  private:
+    static bool Shows(QWidget* w) {
+        if (!w || w->isWindow() || !w->parentWidget()) return false;
+        // Controls of the forms and the buttons of their radio groups; not menus.
+        for (QWidget* v = w; v; v = v->parentWidget())
+            if (Control::FromWidget(v)) return Form::FromWindow(w->window()) != nullptr;
+        return false;
+    }
+    void Follow(QWidget* now) {
+        if (target_) target_->removeEventFilter(this);
+        target_ = Shows(now) ? now : nullptr;
+        if (target_) target_->installEventFilter(this);
+        Place();
+    }
+    void Place() {
+        if (!target_ || suppressed_ || !target_->isVisible()) {
+            hide();
+            return;
+        }
+        if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
+        setGeometry(target_->geometry().adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand));
+        // Only the frame covers anything: the control inside stays reachable and visible.
+        const QRect r = rect();
+        setMask(QRegion(r) - QRegion(r.adjusted(kAbstand, kAbstand, -kAbstand, -kAbstand)));
+        raise();
+        show();
+        update();
+    }
+
+    QPointer<QWidget> target_;
+    bool suppressed_ = false;
+};
+
 Parent::Parent(Form& f) : widget(f.Client()), form(&f) {}
 Parent::Parent(Control& c) : widget(c.Widget()), form(c.OwnerForm()) {}
 
@@ -299,6 +375,7 @@ Parent::Parent(Control& c) : widget(c.Widget()), form(c.OwnerForm()) {}
 
 Control::Control(Parent parent, QWidget* widget) : widget_(widget), form_(parent.form) {
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    FocusRing::Instance();
     font_ = FontState{};
     widget->setFont(MakeQFont(font_));
 }
@@ -445,15 +522,14 @@ Panel::Panel(Parent parent, int left, int top, int width, int height, const QStr
     label_->setLineWidth(1);
     label_->setAutoFillBackground(true);
     label_->setPalette(WithColors(label_->palette(), std::nullopt, clBtnFace));
-    label_->setAccessibleDescription(caption);
     text_ = new LabelText(label_);
     SetBounds(left, top, width, height);
 }
 
 void Panel::SetCaption(const QString& c) {
     if (c == label_->text()) return;
+    // A screen reader reads the text itself; an event per caption (a trial's number) would flood it.
     text_->Set(c);
-    label_->setAccessibleDescription(c);
 }
 
 QString Panel::Caption() const { return label_->text(); }
@@ -877,5 +953,8 @@ void Timer::SetInterval(int ms) {
     else
         timer_->start(ms);
 }
+
+HideFocusRingWhile::HideFocusRingWhile() { FocusRing::Instance().SetSuppressed(true); }
+HideFocusRingWhile::~HideFocusRingWhile() { FocusRing::Instance().SetSuppressed(false); }
 
 } // namespace ui

@@ -327,4 +327,14 @@ class Timer {
     int interval_ = 0;
 };
 
+// Every control that has the keyboard focus shows a ring around it. While one of these lives the ring
+// is hidden: a form's picture shows the window as the forms draw it.
+class HideFocusRingWhile {
+  public:
+    HideFocusRingWhile();
+    ~HideFocusRingWhile();
+    HideFocusRingWhile(const HideFocusRingWhile&) = delete;
+    HideFocusRingWhile& operator=(const HideFocusRingWhile&) = delete;
+};
+
 } // namespace ui

@@ -304,8 +304,10 @@ QMenu* MenuItem::SubMenu() {
 }
 
 void MenuItem::SetCaption(const QString& c) {
+    if (c == action_->text()) return;
     action_->setText(c);
     if (menu_) menu_->setTitle(c);
+    MenuItemRenamed(*action_);
 }
 
 QString MenuItem::Caption() const { return action_->text(); }
@@ -822,6 +824,7 @@ bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
 namespace {
 // A picture of a widget at its logical size, whatever the screen's pixel ratio.
 QImage LogischesBild(QWidget* w) {
+    const HideFocusRingWhile ohneRing;
     QImage img = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (img.size() != w->size()) img = img.scaled(w->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     img.setDevicePixelRatio(1.0);

@@ -1,5 +1,7 @@
 #include "platform/HelpViewer.h"
 
+#include "platform/Accessible.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -12,11 +14,14 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 
 #include "platform/Dialogs.h"
 
@@ -57,6 +62,24 @@ QString LinkHtml(int context, const QString& title) {
 
 // The viewer's window: buttons for the history, the contents, printing and the text size above the
 // page, the find field and "Schließen" below it.
+namespace {
+// Hears the key presses of a widget and lets them through.
+class TastenHoerer : public QObject {
+  public:
+    TastenHoerer(QObject* parent, std::function<void(QKeyEvent*)> hoeren)
+        : QObject(parent), hoeren_(std::move(hoeren)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) hoeren_(static_cast<QKeyEvent*>(e));
+        return false;
+    }
+
+  private:
+    std::function<void(QKeyEvent*)> hoeren_;
+};
+} // namespace
+
 class HelpViewer::HelpWindow : public QWidget {
   public:
     HelpWindow() : QWidget(nullptr, Qt::Window) {
@@ -67,6 +90,10 @@ class HelpViewer::HelpWindow : public QWidget {
 
         Browser = new QTextBrowser(this);
         Browser->setOpenLinks(false);
+        // A caret to read with: the arrow keys move it line by line, Ctrl with them paragraph by
+        // paragraph, and a screen reader follows it.
+        Browser->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        ReadAsDocument(*Browser);
         Browser->setOpenExternalLinks(false);
         Browser->document()->setDefaultStyleSheet(QString::fromLatin1(PageStyle));
         Browser->document()->setDocumentMargin(10);
@@ -140,10 +167,30 @@ class HelpViewer::HelpWindow : public QWidget {
         Keys({QKeySequence(Qt::SHIFT | Qt::Key_F3), QKeySequence::FindPrevious},
              [this] { Find(FindFrom::Backward); });
         Keys({QKeySequence::Print}, [this] { Print(); });
+        // Paragraph by paragraph: the caret to the start of the next or the last paragraph, which a
+        // screen reader then reads.
+        Keys({QKeySequence(Qt::CTRL | Qt::Key_Down)}, [this] { Absatz(QTextCursor::NextBlock); });
+        Keys({QKeySequence(Qt::CTRL | Qt::Key_Up)}, [this] { Absatz(QTextCursor::PreviousBlock); });
         Keys({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)}, [this] { Zoom(+1); });
         Keys({QKeySequence::ZoomOut}, [this] { Zoom(-1); });
         Keys({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { Zoom(-ZoomSteps); });
 
+        // Tab moves to a link without a word of its own: a screen reader is told where it is.
+        const auto verweisMelden = [this] {
+            const QTextCursor c = Browser->textCursor();
+            const QString text = c.selectedText().trimmed();
+            if (text.isEmpty()) return;
+            // The selection Tab makes is the link's text; its format carries the target.
+            QTextCursor innen(Browser->document());
+            innen.setPosition(c.selectionStart() + 1);
+            if (innen.charFormat().anchorHref().isEmpty()) return;
+            Announce(this, QStringLiteral("Verweis: ") + text);
+        };
+        // The browser selects the link without a signal: looked at once the key is through.
+        Browser->installEventFilter(new TastenHoerer(Browser, [this, verweisMelden](QKeyEvent* e) {
+            if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                QTimer::singleShot(0, this, verweisMelden);
+        }));
         // Cross references between topics; nothing outside the help file is opened from here.
         QObject::connect(Browser, &QTextBrowser::anchorClicked, this, [&v](const QUrl& url) {
             if (url.scheme() != QLatin1String("topic")) return;
@@ -151,6 +198,18 @@ class HelpViewer::HelpWindow : public QWidget {
             const int context = url.path().toInt(&ok);
             if (ok && context >= 0) v.Open(context, true);
         });
+    }
+
+    void Absatz(QTextCursor::MoveOperation richtung) {
+        QTextCursor c = Browser->textCursor();
+        c.clearSelection();
+        if (richtung == QTextCursor::PreviousBlock && !c.atBlockStart())
+            c.movePosition(QTextCursor::StartOfBlock);
+        else
+            c.movePosition(richtung);
+        c.movePosition(QTextCursor::StartOfBlock);
+        Browser->setTextCursor(c);
+        Browser->ensureCursorVisible();
     }
 
     // A new page: the marks of the last search go, the search text stays for F3.

@@ -17,6 +17,9 @@ PACKAGES=(
   qt6-wayland weston xwayland
   # the accessibility bus and a reader for it (tests/e2e/test_atspi.sh), with the system's Python
   at-spi2-core dbus-daemon dbus-bin python3 python3-pyatspi gir1.2-atspi-2.0
+  # the screen reader a pupil uses, speaking into speech-dispatcher's log (tests/e2e/test_orca.sh);
+  # libao's null device stands in for a sound card
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng python3-speechd libao4
 )
 
 missing=()

@@ -8,18 +8,6 @@
 
 namespace BinomialDlgU {
 
-// What a screen reader says for each formula picture.
-const std::array<QString, 8> Formeln = {
-    QStringLiteral("P(H \u2264 k)"),
-    QStringLiteral("P(H \u2265 k)"),
-    QStringLiteral("P(k\u2081 \u2264 H \u2264 k\u2082)"),
-    QStringLiteral("P(H \u2264 \u03bc \u2212 \u03c3)"),
-    QStringLiteral("P(H \u2264 \u03bc + \u03c3)"),
-    QStringLiteral("P(\u03bc \u2212 \u03c3 \u2264 H \u2264 \u03bc + \u03c3)"),
-    QStringLiteral("P(\u03bc \u2212 2\u00b7\u03c3 \u2264 H \u2264 \u03bc + 2\u00b7\u03c3)"),
-    QStringLiteral("P(\u03bc \u2212 3\u00b7\u03c3 \u2264 H \u2264 \u03bc + 3\u00b7\u03c3)"),
-};
-
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
     TSigmaEreignis e;
     if (art == 4 || art == 5) {
@@ -62,11 +50,6 @@ TfrmBinomialDlg::TfrmBinomialDlg()
       LblS(PnlMS, 160, 7, 71, 14, QStringLiteral("0")), PnlP(*this, 250, 170, 241, 41, QStringLiteral("P(")),
       btnOk(*this, 250, 250, 115, 31, QStringLiteral("OK"), ui::Button::Kind::OK),
       btnAbbrechen(*this, 376, 250, 115, 31, QString(), ui::Button::Kind::Cancel) {
-    for (int i = 1; i <= 8; ++i) {
-        I(i).SetName(Formeln[static_cast<std::size_t>(i - 1)]);
-        R(i).SetName(Formeln[static_cast<std::size_t>(i - 1)]);
-    }
-
     Fett(PnlN);
     Fett(LblU);
     LblU.SetAlignment(ui::Align::Center);

@@ -30,9 +30,6 @@ struct TSigmaEreignis {
 };
 TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
 
-// The formulas beside the radio buttons as text (the pictures show them drawn).
-extern const std::array<QString, 8> Formeln;
-
 } // namespace BinomialDlgU
 
 // "Berechnung von Wahrscheinlichkeiten": the kind of event and its bounds for the binomial window.

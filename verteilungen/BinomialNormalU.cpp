@@ -402,7 +402,8 @@ void TfrmBinomialNormal::FormActivate() {
     KurveZeichnen = false;
     // Never maximised: the frame clears KleinerBildschirm for this window before it looks at it.
     VerteilungAktivieren();
-    PnlAnzahl.SetFocus();
+    // The keyboard starts on the n bar, where the arrow keys act (the panel around it takes none).
+    FocusAfterActivation(ScrN);
     GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(Ueberschrift(AnsichtK));
     AnzahlN = 50;

@@ -2,6 +2,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/Accessible.h"
 
 namespace NormalDlgU {
 
@@ -102,6 +103,16 @@ TfrmNormalDlg::TfrmNormalDlg()
     EdtO.OnChange = [this] { EdtOChange(); };
     EdtU.SetName(QStringLiteral("Links"));
     EdtO.SetName(QStringLiteral("Rechts"));
+    // The panels are read after what they show, their values with their symbols.
+    ui::SetValueName(PnlAnzeige, QStringLiteral("Anzahl, Erwartungswert und Standardabweichung"));
+    ui::SetValueName(LblN, QStringLiteral("Anzahl n"));
+    ui::SetValueName(LblM, QStringLiteral("Erwartungswert \u03bc"));
+    ui::SetValueName(LblS, QStringLiteral("Standardabweichung \u03c3"));
+    ui::SetValueName(PnlGrenzen, QStringLiteral("Grenzen"));
+    ui::SetValueName(PnlZ, QStringLiteral("z-Werte"));
+    ui::SetValueName(LblZ1, QStringLiteral("z1"));
+    ui::SetValueName(LblZ2, QStringLiteral("z2"));
+    ui::SetValueName(PnlP, QStringLiteral("Ereignis"));
     BitBtnOk.OnClick = [this] { BitBtnOkClick(); };
     BitBtnAbbrechen.OnClick = [this] { BitBtnAbbrechenClick(); };
 }
@@ -202,8 +213,13 @@ void TfrmNormalDlg::ZAktualisieren(const ui::Edit& feld, float& z, ui::Label& an
 }
 
 void TfrmNormalDlg::FormKeyPress(char16_t& key) {
-    // Enter goes on to the next control and still reaches the default button.
-    Weiter(key);
+    // Enter goes on to the next control and still reaches the default button; ESC is the cancel
+    // button's key, wherever the focus is.
+    if (Weiter(key)) return;
+    if (key == 27) {
+        key = 0;
+        BitBtnAbbrechen.Click();
+    }
 }
 
 void TfrmNormalDlg::BitBtnOkClick() {

@@ -92,8 +92,16 @@ void TVerteilungsfenster::ReglerEinrichten(int nVon, int nBis, int nStart, int n
     ScrP.SetPosition(50);
     ScrP.SetLargeChange(10);
     ScrP.SetName(QStringLiteral("p"));
-    ScrN.OnChange = [this] { ScrNChange(); };
-    ScrP.OnChange = [this] { ScrPChange(); };
+    ScrN.OnChange = [this] {
+        ScrNChange();
+        ReglerGesetzt(QStringLiteral("n"), LblN);
+    };
+    ScrP.OnChange = [this] {
+        ScrPChange();
+        ReglerGesetzt(QStringLiteral("p"), LblP);
+    };
+    ui::SetScrollBarValue(ScrN, LblN);
+    ui::SetScrollBarValue(ScrP, LblP);
 }
 
 void TVerteilungsfenster::StandardSchriften() {
@@ -129,4 +137,14 @@ void TVerteilungsfenster::ReglerZuruecksetzen(int n) {
 void TVerteilungsfenster::KennzahlenAnzeigen(const QString& my, float sigma) {
     LblM.SetCaption(my);
     LblS.SetCaption(Zahlen::FloatToText(sigma, 3));
+}
+
+void TVerteilungsfenster::ReglerGesetzt(const QString& name, const ui::Label& wert) {
+    // Once the bar stands still: its value and μ and σ as they are shown now. The bar's name change
+    // alone is not spoken by every screen reader.
+    if (aktivierung_) return;
+    ui::AnnounceWhenSettled(*this, [this, name, &wert] {
+        return QStringLiteral("%1 %2: \u03bc = %3, \u03c3 = %4")
+            .arg(name, wert.Caption().trimmed(), LblM.Caption().trimmed(), LblS.Caption().trimmed());
+    });
 }

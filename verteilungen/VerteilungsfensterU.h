@@ -83,12 +83,16 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
 
     // The Extras item for the comparison; `normalZuerst`: the window's own values are the normal
     // approximation. `markiert` says whether an event is marked, `neuZeichnen` draws the chart again.
-    void NaeherungEinrichten(bool normalZuerst, std::function<bool()> markiert, std::function<void()> neuZeichnen);
+    void NaeherungEinrichten(bool normalZuerst, std::function<bool()> markiert,
+                             std::function<void()> neuZeichnen);
     // Off, at every opening.
     void NaeherungAus();
     // Usable exactly while an event is marked.
     void NaeherungMenue();
     bool NaeherungNormalZuerst() const { return normalZuerst_; }
+
+    // After a move of the bar named `name`: its value and μ and σ are announced once it stands still.
+    void ReglerGesetzt(const QString& name, const ui::Label& wert);
 
     // Set while the scroll bars are moved by the program, not by the user.
     bool aktivierung_ = false;

@@ -18,6 +18,18 @@ const std::array<TFormelbild, 8> Formelbilder = {{
     {":/art/formel8.svg", 179, 16},
 }};
 
+// What a screen reader says for each formula picture.
+const std::array<QString, 8> Formeln = {
+    QStringLiteral("P(H \u2264 k)"),
+    QStringLiteral("P(H \u2265 k)"),
+    QStringLiteral("P(k\u2081 \u2264 H \u2264 k\u2082)"),
+    QStringLiteral("P(H \u2264 \u03bc \u2212 \u03c3)"),
+    QStringLiteral("P(H \u2264 \u03bc + \u03c3)"),
+    QStringLiteral("P(\u03bc \u2212 \u03c3 \u2264 H \u2264 \u03bc + \u03c3)"),
+    QStringLiteral("P(\u03bc \u2212 2\u00b7\u03c3 \u2264 H \u2264 \u03bc + 2\u00b7\u03c3)"),
+    QStringLiteral("P(\u03bc \u2212 3\u00b7\u03c3 \u2264 H \u2264 \u03bc + 3\u00b7\u03c3)"),
+};
+
 // Blanks around a pasted number do not count, in both dialogs alike.
 std::optional<std::int32_t> Grenze32(const QString& text) { return Zahlen::Feldinhalt(text).Wert; }
 
@@ -62,6 +74,9 @@ TWahrscheinlichkeitDlg::TWahrscheinlichkeitDlg(int breite, int hilfe, bool& mark
         I(i).LoadSvg(QString::fromLatin1(Formelbilder.at(static_cast<std::size_t>(i - 1)).Datei));
         R(i).OnClick = [this, i] { RClick(i); };
         I(i).OnClick = [this, i] { R(i).Click(); };
+        // The button is read as the event its picture shows.
+        I(i).SetName(Formeln.at(static_cast<std::size_t>(i - 1)));
+        R(i).SetName(Formeln.at(static_cast<std::size_t>(i - 1)));
     }
 }
 

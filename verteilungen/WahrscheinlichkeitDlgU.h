@@ -29,6 +29,8 @@ struct TFormelbild {
     int Hoehe;
 };
 extern const std::array<TFormelbild, 8> Formelbilder;
+// The formulas beside the radio buttons as text (the pictures show them drawn).
+extern const std::array<QString, 8> Formeln;
 
 } // namespace WahrscheinlichkeitDlgU
 

@@ -46,6 +46,8 @@ void ErzeugeFormulare() {
 
 void FreigebenFormulare() { Formulare().Freigeben(); }
 
+std::vector<ui::Form*> AlleFormulare() { return Formulare().Alle(); }
+
 ui::Form* Fenster(Fensterart f) {
     switch (f) {
     case Fensterart::Gluecksrad:

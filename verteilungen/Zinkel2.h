@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace ui {
 class Form;
 }
@@ -14,6 +16,8 @@ enum class Fensterart { Gluecksrad, Galtonbrett, Binomial, BinomialNormal, Norma
 void ErzeugeFormulare();
 // Frees them in the reverse order.
 void FreigebenFormulare();
+// Every window and dialog, in the order they were created (none before ErzeugeFormulare).
+std::vector<ui::Form*> AlleFormulare();
 // The window the start window opens, or nullptr while it does not exist.
 ui::Form* Fenster(Fensterart f);
 

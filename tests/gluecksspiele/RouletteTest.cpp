@@ -1,5 +1,8 @@
+#include <QAccessible>
 #include <QRegularExpression>
+#include <QWidget>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <set>
@@ -8,6 +11,7 @@
 #include "common/KennzahlenDlgU.h"
 #include "gluecksspiele/RouletteDlgU.h"
 #include "gluecksspiele/RouletteU.h"
+#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "support/Galton.h"
@@ -299,4 +303,43 @@ TEST_F(RouletteTest, AbbruchZeigtTitelInVierundzwanzigPunkt) {
     // The table is gone from the window.
     EXPECT_EQ(Tisch().Pixel(255, 215), ui::clBtnFace);
     EXPECT_FALSE(dlg_->imgRoulette.Picture().isNull());
+}
+
+// A screen reader finds the board as a table over the board's place (the numbers with count and
+// percentage, then the chances), and a run sends it a handful of events, not one per spin.
+TEST_F(RouletteTest, BoardIsATableAndARunSendsNoEventPerSpin) {
+    int ereignisse = 0;
+    ui::SetAccessibleListener([&](QAccessibleEvent*) { ++ereignisse; });
+    Startwerte(200);
+    ereignisse = 0;
+    Simulation();
+    const int imLauf = ereignisse;
+    QAccessibleInterface* tisch = nullptr;
+    std::function<void(QAccessibleInterface*)> suche = [&](QAccessibleInterface* i) {
+        for (int k = 0; i && k < i->childCount() && !tisch; ++k) {
+            QAccessibleInterface* c = i->child(k);
+            if (c && c->role() == QAccessible::Table &&
+                c->text(QAccessible::Name) == QStringLiteral("Roulettetisch"))
+                tisch = c;
+            else
+                suche(c);
+        }
+    };
+    suche(QAccessible::queryAccessibleInterface(frm().Window()));
+    ui::SetAccessibleListener({});
+    EXPECT_LT(imLauf, 40) << "events during a run of 200 spins";
+    ASSERT_TRUE(tisch);
+    QAccessibleTableInterface* t = tisch->tableInterface();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->columnDescription(0), QStringLiteral("Zahl"));
+    EXPECT_EQ(t->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("0"));
+    EXPECT_EQ(t->cellAt(0, 1)->text(QAccessible::Name), QString::number(Werte[0].Anzahl));
+    EXPECT_EQ(t->cellAt(37, 1)->text(QAccessible::Name), QStringLiteral("200"));
+    EXPECT_EQ(t->cellAt(39, 0)->text(QAccessible::Name), QStringLiteral("Chance"));
+    EXPECT_EQ(t->cellAt(40, 1)->text(QAccessible::Name), QString::number(AnzahlManque));
+    // Its place is the board's, below the headline.
+    const QRect platz = tisch->rect();
+    const QPoint client = frm().Client()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(platz.top(), client.y() + TischOben);
+    EXPECT_EQ(platz.width(), frm().ClientWidth());
 }

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "gluecksspiele/GrenzwertU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
+#include "gluecksspiele/Zinkel1.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "support/Fenster.h"
@@ -41,9 +43,12 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
   protected:
     void VorDemOeffnen() override {
         ui::SetAccessibleListener([this](QAccessibleEvent* e) {
-            if (e->type() == QAccessible::TextUpdated &&
-                QAccessible::queryAccessibleInterface(e->object())->role() == QAccessible::StatusBar)
-                meldungen.push_back(static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted());
+            // A screen reader speaks a notification when it is shown.
+            QAccessibleInterface* i = e->accessibleInterface();
+            if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+                meldungen.push_back(i->text(QAccessible::Name));
+            if (e->type() == QAccessible::NameChanged && i && i->role() == QAccessible::MenuItem)
+                umbenannt.push_back(i->text(QAccessible::Name));
         });
     }
     void TearDown() override {
@@ -67,6 +72,7 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
     }
 
     std::vector<QString> meldungen;
+    std::vector<QString> umbenannt; // menu items, by their new names
 };
 
 // Face k+1 comes up k+1 times per 20 values, six 5 times: counts 3, 6, 9, 12, 15, 15 of 60.
@@ -127,7 +133,8 @@ TEST_F(WuerfelZugang, TableCellsAreWhatTheTableDrawsAfterARun) {
 
     EXPECT_EQ(meldungen,
               (std::vector<QString>{"Simulation gestartet: 60 Versuche", "Simulation beendet: 60 Versuche"}));
-    QAccessibleInterface* status = Finde(f, QAccessible::StatusBar, ui::StatusObjectName());
+    QAccessibleInterface* status =
+        Finde(f, QAccessible::Notification, QStringLiteral("Simulation beendet: 60 Versuche"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->textInterface()->text(0, -1), QStringLiteral("Simulation beendet: 60 Versuche"));
 }
@@ -174,6 +181,11 @@ TEST_F(WuerfelZugang, PauseContinuationAndAbortAreAnnounced) {
                   "Simulation fortgesetzt: 20 von 60 Versuchen",
                   QStringLiteral("Simulation abgebrochen: %1 von 60 Versuchen").arg(ende)}));
     EXPECT_EQ(Zelle(6, 1), QString::number(ende));
+    // The pause item's new caption reaches the screen reader as its new name, each time.
+    const QString anhaltenText = QStringLiteral("Berechnung anhalten ( ABBRUCH mit ESC )");
+    const QString weiterText = QStringLiteral("Berechnung fortsetzen ( ABBRUCH mit ESC )");
+    EXPECT_EQ(std::count(umbenannt.begin(), umbenannt.end(), weiterText), 1);
+    EXPECT_GE(std::count(umbenannt.begin(), umbenannt.end(), anhaltenText), 1);
 }
 
 // While a run goes on the table is read again from what is drawn at least once a second, not only at
@@ -234,8 +246,8 @@ TEST(GrenzwertZugang, ThreeBoxesWithTheirOwnNamesAndTables) {
     const QString h0 = links->tableInterface()->cellAt(0, 2)->text(QAccessible::Name);
     EXPECT_TRUE(bild->text(QAccessible::Description)
                     .startsWith(QStringLiteral("Punktdiagramm der relativen Häufigkeiten nach 500 von 500 "
-                                               "Versuchen: 0: ") +
-                                h0))
+                                               "Versuchen: 0 (pink): ") +
+                                h0 + QStringLiteral(", 1 (grün): ")))
         << bild->text(QAccessible::Description).toStdString();
 
     frm.Close();
@@ -303,4 +315,13 @@ TEST_F(WuerfelZugang, NamesAndRolesOfEveryControl) {
     EXPECT_EQ(b->textInterface()->text(0, -1), g.PnlB.Caption());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(g.lblWert.Widget())->textInterface()->text(0, -1),
               g.lblWert.Caption());
+}
+
+// Every window and dialog of the program: each control that takes the focus has a name and a role of
+// its own, and no two beside each other share a name.
+TEST(Zinkel1Zugang, EveryFocusableControlOfEveryFormHasANameOfItsOwn) {
+    Zinkel1::ErzeugeFormulare();
+    QStringList fehler;
+    for (ui::Form* f : Zinkel1::AlleFormulare()) fehler << TestSupport::FokusNamensFehler(*f);
+    EXPECT_EQ(fehler, QStringList{});
 }

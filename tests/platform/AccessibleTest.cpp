@@ -1,6 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -68,7 +69,7 @@ TEST(ZugangOhneBruecke, QtStaysInactiveInProcessButAListenerHearsTheEvents) {
     QAccessible::setActive(false);
     EXPECT_FALSE(AccessibilityActive());
     int gehoert = 0;
-    SetAccessibleListener([&](QAccessibleEvent* e) { gehoert += e->type() == QAccessible::TextUpdated; });
+    SetAccessibleListener([&](QAccessibleEvent* e) { gehoert += e->type() == QAccessible::ObjectShow; });
     EXPECT_TRUE(AccessibilityActive());
     {
         Form f(100, 100, QStringLiteral("Probe"));
@@ -113,17 +114,37 @@ TEST_F(Zugang, TableReadsItsRowsOnlyAfterAChange) {
     EXPECT_EQ(gelesen, 1);
 
     // A change of the rows is seen only once the table is told; then the new shape and texts.
+    // The change reads the rows for their shape: a new shape tells a screen reader that the children
+    // changed. The next query reads them again, as the window may have drawn more since.
     zeilen.insert(2, {"2", "7", "70,00%"});
     EXPECT_EQ(ti->rowCount(), 2);
+    Ereignisse().clear();
     TableChanged(f.Tafel);
+    EXPECT_EQ(gelesen, 2);
+    const auto neuGeordnet = [&] {
+        return std::count_if(Ereignisse().begin(), Ereignisse().end(), [&](const TEreignis& e) {
+            return e.Objekt == f.Tafel.Widget() && e.Art == QAccessible::ObjectReorder;
+        });
+    };
+    EXPECT_EQ(neuGeordnet(), 1);
     EXPECT_EQ(ti->rowCount(), 3);
     EXPECT_EQ(ti->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("10"));
-    EXPECT_EQ(gelesen, 2);
-    // A cell beyond a table that shrank is no longer valid.
-    QAccessibleInterface* unten = ti->cellAt(2, 2);
+    EXPECT_EQ(gelesen, 3);
+    // The same shape with other texts: a screen reader keeps what a cell said by the cell, so the cells
+    // are new objects and the children changed; the same texts again change nothing.
+    const QAccessible::Id alteZelle = QAccessible::uniqueId(ti->cellAt(1, 1));
+    zeilen[2][1] = QStringLiteral("8");
+    Ereignisse().clear();
+    TableChanged(f.Tafel);
+    EXPECT_EQ(neuGeordnet(), 1);
+    EXPECT_EQ(QAccessible::accessibleInterface(alteZelle), nullptr);
+    EXPECT_EQ(ti->cellAt(1, 1)->text(QAccessible::Name), QStringLiteral("8"));
+    Ereignisse().clear();
+    TableChanged(f.Tafel);
+    EXPECT_EQ(neuGeordnet(), 0);
+    // A table that shrank has no cells beyond its rows.
     zeilen = {{"Augen"}};
     TableChanged(f.Tafel);
-    EXPECT_FALSE(unten->isValid());
     EXPECT_EQ(ti->rowCount(), 0);
     EXPECT_EQ(ti->cellAt(0, 0), nullptr);
 }
@@ -153,6 +174,67 @@ TEST_F(Zugang, ValueIsNamedByItsLabelAndReadWithItsText) {
     g.Punkte.Hide();
     g.NameControls();
     EXPECT_EQ(g.Feld.Widget()->accessibleName(), QStringLiteral("Probe – Eingabefeld"));
+}
+
+// What a screen reader walks in a value's and an edit's text: every offset and boundary answers at
+// once with a piece of the text; the attribute run at any offset covers the whole text (an empty run
+// makes a reader drop the last character); each character stands on the screen inside its control,
+// left to right.
+TEST_F(Zugang, TextsAnswerEveryOffsetAndBoundaryAndHaveTheirPlaces) {
+    Fenster f;
+    f.NameControls();
+    f.Wert.SetCaption(QStringLiteral("2 von 100"));
+    f.Feld.SetText(QStringLiteral("100"));
+    f.Show();
+    for (Control* c : std::initializer_list<Control*>{&f.Wert, &f.Feld}) {
+        QAccessibleTextInterface* t = Von(*c)->textInterface();
+        ASSERT_TRUE(t);
+        const QString ganz = t->text(0, -1);
+        const int n = t->characterCount();
+        ASSERT_EQ(n, ganz.size());
+        for (int o = -1; o <= n + 1; ++o) {
+            int a = -7, e = -7;
+            t->attributes(o, &a, &e);
+            EXPECT_EQ(a, 0);
+            EXPECT_EQ(e, n);
+            for (auto art :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                const QString stueck = t->textAtOffset(o, art, &a, &e);
+                EXPECT_TRUE(0 <= a && a <= e && e <= n) << o << " " << art;
+                EXPECT_EQ(stueck, ganz.mid(a, e - a));
+                t->textBeforeOffset(o, art, &a, &e);
+                EXPECT_TRUE(0 <= a && a <= e && e <= n);
+                t->textAfterOffset(o, art, &a, &e);
+                EXPECT_TRUE(0 <= a && a <= e && e <= n);
+            }
+        }
+        int a = 0, e = 0;
+        EXPECT_EQ(t->textAtOffset(n, QAccessible::LineBoundary, &a, &e), ganz);
+        const QRect platz(c->Widget()->mapToGlobal(QPoint(0, 0)), c->Widget()->size());
+        int links = platz.left() - 1;
+        for (int i = 0; i < n; ++i) {
+            const QRect r = t->characterRect(i);
+            EXPECT_FALSE(r.isEmpty()) << i;
+            EXPECT_TRUE(platz.contains(r)) << i;
+            EXPECT_GT(r.left(), links) << i;
+            links = r.left();
+            EXPECT_EQ(t->offsetAtPoint(r.center()), i);
+        }
+        EXPECT_TRUE(t->characterRect(n).isEmpty());
+    }
+    int a = 0, e = 0;
+    QAccessibleTextInterface* w = Von(f.Wert)->textInterface();
+    EXPECT_EQ(w->textAtOffset(3, QAccessible::WordBoundary, &a, &e), QStringLiteral("von "));
+    EXPECT_EQ(w->textAfterOffset(3, QAccessible::WordBoundary, &a, &e), QStringLiteral("100"));
+    EXPECT_EQ(w->textBeforeOffset(3, QAccessible::WordBoundary, &a, &e), QStringLiteral("2 "));
+    // The edit: its role and its own text, the caret where the field has it.
+    QAccessibleInterface* feld = Von(f.Feld);
+    EXPECT_EQ(feld->role(), QAccessible::EditableText);
+    EXPECT_TRUE(feld->state().editable);
+    f.Feld.Type(QStringLiteral("5"));
+    EXPECT_EQ(feld->textInterface()->text(0, -1), f.Feld.Text());
+    EXPECT_EQ(feld->textInterface()->cursorPosition(), static_cast<int>(f.Feld.Text().size()));
 }
 
 TEST_F(Zugang, DecorationsAreLeftOutOfTheTree) {
@@ -207,25 +289,33 @@ TEST_F(Zugang, FormIsAFrameOrADialogAndModalWhileShownModally) {
     EXPECT_TRUE(zustand);
 }
 
-TEST_F(Zugang, AnnouncementChangesTheStatusObjectAndIsSent) {
+// Each announcement shows the form's notification anew under the announced text, so that a screen
+// reader speaks it; the one before is hidden first.
+TEST_F(Zugang, AnnouncementShowsTheNotificationAnew) {
     Fenster f;
     AddStatusObject(f);
     QAccessibleInterface* fi = QAccessible::queryAccessibleInterface(f.Window());
     QAccessibleInterface* status = fi->child(fi->childCount() - 1);
     ASSERT_TRUE(status);
-    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    EXPECT_EQ(status->role(), QAccessible::Notification);
     EXPECT_EQ(status->text(QAccessible::Name), StatusObjectName());
+    EXPECT_TRUE(status->state().invisible);
     EXPECT_EQ(fi->indexOfChild(status), fi->childCount() - 1);
     EXPECT_EQ(status->parent(), fi);
 
+    Announce(f, QStringLiteral("Simulation gestartet: 10 Versuche"));
+    Ereignisse().clear();
     Announce(f, QStringLiteral("Simulation beendet: 10 Versuche"));
     EXPECT_EQ(LastAnnouncement(f), QStringLiteral("Simulation beendet: 10 Versuche"));
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("Simulation beendet: 10 Versuche"));
     EXPECT_EQ(status->textInterface()->text(0, -1), QStringLiteral("Simulation beendet: 10 Versuche"));
-    EXPECT_EQ(status->text(QAccessible::Description), QStringLiteral("Simulation beendet: 10 Versuche"));
-    ASSERT_FALSE(Ereignisse().empty());
-    EXPECT_EQ(Ereignisse().front().Objekt, status->object());
-    EXPECT_EQ(Ereignisse().front().Art, QAccessible::TextUpdated);
-    EXPECT_EQ(Ereignisse().front().Text, QStringLiteral("Simulation beendet: 10 Versuche"));
+    f.Show();
+    EXPECT_FALSE(status->state().invisible);
+    std::vector<QAccessible::Event> arten;
+    for (const auto& e : Ereignisse())
+        if (e.Objekt == status->object()) arten.push_back(e.Art);
+    EXPECT_EQ(arten, (std::vector<QAccessible::Event>{QAccessible::ObjectHide, QAccessible::NameChanged,
+                                                      QAccessible::ObjectShow}));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QStringList>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
@@ -155,3 +156,67 @@ TEST(Bild, SvgRenderedWhenNeededAtItsLoadedSize) {
 }
 
 } // namespace
+
+namespace {
+
+// Relative luminance and contrast as the accessibility guidelines define them.
+double Leuchtdichte(QRgb c) {
+    const auto kanal = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * kanal(qRed(c)) + 0.7152 * kanal(qGreen(c)) + 0.0722 * kanal(qBlue(c));
+}
+double Kontrast(QRgb a, QRgb b) {
+    const double la = Leuchtdichte(a), lb = Leuchtdichte(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class Fokus : public ui::Form {
+  public:
+    Fokus()
+        : ui::Form(300, 200, QStringLiteral("Fokus")), Balken(*this, 40, 40, 120, 20),
+          Knopf(*this, 40, 100, 100, 30, QStringLiteral("OK")) {}
+    ui::ScrollBar Balken;
+    ui::Button Knopf;
+};
+
+} // namespace
+
+// Whichever control has the focus, a scroll bar as well as a button, shows it: along each side, at
+// least two pixels next to the control differ from the unfocused picture with a contrast of at least
+// 3:1. The form's own picture (for the clipboard, a file, the printer) stays as it was.
+TEST(Fokusring, EveryFocusedControlShowsItAndPicturesStayAsDrawn) {
+    Fokus f;
+    f.Show();
+    f.Window()->activateWindow();
+    QApplication::processEvents();
+    QWidget* neutral = f.Client();
+    neutral->setFocusPolicy(Qt::StrongFocus);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&f.Balken, &f.Knopf}) {
+        neutral->setFocus();
+        QApplication::processEvents();
+        const QImage ohne = f.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage bildOhne = f.CaptureClient();
+        c->SetFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(c->Focused());
+        const QImage mit = f.Client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect r = c->Widget()->geometry();
+        // Counts the pixels in a row of four from the control outwards that stand out from before.
+        const auto abgehoben = [&](QPoint start, QPoint schritt) {
+            int n = 0;
+            for (int i = 1; i <= 4; ++i) {
+                const QPoint p = start + schritt * i;
+                n += Kontrast(mit.pixel(p), ohne.pixel(p)) >= 3.0;
+            }
+            return n;
+        };
+        const QPoint mitte = r.center();
+        EXPECT_GE(abgehoben(QPoint(r.left(), mitte.y()), QPoint(-1, 0)), 2);
+        EXPECT_GE(abgehoben(QPoint(r.right(), mitte.y()), QPoint(1, 0)), 2);
+        EXPECT_GE(abgehoben(QPoint(mitte.x(), r.top()), QPoint(0, -1)), 2);
+        EXPECT_GE(abgehoben(QPoint(mitte.x(), r.bottom()), QPoint(0, 1)), 2);
+        EXPECT_EQ(f.CaptureClient(), bildOhne);
+    }
+}

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +12,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
 #include "platform/HelpViewer.h"
@@ -391,7 +394,11 @@ class HelpViewerWindowTest : public ::testing::Test {
                              "@topic 102 Münzen\n"
                              "Kopf oder Zahl.\n"
                              "@topic 103 Glücksrad\n"
-                             "Sektoren.\n"));
+                             "Sektoren. Ein Glücksrad hat zwei bis vier Sektoren, deren Winkel zusammen "
+                             "einen vollen Kreis ergeben; jeder Sektor wird so oft getroffen, wie sein "
+                             "Winkel es erwarten lässt, und das Rad dreht sich so lange, bis es steht.\n"
+                             "\n"
+                             "> P(k) = (5/6)^(k−1) · 1/6\n"));
         viewer_.SetHelpFile(path_);
     }
     void TearDown() override {
@@ -709,3 +716,72 @@ TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
 }
 
 } // namespace
+
+// Tab onto a link says which link it is through the window's notification.
+TEST_F(HelpViewerWindowTest, TabOntoALinkIsAnnounced) {
+    // What earlier keys left to do is done first.
+    QApplication::processEvents();
+    QStringList gesagt;
+    ui::SetAccessibleListener([&](QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+            gesagt << i->text(QAccessible::Name);
+    });
+    viewer_.ShowTopic(100);
+    Browser()->setFocus();
+    Key(Qt::Key_Tab);
+    QApplication::processEvents();
+    const QString gewaehlt = Browser()->textCursor().selectedText().trimmed();
+    ui::SetAccessibleListener({});
+    ASSERT_FALSE(gewaehlt.isEmpty());
+    EXPECT_EQ(gesagt, QStringList{QStringLiteral("Verweis: ") + gewaehlt});
+}
+
+// The page as a screen reader reads it: no inner marks of the document in its text, the lines as the
+// page wraps them, an exponent said as one ("hoch") in the text itself, every offset answered.
+TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks) {
+    viewer_.ShowTopic(103);
+    QAccessibleInterface* seite = QAccessible::queryAccessibleInterface(Browser());
+    ASSERT_NE(seite, nullptr);
+    QAccessibleTextInterface* t = seite->textInterface();
+    ASSERT_NE(t, nullptr);
+    const QString ganz = t->text(0, -1);
+    EXPECT_EQ(ganz.size(), t->characterCount());
+    for (const QChar c :
+         {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+        EXPECT_FALSE(ganz.contains(c)) << int(c.unicode());
+    const qsizetype formel = ganz.indexOf(QStringLiteral("P(k) = (5/6)"));
+    ASSERT_GE(formel, 0) << ganz.toStdString();
+    int a = 0, e = 0;
+    const QString zeile = t->textAtOffset(static_cast<int>(formel) + 3, QAccessible::LineBoundary, &a, &e);
+    EXPECT_TRUE(zeile.startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6")))
+        << zeile.toStdString();
+    EXPECT_EQ(zeile, t->text(a, e));
+    // The caret is where the page has it: at the exponent's start the text says "hoch".
+    QTextCursor c = Browser()->textCursor();
+    c.setPosition(static_cast<int>(Browser()->document()->toPlainText().indexOf(QStringLiteral("k\u22121"))));
+    Browser()->setTextCursor(c);
+    EXPECT_EQ(t->text(t->cursorPosition(), t->cursorPosition() + 9), QStringLiteral(" hoch k\u22121"));
+    t->setCursorPosition(t->cursorPosition());
+    EXPECT_EQ(Browser()->textCursor().position(), c.position());
+    EXPECT_LE(a, formel);
+    // A wrapped paragraph is read line by line: its first line ends before the paragraph does.
+    const int erste = t->textAtOffset(0, QAccessible::LineBoundary, &a, &e).size();
+    EXPECT_GT(erste, 0);
+    EXPECT_EQ(a, 0);
+    t->textAfterOffset(0, QAccessible::LineBoundary, &a, &e);
+    EXPECT_GT(a, 0);
+    for (int o = 0; o <= t->characterCount(); o += 7) {
+        t->textAtOffset(o, QAccessible::WordBoundary, &a, &e);
+        EXPECT_TRUE(0 <= a && a <= e && e <= t->characterCount());
+    }
+    // The program's own help, with tables before the formula.
+    viewer_.SetHelpFile(QDir(SourceDir()).filePath(QStringLiteral("resources/Zinkel1.hlp")));
+    viewer_.ShowTopic(101);
+    const QString dort = t->text(0, -1);
+    const qsizetype p = dort.indexOf(QStringLiteral("P(k) = (5/6)"));
+    ASSERT_GE(p, 0);
+    EXPECT_TRUE(t->textAtOffset(static_cast<int>(p), QAccessible::LineBoundary, &a, &e)
+                    .startsWith(QStringLiteral("P(k) = (5/6) hoch k\u22121 \u00b7 1/6")));
+    EXPECT_EQ(a, p);
+}

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QWidget>
 
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace TestSupport {
@@ -92,6 +94,32 @@ QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle)
                             QString::number(a ? a->role() : -1);
     }
     return abweichungen;
+}
+
+QStringList FokusNamensFehler(ui::Form& f) {
+    f.NameControls();
+    QStringList fehler;
+    QMap<const QWidget*, QMap<QString, int>> namenJeEltern;
+    for (QWidget* w : f.Client()->findChildren<QWidget*>()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        // A control of the form, or a button of one of its radio groups.
+        const ui::Control* c = ui::Control::FromWidget(w);
+        if (!c && !(w->parentWidget() && ui::Control::FromWidget(w->parentWidget()))) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        const QString wer =
+            f.Caption() + QStringLiteral(" / ") + w->metaObject()->className() + QLatin1Char(' ');
+        if (!a) {
+            fehler << wer + QStringLiteral("without an interface");
+            continue;
+        }
+        const QString name = a->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) fehler << wer + QStringLiteral("without a name");
+        if (a->role() == QAccessible::NoRole || a->role() == QAccessible::Client)
+            fehler << wer + QStringLiteral("\"%1\" without a role of its own").arg(name);
+        if (!name.isEmpty() && ++namenJeEltern[w->parentWidget()][name] == 2)
+            fehler << wer + QStringLiteral("\"%1\" named like another control beside it").arg(name);
+    }
+    return fehler;
 }
 
 } // namespace TestSupport

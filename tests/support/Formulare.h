@@ -30,4 +30,9 @@ struct TZugang {
 // with the table; every control of the form must stand in it. One line per difference.
 QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle);
 
+// What a screen reader would say wrong of the form's focusable controls, shown as the form shows them
+// (every control visible): one line for each that has no name or no role of its own, or the same name
+// as another focusable control beside it (the eight radio buttons all named after their group).
+QStringList FokusNamensFehler(ui::Form& f);
+
 } // namespace TestSupport

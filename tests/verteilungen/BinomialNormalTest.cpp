@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -220,3 +222,15 @@ TEST_F(BinomialNormalTest, AScrollBarStepDrawsTheViewOffScreenAndCopiesItInOneBl
 }
 
 } // namespace
+
+// The window opens with the keyboard on the n bar: an arrow key moves n at once.
+TEST_F(BinomialNormalTest, OpensWithTheFocusOnTheNBarWhereTheArrowKeysAct) {
+    frm->Close();
+    frm->Show();
+    frm->Window()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(frm->ScrN.Focused());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(frm->ScrN.Position(), 51);
+    EXPECT_EQ(frm->LblN.Caption(), QStringLiteral("51"));
+}

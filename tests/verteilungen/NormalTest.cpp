@@ -460,4 +460,31 @@ TEST_F(NormalTest, ComparisonGivesTheBinomialValueOfTheShadedEvent) {
     EXPECT_FALSE(frm->NaeherungVergleichen->Enabled());
 }
 
+// ESC cancels the probability dialog wherever the focus is, as its cancel button does: the result
+// of before stays and nothing new is marked.
+TEST_F(NormalTest, EscCancelsTheDialogFromTheBoundFieldAndFromARadioButton) {
+    Markiere(1, QStringLiteral("260"));
+    ASSERT_TRUE(NormalDlgU::Markierung);
+    const QString vorher = frm->PnlErg.Caption();
+    for (int fall = 0; fall < 2; ++fall) {
+        bool offen = false;
+        TestSupport::BeimNaechstenDialog([&](ui::Form&) {
+            if (fall == 0) {
+                dlg->EdtU.SetFocus();
+                dlg->EdtU.Type(QStringLiteral("3"));
+            } else {
+                dlg->R4.SetFocus();
+            }
+            TestSupport::DrueckeEsc();
+            offen = dlg->Showing();
+        });
+        ASSERT_TRUE(frm->Wahrscheinlichkeiten.Click());
+        EXPECT_FALSE(offen) << fall;
+        EXPECT_FALSE(dlg->Showing()) << fall;
+        EXPECT_FALSE(NormalDlgU::Markierung) << fall;
+        EXPECT_EQ(dlg->ModalResult(), ui::mrCancel) << fall;
+        EXPECT_EQ(frm->PnlErg.Caption(), vorher) << fall;
+    }
+}
+
 } // namespace

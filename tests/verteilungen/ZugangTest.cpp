@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,8 @@
 #include "support/Formulare.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
+#include "verteilungen/NormalDlgU.h"
+#include "verteilungen/Zinkel2.h"
 
 namespace {
 
@@ -22,8 +25,9 @@ class BinomialZugang : public ::testing::Test {
 
     void SetUp() override {
         ui::SetAccessibleListener([this](QAccessibleEvent* e) {
-            if (e->type() == QAccessible::TextUpdated)
-                meldungen.push_back(static_cast<QAccessibleTextUpdateEvent*>(e)->textInserted());
+            QAccessibleInterface* i = e->accessibleInterface();
+            if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+                meldungen.push_back(i->text(QAccessible::Name));
         });
         ui::ClearMessages();
         frm.Show();
@@ -53,11 +57,12 @@ TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
                       Z{&frm.LblOben, frm.LblOben.Caption(), S},
                       Z{&frm.PnlAnzahl, "Anzahl n", G},
                       Z{&frm.LblNTxt, "n", S},
-                      Z{&frm.ScrN, "n", QAccessible::ScrollBar},
+                      // The bars are read with the values their labels show.
+                      Z{&frm.ScrN, "n 40", QAccessible::ScrollBar},
                       Z{&frm.LblN, "n", S},
                       Z{&frm.PnlWahr, "Wahrscheinlichkeit p", G},
                       Z{&frm.LblPTxt, "p", S},
-                      Z{&frm.ScrP, "p", QAccessible::ScrollBar},
+                      Z{&frm.ScrP, "p 0,50", QAccessible::ScrollBar},
                       Z{&frm.LblP, "p", S},
                       Z{&frm.PnlMy, "Erwartungswert", G},
                       Z{&frm.LblMTxt, "\u03bc :", S},
@@ -88,7 +93,7 @@ TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
         Z{&dlg.btnAbbrechen, "Abbrechen", QAccessible::Button},
     };
     for (int i = 1; i <= 8; ++i) {
-        const QString formel = BinomialDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
         tabelle.push_back(Z{&dlg.R(i), formel, QAccessible::RadioButton});
         tabelle.push_back(Z{&dlg.I(i), formel, QAccessible::Graphic});
     }
@@ -125,4 +130,75 @@ TEST_F(BinomialZugang, NewResultIsAnnouncedWithItsText) {
     EXPECT_EQ(QAccessible::queryAccessibleInterface(frm.Pnt.Widget())->text(QAccessible::Description),
               QStringLiteral("Säulendiagramm der Binomialverteilung für n = 40 und p = 0,50: \u03bc = 20,00, "
                              "\u03c3 = 3,162"));
+}
+
+// The normal distribution's probability dialog: the eight events named as their pictures show them,
+// the panels after what they show.
+TEST(NormalZugang, NamesAndRolesOfTheProbabilityDialog) {
+    using Z = TestSupport::TZugang;
+    const auto S = QAccessible::StaticText;
+    const auto G = QAccessible::Grouping;
+    TfrmNormalDlg& d = *NormalDlgU::frmNormalDlg;
+    std::vector<Z> tabelle = {
+        Z{&d.GrpWahr, "Wahrscheinlichkeiten", G},
+        Z{&d.PnlAnzeige, "Anzahl, Erwartungswert und Standardabweichung", G},
+        Z{&d.LblNTxt, "n = ", S},
+        Z{&d.LblN, "Anzahl n", S},
+        Z{&d.LblMTxt, "\u03bc = ", S},
+        Z{&d.LblM, "Erwartungswert \u03bc", S},
+        Z{&d.LblSTxt, "\u03c3 =", S},
+        Z{&d.LblS, "Standardabweichung \u03c3", S},
+        Z{&d.grpGrenzen, "Grenzen für n", G},
+        Z{&d.PnlGrenzen, "Grenzen", G},
+        Z{&d.LblU, "Links", S},
+        Z{&d.EdtU, "Links", QAccessible::EditableText},
+        Z{&d.LblO, "Rechts", S},
+        Z{&d.EdtO, "Rechts", QAccessible::EditableText},
+        Z{&d.PnlZ, "z-Werte", G},
+        Z{&d.LblZ1Txt, "z1 =", S},
+        Z{&d.LblZ1, "z1", S},
+        Z{&d.LblZ2Txt, "z2 =", S},
+        Z{&d.LblZ2, "z2", S},
+        Z{&d.PnlP, "Ereignis", S},
+        Z{&d.BitBtnOk, "OK", QAccessible::Button},
+        Z{&d.BitBtnAbbrechen, "Abbrechen", QAccessible::Button},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        tabelle.push_back(Z{&d.R(i), formel, QAccessible::RadioButton});
+        tabelle.push_back(Z{&d.I(i), formel, QAccessible::Graphic});
+    }
+    EXPECT_EQ(TestSupport::ZugangAbweichungen(d, tabelle), QStringList{});
+}
+
+// A step of the p bar: its name follows the label ("p 0,51"); the new value with μ and σ is announced
+// once, after the bar has stood still, not at every step.
+TEST_F(BinomialZugang, BarStepsAreReadAsShownAndMuSigmaAnnouncedOnceSettled) {
+    int namensAenderungen = 0;
+    ui::SetAccessibleListener([&](QAccessibleEvent* e) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (e->type() == QAccessible::NameChanged && e->object() == frm.ScrP.Widget()) ++namensAenderungen;
+        if (e->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification)
+            meldungen.push_back(i->text(QAccessible::Name));
+    });
+    frm.ScrP.SetFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(frm.ScrP.Widget(), Qt::Key_Right);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(frm.ScrP.Widget());
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("p 0,53"));
+    EXPECT_EQ(namensAenderungen, 3);
+    EXPECT_TRUE(meldungen.empty());
+    QTest::qWait(ui::kSettleMs + 300);
+    EXPECT_EQ(meldungen,
+              (std::vector<QString>{QStringLiteral("p 0,53: \u03bc = %1, \u03c3 = %2")
+                                        .arg(frm.LblM.Caption().trimmed(), frm.LblS.Caption().trimmed())}));
+    EXPECT_EQ(frm.LblM.Caption().trimmed(), QStringLiteral("21,20"));
+}
+
+// Every window and dialog of the program: each control that takes the focus has a name and a role of
+// its own, and no two beside each other share a name.
+TEST(Zinkel2Zugang, EveryFocusableControlOfEveryFormHasANameOfItsOwn) {
+    Zinkel2::ErzeugeFormulare();
+    QStringList fehler;
+    for (ui::Form* f : Zinkel2::AlleFormulare()) fehler << TestSupport::FokusNamensFehler(*f);
+    EXPECT_EQ(fehler, QStringList{});
 }
