@@ -59,6 +59,8 @@ QImage RedrawForm(Form& form, qreal ratio, FormPart part, const std::function<vo
         // Everything a surface shows comes from its paint handler, which draws from the window's state.
         form.Repaint();
         for (PaintBox* b : boxen) b->Repaint();
+        // The focus ring is the screen's, not the window's: no print or picture shows it.
+        const HideFocusRingWhile ohneRing;
         QPainter p(&bild);
         teil->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
         p.end();
