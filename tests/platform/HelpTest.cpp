@@ -8,12 +8,15 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
@@ -330,6 +333,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         {"Zinkel1.hlp", 106, "Galtonbrett-Simulation"},
         {"Zinkel1.hlp", 107, "Kennzahlen von Verteilungen"},
         {"Zinkel1.hlp", 108, "Gesetz der großen Zahlen"},
+        {"Zinkel1.hlp", 109, "Bilder, Tabellen und Drucken"},
+        {"Zinkel1.hlp", 110, "Tastatur, Bildschirmleser, Beamer und Hilfefenster"},
         {"Zinkel2.hlp", 100, "Verteilungen"},
         {"Zinkel2.hlp", 101, "Glücksrad-Simulationen"},
         {"Zinkel2.hlp", 102, "Nagelbrett-Simulation"},
@@ -338,6 +343,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         {"Zinkel2.hlp", 105, "Normalverteilung"},
         {"Zinkel2.hlp", 106, "Kennzahlen"},
         {"Zinkel2.hlp", 107, "Kennzahlen von Verteilungen"},
+        {"Zinkel2.hlp", 108, "Bilder, Tabellen und Drucken"},
+        {"Zinkel2.hlp", 109, "Tastatur, Bildschirmleser, Beamer und Hilfefenster"},
     };
     std::map<QString, std::optional<HelpFile>> files;
     for (const char* name : {"Zinkel1.hlp", "Zinkel2.hlp"}) {
@@ -346,8 +353,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
             QDir(source).filePath(QStringLiteral("resources/") + QString::fromLatin1(name)), &error);
         ASSERT_TRUE(files[QString::fromLatin1(name)]) << error.toStdString();
     }
-    EXPECT_EQ(files[QStringLiteral("Zinkel1.hlp")]->Count(), 9);
-    EXPECT_EQ(files[QStringLiteral("Zinkel2.hlp")]->Count(), 8);
+    EXPECT_EQ(files[QStringLiteral("Zinkel1.hlp")]->Count(), 11);
+    EXPECT_EQ(files[QStringLiteral("Zinkel2.hlp")]->Count(), 10);
 
     for (const Expected& e : expected) {
         const ui::HelpTopic* topic = files[QString::fromLatin1(e.File)]->Topic(e.Context);
@@ -358,6 +365,47 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         EXPECT_GT(text.size(), 800) << e.File << " " << e.Context;
         // An unpaired bold marker is a slip of the author's pen.
         EXPECT_FALSE(text.contains(QStringLiteral("**"))) << e.File << " " << e.Context;
+    }
+}
+
+// Every topic of both files is reached from the overview by its links, every link leads to a topic,
+// and the topics that say what the programs do now say it for both programs.
+TEST(ShippedHelpFilesTest, EveryTopicIsReachedFromTheOverviewAndEveryLinkResolves) {
+    const QString source = SourceDir();
+    ASSERT_FALSE(source.isEmpty()) << "resources/Zinkel1.hlp not found in " ZINKEL_SOURCE_DIR;
+    const QRegularExpression link(QStringLiteral("href=\"topic:(\\d+)\""));
+    for (const char* name : {"Zinkel1.hlp", "Zinkel2.hlp"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        const auto file = HelpFile::Load(
+            QDir(source).filePath(QStringLiteral("resources/") + QString::fromLatin1(name)), &error);
+        ASSERT_TRUE(file) << error.toStdString();
+        std::set<int> reached{100};
+        std::vector<int> todo{100};
+        while (!todo.empty()) {
+            const int context = todo.back();
+            todo.pop_back();
+            const ui::HelpTopic* topic = file->Topic(context);
+            ASSERT_NE(topic, nullptr) << "a link leads to " << context << ", which is no topic";
+            for (auto it = link.globalMatch(topic->Html); it.hasNext();) {
+                const int target = it.next().captured(1).toInt();
+                EXPECT_NE(file->Topic(target), nullptr) << context << " links to " << target;
+                if (file->Topic(target) && reached.insert(target).second) todo.push_back(target);
+            }
+        }
+        for (const int context : file->Contexts())
+            EXPECT_TRUE(reached.count(context)) << "topic " << context << " is not reached from 100";
+
+        // What the programs do beyond the windows' own items, each named somewhere in the help.
+        QString all;
+        for (const int context : file->Contexts()) all += PlainOf(file->Topic(context)->Html);
+        for (const char* said :
+             {"PNG-Grafikdatei", "nur Inhalt (ohne Titelleiste und Menü)", "Druckqualität", "Ersetzen?",
+              "Tabelle als Text", "Tabellenkalkulation", "PDF", "Projektor (passend zum Bildschirm)",
+              "--zoom fit", "Alt+Pfeil links", "Alt+Pos1", "Strg+F", "F3", "in allen Themen", "Strg+P",
+              "Strg++", "Bildschirmleser", "Alt-Taste und dann die Eingabetaste", "Startzahl",
+              "Versuchsliste", "--startzahl"})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(said))) << said;
     }
 }
 
