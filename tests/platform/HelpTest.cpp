@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
+#include "platform/HelpSearch.h"
 #include "platform/HelpViewer.h"
 
 using ui::HelpFile;
@@ -437,7 +439,7 @@ class HelpViewerWindowTest : public ::testing::Test {
                              "Seiten.\n"
                              "@link 102\n"
                              "@topic 102 Münzen\n"
-                             "Kopf oder Zahl.\n"
+                             "Kopf oder Zahl: eine Münze ist kein Würfel.\n"
                              "@topic 103 Glücksrad\n"
                              "Sektoren.\n"));
         viewer_.SetHelpFile(path_);
@@ -606,6 +608,89 @@ TEST_F(HelpViewerWindowTest, FindSelectsTheMatchAndMarksEveryOneF3MovesOnAndWrap
     ASSERT_FALSE(Browser()->extraSelections().isEmpty());
     viewer_.ShowTopic(102);
     EXPECT_TRUE(Browser()->extraSelections().isEmpty());
+}
+
+TEST_F(HelpViewerWindowTest, FindInAllTopicsListsEachTopicWithItsPlacesAndEnterOpensTheFirst) {
+    viewer_.ShowTopic(103);
+    Browser()->setFocus();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    auto* find = Window()->findChild<QLineEdit*>(QStringLiteral("HelpFind"));
+    auto* all = Window()->findChild<QCheckBox*>(QStringLiteral("HelpFindAll"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), find);
+    // A mnemonic clicks its button a moment later, as the eye can see it.
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isChecked(); }, 2000)) << "Alt+T ticks \"in allen Themen\"";
+    ASSERT_EQ(QApplication::focusWidget(), find) << "ticked, the focus is back in the field";
+
+    // In the overview in the text and its link to "Würfel", there in the title and twice in the text, in
+    // "Münzen" once; "Glücksrad" has none.
+    Type(find, QStringLiteral("würfel"));
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    EXPECT_EQ(viewer_.Caption(), QStringLiteral("Hilfe – Suche"));
+    const QStringList lines = viewer_.ShownText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("\u2192")),
+              (QStringList{"\u2192 Übersicht (2 Stellen)", "\u2192 Würfel (3 Stellen)", "\u2192 Münzen (1 Stelle)"}))
+        << viewer_.ShownText().toStdString();
+    EXPECT_TRUE(viewer_.ShownText().contains(QStringLiteral("„würfel“ steht in 3 Themen")));
+
+    // Enter opens the first, with the place found selected; Enter again goes on in that topic.
+    Key(Qt::Key_Return);
+    ASSERT_EQ(viewer_.CurrentTopic(), 100);
+    EXPECT_EQ(Browser()->textCursor().selectedText(), QStringLiteral("Würfel"));
+    EXPECT_EQ(QApplication::focusWidget(), find);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(viewer_.CurrentTopic(), 100);
+    // Back leads to the list again, and its links open the other topics.
+    Key(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    Browser()->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+
+    // A word in no topic says so, and Enter stays on the list.
+    find->setFocus();
+    find->selectAll();
+    Type(find, QStringLiteral("Roulette"));
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    EXPECT_TRUE(viewer_.ShownText().contains(QStringLiteral("„Roulette“ kommt in keinem Thema vor.")));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(viewer_.ShowsSearchResults());
+
+    // Without the tick the search stays in the page shown.
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !all->isChecked(); }, 2000));
+    viewer_.ShowTopic(101);
+    find->setFocus();
+    find->selectAll();
+    Type(find, QStringLiteral("Würfel"));
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+    EXPECT_EQ(Browser()->extraSelections().size(), 3);
+}
+
+// The search counts the places as the page shows them: in the title, across markup, not overlapping.
+TEST(HelpSearchTest, CountsEveryPlaceOfEveryTopicInFileOrder) {
+    const auto file = ParseOrFail(QStringLiteral("@topic 7 Sieben aaa\n"
+                                                 "Ein **aa**a und & ein AAAA.\n"
+                                                 "@topic 3 Drei\n"
+                                                 "> a\n"
+                                                 "@topic 5 Fünf\n"
+                                                 "nichts\n"));
+    ASSERT_TRUE(file);
+    const auto hits = ui::FindInTopics(*file, QStringLiteral("aa"));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].Context, 7);
+    EXPECT_EQ(hits[0].Matches, 4); // aaa in the title, aaa in bold, AAAA twice
+    const auto a = ui::FindInTopics(*file, QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].Context, 7);
+    EXPECT_EQ(a[1].Context, 3);
+    EXPECT_TRUE(ui::FindInTopics(*file, QStringLiteral("&")).size() == 1u) << "the text, not its HTML";
+    EXPECT_TRUE(ui::FindInTopics(*file, QStringLiteral("amp")).empty());
+    EXPECT_TRUE(ui::FindInTopics(*file, QString()).empty());
 }
 
 TEST_F(HelpViewerWindowTest, TextSizeByKeysStaysForTheNextTopicWithinLimits) {
