@@ -2,6 +2,8 @@
 
 #include "platform/Accessible.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -24,6 +26,7 @@
 #include <functional>
 
 #include "platform/Dialogs.h"
+#include "platform/HelpSearch.h"
 
 namespace ui {
 
@@ -112,10 +115,13 @@ class HelpViewer::HelpWindow : public QWidget {
         auto* findLabel = new QLabel(QStringLiteral("&Suchen:"), this);
         FindEdit = new QLineEdit(this);
         FindEdit->setObjectName(QStringLiteral("HelpFind"));
-        FindEdit->setPlaceholderText(QStringLiteral("Wort in diesem Thema (Strg+F)"));
+        FindEdit->setPlaceholderText(QStringLiteral("Wort suchen (Strg+F)"));
         FindEdit->setClearButtonEnabled(true);
         findLabel->setBuddy(FindEdit);
         FindNextButton = Button(QStringLiteral("&Weitersuchen"), QStringLiteral("Nächste Stelle (F3)"));
+        AllTopics = new QCheckBox(QStringLiteral("in allen &Themen"), this);
+        AllTopics->setObjectName(QStringLiteral("HelpFindAll"));
+        AllTopics->setToolTip(QStringLiteral("Jedes Thema mit der Anzahl seiner Stellen zeigen"));
         FindStatus = new QLabel(this);
         FindStatus->setObjectName(QStringLiteral("HelpFindStatus"));
         FindStatus->setMinimumWidth(110);
@@ -131,6 +137,7 @@ class HelpViewer::HelpWindow : public QWidget {
         bottom->addWidget(findLabel);
         bottom->addWidget(FindEdit, 1);
         bottom->addWidget(FindNextButton);
+        bottom->addWidget(AllTopics);
         bottom->addWidget(FindStatus);
         bottom->addSpacing(12);
         bottom->addWidget(CloseButton);
@@ -150,8 +157,28 @@ class HelpViewer::HelpWindow : public QWidget {
         QObject::connect(SmallerButton, &QPushButton::clicked, this, [this] { Zoom(-1); });
         QObject::connect(LargerButton, &QPushButton::clicked, this, [this] { Zoom(+1); });
         QObject::connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-        QObject::connect(FindEdit, &QLineEdit::textEdited, this, [this] { Find(FindFrom::MatchStart); });
-        QObject::connect(FindEdit, &QLineEdit::returnPressed, this, [this] { Find(FindFrom::AfterMatch); });
+        QObject::connect(FindEdit, &QLineEdit::textEdited, this, [this, &v] {
+            if (AllTopics->isChecked())
+                v.ShowSearch(FindEdit->text());
+            else
+                Find(FindFrom::MatchStart);
+        });
+        // On the list of the topics Enter opens the first, at its first place; in a topic it goes on.
+        QObject::connect(FindEdit, &QLineEdit::returnPressed, this, [this, &v] {
+            if (!v.ShowsSearchResults())
+                Find(FindFrom::AfterMatch);
+            else if (v.OpenFirstHit())
+                Find(FindFrom::MatchStart);
+            else
+                QApplication::beep();
+        });
+        // Ticked by Alt+T, a click or Space: the word is typed in the field, so the focus goes back there,
+        // with the word there selected (its topics are listed, and typing replaces it).
+        QObject::connect(AllTopics, &QCheckBox::toggled, this, [this, &v](bool on) {
+            FindEdit->setFocus(Qt::OtherFocusReason);
+            FindEdit->selectAll();
+            if (on && !FindEdit->text().isEmpty()) v.ShowSearch(FindEdit->text());
+        });
         QObject::connect(FindNextButton, &QPushButton::clicked, this, [this] { Find(FindFrom::AfterMatch); });
 
         // Backspace in the find field deletes a letter: a line edit claims the key before a shortcut.
@@ -231,6 +258,7 @@ class HelpViewer::HelpWindow : public QWidget {
     QPushButton* LargerButton = nullptr;
     QLineEdit* FindEdit = nullptr;
     QPushButton* FindNextButton = nullptr;
+    QCheckBox* AllTopics = nullptr;
     QLabel* FindStatus = nullptr;
     QPushButton* CloseButton = nullptr;
     bool Placed = false;
@@ -439,6 +467,19 @@ QString HelpViewer::ContentsHtml() const {
     return html;
 }
 
+void HelpViewer::ShowSearch(const QString& text) {
+    searchText_ = text;
+    Open(SearchPage, true);
+}
+
+bool HelpViewer::OpenFirstHit() {
+    if (!file_) return false;
+    const std::vector<HelpSearchHit> hits = FindInTopics(*file_, searchText_);
+    if (hits.empty()) return false;
+    Open(hits.front().Context, true);
+    return true;
+}
+
 void HelpViewer::ShowTopic(int context) { Open(context, true); }
 
 void HelpViewer::ShowContents() { Open(ContentsPage, true); }
@@ -484,6 +525,13 @@ void HelpViewer::Render(int page) {
         ShowPage(QStringLiteral("Hilfe – Inhalt"), QStringLiteral("<h1>Inhalt</h1>\n") + ContentsHtml());
         return;
     }
+    if (page == SearchPage) {
+        current_ = SearchPage;
+        message_.clear();
+        ShowPage(QStringLiteral("Hilfe – Suche"),
+                 HelpSearchHtml(FindInTopics(*file_, searchText_), searchText_));
+        return;
+    }
     if (const HelpTopic* topic = file_->Topic(page)) {
         current_ = page;
         message_.clear();
@@ -510,6 +558,8 @@ bool HelpViewer::IsShown() const { return window_ && window_->isVisible(); }
 int HelpViewer::CurrentTopic() const { return IsShown() && current_ >= 0 ? current_ : -1; }
 
 bool HelpViewer::ShowsContents() const { return IsShown() && current_ == ContentsPage; }
+
+bool HelpViewer::ShowsSearchResults() const { return IsShown() && current_ == SearchPage; }
 
 QString HelpViewer::LastMessage() const { return IsShown() ? message_ : QString(); }
 

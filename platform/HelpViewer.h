@@ -20,7 +20,8 @@ namespace ui {
 //
 // Inside the viewer: back and forward through the pages seen (Alt+Left / Alt+Right, Backspace, two
 // buttons), a contents page with every topic of the file (button "Inhalt", Alt+Home), find in the
-// page (Ctrl+F, F3 and Shift+F3, every match highlighted), printing the page (Ctrl+P) and a larger or
+// page (Ctrl+F, F3 and Shift+F3, every match highlighted) or, with "in allen Themen", in every topic
+// (a page that lists each topic with its number of places; Enter opens the first), printing the page (Ctrl+P) and a larger or
 // smaller text (Ctrl++ / Ctrl+−, Ctrl+0 for the normal size).
 class HelpViewer {
   public:
@@ -42,6 +43,7 @@ class HelpViewer {
     // The context number shown, or -1 when the viewer is closed or shows the contents or a message.
     int CurrentTopic() const;
     bool ShowsContents() const;
+    bool ShowsSearchResults() const;
     // The message the viewer shows instead of a topic; empty when a topic is shown.
     QString LastMessage() const;
 
@@ -60,6 +62,8 @@ class HelpViewer {
     class HelpWindow;
     // A page of the history: a context number, or the contents page.
     static constexpr int ContentsPage = -2;
+    // The list of the topics a text occurs in (searchText_).
+    static constexpr int SearchPage = -3;
 
     void EnsureWindow();
     // Shows the page and, with remember, makes it the newest entry of the history.
@@ -71,6 +75,9 @@ class HelpViewer {
     void Render(int page);
     void ShowPage(const QString& caption, const QString& bodyHtml);
     QString ContentsHtml() const;
+    // Lists the topics the text occurs in; opens the first of them. False when there is none.
+    void ShowSearch(const QString& text);
+    bool OpenFirstHit();
     static void DestroyWindow();
 
     QString path_;
@@ -79,6 +86,7 @@ class HelpViewer {
     QPointer<QWidget> window_; // a HelpWindow; deleted when the application shuts down
     int current_ = -1;         // the page shown: a context, ContentsPage, or -1 for a message
     QString message_;
+    QString searchText_;
     std::vector<int> history_;
     int historyPos_ = -1;
 };

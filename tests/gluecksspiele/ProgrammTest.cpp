@@ -27,6 +27,17 @@ TEST(Programm1, EveryHelpContextHasItsTopic) {
     }
 }
 
+// The help names every menu item of every window, as the window shows it.
+TEST(Programm1, TheHelpNamesEveryMenuItemOfItsWindow) {
+    Zinkel1::ErzeugeFormulare();
+    QString fehler;
+    const auto datei =
+        ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel1.hlp")), &fehler);
+    ASSERT_TRUE(datei) << fehler.toStdString();
+    const QStringList fehlend = TestSupport::MenuepunkteOhneHilfe(*datei);
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(QStringLiteral("\n")).toStdString();
+}
+
 TEST(Programm1, EveryControlHasANameForScreenReaders) {
     Zinkel1::ErzeugeFormulare();
     const QStringList namenlos = TestSupport::NamenloseSteuerelemente();

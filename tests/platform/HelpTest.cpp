@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -16,10 +18,13 @@
 #include <QTextDocumentFragment>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <set>
+#include <vector>
 
 #include "platform/Accessible.h"
 #include "platform/Dialogs.h"
 #include "platform/HelpFile.h"
+#include "platform/HelpSearch.h"
 #include "platform/HelpViewer.h"
 
 using ui::HelpFile;
@@ -333,6 +338,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         {"Zinkel1.hlp", 106, "Galtonbrett-Simulation"},
         {"Zinkel1.hlp", 107, "Kennzahlen von Verteilungen"},
         {"Zinkel1.hlp", 108, "Gesetz der großen Zahlen"},
+        {"Zinkel1.hlp", 109, "Bilder, Tabellen und Drucken"},
+        {"Zinkel1.hlp", 110, "Tastatur, Bildschirmleser, Beamer und Hilfefenster"},
         {"Zinkel2.hlp", 100, "Verteilungen"},
         {"Zinkel2.hlp", 101, "Glücksrad-Simulationen"},
         {"Zinkel2.hlp", 102, "Nagelbrett-Simulation"},
@@ -341,6 +348,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         {"Zinkel2.hlp", 105, "Normalverteilung"},
         {"Zinkel2.hlp", 106, "Kennzahlen"},
         {"Zinkel2.hlp", 107, "Kennzahlen von Verteilungen"},
+        {"Zinkel2.hlp", 108, "Bilder, Tabellen und Drucken"},
+        {"Zinkel2.hlp", 109, "Tastatur, Bildschirmleser, Beamer und Hilfefenster"},
     };
     std::map<QString, std::optional<HelpFile>> files;
     for (const char* name : {"Zinkel1.hlp", "Zinkel2.hlp"}) {
@@ -349,8 +358,8 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
             QDir(source).filePath(QStringLiteral("resources/") + QString::fromLatin1(name)), &error);
         ASSERT_TRUE(files[QString::fromLatin1(name)]) << error.toStdString();
     }
-    EXPECT_EQ(files[QStringLiteral("Zinkel1.hlp")]->Count(), 9);
-    EXPECT_EQ(files[QStringLiteral("Zinkel2.hlp")]->Count(), 8);
+    EXPECT_EQ(files[QStringLiteral("Zinkel1.hlp")]->Count(), 11);
+    EXPECT_EQ(files[QStringLiteral("Zinkel2.hlp")]->Count(), 10);
 
     for (const Expected& e : expected) {
         const ui::HelpTopic* topic = files[QString::fromLatin1(e.File)]->Topic(e.Context);
@@ -361,6 +370,47 @@ TEST(ShippedHelpFilesTest, HaveEveryContextWithRealText) {
         EXPECT_GT(text.size(), 800) << e.File << " " << e.Context;
         // An unpaired bold marker is a slip of the author's pen.
         EXPECT_FALSE(text.contains(QStringLiteral("**"))) << e.File << " " << e.Context;
+    }
+}
+
+// Every topic of both files is reached from the overview by its links, every link leads to a topic,
+// and the topics that say what the programs do now say it for both programs.
+TEST(ShippedHelpFilesTest, EveryTopicIsReachedFromTheOverviewAndEveryLinkResolves) {
+    const QString source = SourceDir();
+    ASSERT_FALSE(source.isEmpty()) << "resources/Zinkel1.hlp not found in " ZINKEL_SOURCE_DIR;
+    const QRegularExpression link(QStringLiteral("href=\"topic:(\\d+)\""));
+    for (const char* name : {"Zinkel1.hlp", "Zinkel2.hlp"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        const auto file = HelpFile::Load(
+            QDir(source).filePath(QStringLiteral("resources/") + QString::fromLatin1(name)), &error);
+        ASSERT_TRUE(file) << error.toStdString();
+        std::set<int> reached{100};
+        std::vector<int> todo{100};
+        while (!todo.empty()) {
+            const int context = todo.back();
+            todo.pop_back();
+            const ui::HelpTopic* topic = file->Topic(context);
+            ASSERT_NE(topic, nullptr) << "a link leads to " << context << ", which is no topic";
+            for (auto it = link.globalMatch(topic->Html); it.hasNext();) {
+                const int target = it.next().captured(1).toInt();
+                EXPECT_NE(file->Topic(target), nullptr) << context << " links to " << target;
+                if (file->Topic(target) && reached.insert(target).second) todo.push_back(target);
+            }
+        }
+        for (const int context : file->Contexts())
+            EXPECT_TRUE(reached.count(context)) << "topic " << context << " is not reached from 100";
+
+        // What the programs do beyond the windows' own items, each named somewhere in the help.
+        QString all;
+        for (const int context : file->Contexts()) all += PlainOf(file->Topic(context)->Html);
+        for (const char* said :
+             {"PNG-Grafikdatei", "nur Inhalt (ohne Titelleiste und Menü)", "Druckqualität", "Ersetzen?",
+              "Tabelle als Text", "Tabellenkalkulation", "PDF", "Projektor (passend zum Bildschirm)",
+              "--zoom fit", "Alt+Pfeil links", "Alt+Pos1", "Strg+F", "F3", "in allen Themen", "Strg+P",
+              "Strg++", "Bildschirmleser", "Alt-Taste und dann die Eingabetaste", "Startzahl",
+              "Versuchsliste", "--startzahl"})
+            EXPECT_TRUE(all.contains(QString::fromUtf8(said))) << said;
     }
 }
 
@@ -392,7 +442,7 @@ class HelpViewerWindowTest : public ::testing::Test {
                              "Seiten.\n"
                              "@link 102\n"
                              "@topic 102 Münzen\n"
-                             "Kopf oder Zahl.\n"
+                             "Kopf oder Zahl: eine Münze ist kein Würfel.\n"
                              "@topic 103 Glücksrad\n"
                              "Sektoren. Ein Glücksrad hat zwei bis vier Sektoren, deren Winkel zusammen "
                              "einen vollen Kreis ergeben; jeder Sektor wird so oft getroffen, wie sein "
@@ -565,6 +615,89 @@ TEST_F(HelpViewerWindowTest, FindSelectsTheMatchAndMarksEveryOneF3MovesOnAndWrap
     ASSERT_FALSE(Browser()->extraSelections().isEmpty());
     viewer_.ShowTopic(102);
     EXPECT_TRUE(Browser()->extraSelections().isEmpty());
+}
+
+TEST_F(HelpViewerWindowTest, FindInAllTopicsListsEachTopicWithItsPlacesAndEnterOpensTheFirst) {
+    viewer_.ShowTopic(103);
+    Browser()->setFocus();
+    Key(Qt::Key_F, Qt::ControlModifier);
+    auto* find = Window()->findChild<QLineEdit*>(QStringLiteral("HelpFind"));
+    auto* all = Window()->findChild<QCheckBox*>(QStringLiteral("HelpFindAll"));
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(all, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), find);
+    // A mnemonic clicks its button a moment later, as the eye can see it.
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all->isChecked(); }, 2000)) << "Alt+T ticks \"in allen Themen\"";
+    ASSERT_EQ(QApplication::focusWidget(), find) << "ticked, the focus is back in the field";
+
+    // In the overview in the text and its link to "Würfel", there in the title and twice in the text, in
+    // "Münzen" once; "Glücksrad" has none.
+    Type(find, QStringLiteral("würfel"));
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    EXPECT_EQ(viewer_.Caption(), QStringLiteral("Hilfe – Suche"));
+    const QStringList lines = viewer_.ShownText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("\u2192")),
+              (QStringList{"\u2192 Übersicht (2 Stellen)", "\u2192 Würfel (3 Stellen)", "\u2192 Münzen (1 Stelle)"}))
+        << viewer_.ShownText().toStdString();
+    EXPECT_TRUE(viewer_.ShownText().contains(QStringLiteral("„würfel“ steht in 3 Themen")));
+
+    // Enter opens the first, with the place found selected; Enter again goes on in that topic.
+    Key(Qt::Key_Return);
+    ASSERT_EQ(viewer_.CurrentTopic(), 100);
+    EXPECT_EQ(Browser()->textCursor().selectedText(), QStringLiteral("Würfel"));
+    EXPECT_EQ(QApplication::focusWidget(), find);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(viewer_.CurrentTopic(), 100);
+    // Back leads to the list again, and its links open the other topics.
+    Key(Qt::Key_Left, Qt::AltModifier);
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    Browser()->setFocus();
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+
+    // A word in no topic says so, and Enter stays on the list.
+    find->setFocus();
+    find->selectAll();
+    Type(find, QStringLiteral("Roulette"));
+    ASSERT_TRUE(viewer_.ShowsSearchResults());
+    EXPECT_TRUE(viewer_.ShownText().contains(QStringLiteral("„Roulette“ kommt in keinem Thema vor.")));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(viewer_.ShowsSearchResults());
+
+    // Without the tick the search stays in the page shown.
+    Key(Qt::Key_T, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !all->isChecked(); }, 2000));
+    viewer_.ShowTopic(101);
+    find->setFocus();
+    find->selectAll();
+    Type(find, QStringLiteral("Würfel"));
+    EXPECT_EQ(viewer_.CurrentTopic(), 101);
+    EXPECT_EQ(Browser()->extraSelections().size(), 3);
+}
+
+// The search counts the places as the page shows them: in the title, across markup, not overlapping.
+TEST(HelpSearchTest, CountsEveryPlaceOfEveryTopicInFileOrder) {
+    const auto file = ParseOrFail(QStringLiteral("@topic 7 Sieben aaa\n"
+                                                 "Ein **aa**a und & ein AAAA.\n"
+                                                 "@topic 3 Drei\n"
+                                                 "> a\n"
+                                                 "@topic 5 Fünf\n"
+                                                 "nichts\n"));
+    ASSERT_TRUE(file);
+    const auto hits = ui::FindInTopics(*file, QStringLiteral("aa"));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].Context, 7);
+    EXPECT_EQ(hits[0].Matches, 4); // aaa in the title, aaa in bold, AAAA twice
+    const auto a = ui::FindInTopics(*file, QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].Context, 7);
+    EXPECT_EQ(a[1].Context, 3);
+    EXPECT_TRUE(ui::FindInTopics(*file, QStringLiteral("&")).size() == 1u) << "the text, not its HTML";
+    EXPECT_TRUE(ui::FindInTopics(*file, QStringLiteral("amp")).empty());
+    EXPECT_TRUE(ui::FindInTopics(*file, QString()).empty());
 }
 
 TEST_F(HelpViewerWindowTest, TextSizeByKeysStaysForTheNextTopicWithinLimits) {

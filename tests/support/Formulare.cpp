@@ -1,11 +1,17 @@
 #include "Formulare.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
 #include <QWidget>
+#include <functional>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -46,6 +52,60 @@ QStringList NamenloseSteuerelemente() {
         }
     }
     return namenlos;
+}
+
+namespace {
+// A topic as the viewer shows it: its title and its text, without the markup.
+QString ThemaText(const ui::HelpTopic& t) {
+    return t.Title + QLatin1Char('\n') + QTextDocumentFragment::fromHtml(t.Html).toPlainText();
+}
+// The topics a topic links to.
+std::vector<const ui::HelpTopic*> Verweise(const ui::HelpTopic& t, const ui::HelpFile& hilfe) {
+    std::vector<const ui::HelpTopic*> ziele;
+    static const QRegularExpression verweis(QStringLiteral("href=\"topic:(\\d+)\""));
+    for (auto it = verweis.globalMatch(t.Html); it.hasNext();)
+        if (const ui::HelpTopic* z = hilfe.Topic(it.next().captured(1).toInt())) ziele.push_back(z);
+    return ziele;
+}
+} // namespace
+
+QStringList MenuepunkteOhneHilfe(const ui::HelpFile& hilfe) {
+    QStringList fehlend;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        ui::Form* f = ui::Form::FromWindow(w);
+        QMenuBar* leiste = w->findChild<QMenuBar*>();
+        if (!f || !leiste || leiste->actions().isEmpty()) continue;
+        const QString wer = QStringLiteral("%1 (%2): ").arg(f->Caption()).arg(f->HelpContext());
+        const ui::HelpTopic* thema = hilfe.Topic(f->HelpContext());
+        if (!thema) {
+            fehlend << wer + QStringLiteral("no topic");
+            continue;
+        }
+        const QString eigen = ThemaText(*thema);
+        QString verwiesen;
+        for (const ui::HelpTopic* z : Verweise(*thema, hilfe)) verwiesen += ThemaText(*z);
+        const auto pruefen = [&](const QString& beschriftung, bool gemeinsam) {
+            const QString punkt = QString(beschriftung).remove(QLatin1Char('&'));
+            if (punkt.isEmpty() || eigen.contains(punkt) || (gemeinsam && verwiesen.contains(punkt))) return;
+            fehlend << wer + punkt;
+        };
+        const std::function<void(const QMenu*, bool)> untermenue = [&](const QMenu* m, bool gemeinsam) {
+            for (const QAction* a : m->actions()) {
+                if (a->isSeparator()) continue;
+                pruefen(a->text(), gemeinsam);
+                if (a->menu()) untermenue(a->menu(), gemeinsam);
+            }
+        };
+        for (const QAction* a : leiste->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QString punkt = a->text().remove(QLatin1Char('&'));
+            const bool gemeinsam =
+                punkt == QStringLiteral("Formular") || punkt == QStringLiteral("Erklärung (F1)");
+            pruefen(a->text(), gemeinsam);
+            if (a->menu()) untermenue(a->menu(), gemeinsam);
+        }
+    }
+    return fehlend;
 }
 
 QString HilfedateiNebenProgramm(const QString& name) {

@@ -8,6 +8,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/HelpFile.h"
 
 // Checks over every form a program has created: help contexts and names for screen readers.
 namespace TestSupport {
@@ -16,6 +17,11 @@ namespace TestSupport {
 std::set<int> AlleHilfekontexte();
 // Controls a screen reader could not name (after the forms named them): "form caption: class".
 QStringList NamenloseSteuerelemente();
+// Menu items that the help does not name, "window caption (topic): item", over every window of the
+// program that has a menu. An item must stand in the topic of its window; an item of "Formular" and
+// "Erklärung (F1)", which every window has alike, may stand instead in a topic that one links to. A
+// top-level item hidden now (the pause item before a run) is not asked for.
+QStringList MenuepunkteOhneHilfe(const ui::HelpFile& hilfe);
 // The help file copied beside the programs by the build.
 QString HilfedateiNebenProgramm(const QString& name);
 

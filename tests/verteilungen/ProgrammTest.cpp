@@ -22,6 +22,17 @@ TEST(Programm2, EveryHelpContextHasItsTopic) {
     }
 }
 
+// The help names every menu item of every window, as the window shows it.
+TEST(Programm2, TheHelpNamesEveryMenuItemOfItsWindow) {
+    Zinkel2::ErzeugeFormulare();
+    QString fehler;
+    const auto datei =
+        ui::HelpFile::Load(TestSupport::HilfedateiNebenProgramm(QStringLiteral("Zinkel2.hlp")), &fehler);
+    ASSERT_TRUE(datei) << fehler.toStdString();
+    const QStringList fehlend = TestSupport::MenuepunkteOhneHilfe(*datei);
+    EXPECT_TRUE(fehlend.isEmpty()) << fehlend.join(QStringLiteral("\n")).toStdString();
+}
+
 TEST(Programm2, EveryControlHasANameForScreenReaders) {
     Zinkel2::ErzeugeFormulare();
     const QStringList namenlos = TestSupport::NamenloseSteuerelemente();
