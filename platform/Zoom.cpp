@@ -54,7 +54,13 @@ std::optional<Request> ParseValue(std::string_view text, std::string* error) {
         value = value * 10 + (digits[i] - '0');
     }
     if (!ok) {
-        if (error) *error = "\"" + QuotedValue(text) + "\" ist kein Zoomfaktor; " + kExpected + ".";
+        // Appended, not "…" + string: GCC 12 warns falsely about the insertion at the front.
+        if (error)
+            *error = std::string(1, '"')
+                         .append(QuotedValue(text))
+                         .append("\" ist kein Zoomfaktor; ")
+                         .append(kExpected)
+                         .append(".");
         return std::nullopt;
     }
     if (value < Smallest || value > Largest) {
@@ -175,7 +181,8 @@ std::vector<std::string> PlatformOrder(const Target& target, bool waylandPlugin)
         }
         return order;
     }
-    if (waylandPlugin && (!target.wayland.empty() || Equals(target.session, "wayland"))) order.emplace_back("wayland");
+    if (waylandPlugin && (!target.wayland.empty() || Equals(target.session, "wayland")))
+        order.emplace_back("wayland");
     order.emplace_back("xcb");
     return order;
 }
