@@ -4,14 +4,18 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+// The POSIX way; the Windows version's is in FileWriterWin.cpp.
+#ifndef _WIN32
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace ui {
 
+#ifndef _WIN32
 namespace {
 
 bool WriteAll(int fd, const char* p, std::size_t rest) {
@@ -121,10 +125,13 @@ int ReplaceWithTemporary(const QByteArray& temporary, const QByteArray& target) 
 }
 
 } // namespace detail
+#endif
 
 QString WriteFailedText(const QString& path, const QString& reason) {
     return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
 }
+
+#ifndef _WIN32
 
 QString ReplaceProblem(const QString& path) {
     QByteArray target;
@@ -170,5 +177,6 @@ bool WriteFileSafely(const QString& path, const QByteArray& bytes, QString* erro
     }
     return true;
 }
+#endif
 
 } // namespace ui

@@ -26,7 +26,8 @@ QString WriteFailedText(const QString& path, const QString& reason);
 namespace detail {
 
 // The last step of WriteFileSafely: the complete temporary file replaces the target (which need not
-// exist) in one step, both in one folder. Returns 0 or the error number.
+// exist) in one step, both in one folder. Returns 0 or the error number. On Windows the names are
+// UTF-8 and the number is a Win32 error code.
 int ReplaceWithTemporary(const QByteArray& temporary, const QByteArray& target);
 
 } // namespace detail

@@ -27,7 +27,9 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Caption.h"
+#ifndef _WIN32
 #include "platform/FrameX11.h"
+#endif
 #include "platform/HelpViewer.h"
 #ifdef _WIN32
 #include "platform/PlatformWin.h"
@@ -832,6 +834,7 @@ QImage LogischesBild(QWidget* w) {
 }
 } // namespace
 
+#ifndef _WIN32
 namespace {
 
 // The window manager's frame read in device pixels around a window drawn larger than its logical
@@ -898,6 +901,7 @@ QImage FrameAtItsSize(const FrameX11::Picture& gelesen, const QImage& innen) {
 }
 
 } // namespace
+#endif
 
 QImage Form::CaptureWindow() const {
 #ifdef _WIN32
@@ -907,6 +911,7 @@ QImage Form::CaptureWindow() const {
     const QImage innen = LogischesBild(window_);
     // Where the form draws its frame itself, the frame is in its picture.
     if (window_->ownFrame) return innen;
+#ifndef _WIN32
     QWindow* h = window_->windowHandle();
     const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (x11 && h && window_->isVisible() && !FrameX11::IsXWayland()) {
@@ -921,6 +926,7 @@ QImage Form::CaptureWindow() const {
         if (gelesen)
             if (QImage bild = FrameAtItsSize(*gelesen, innen); !bild.isNull()) return bild;
     }
+#endif
     // A frame that cannot be read (XWayland, offscreen, a window partly off the screen): drawn.
     return Caption::Framed(innen, window_->windowTitle(), window_->windowIcon());
 }

@@ -29,11 +29,6 @@ QImage PrerenderedArt(const QString& resourcePath, int width, int height);
 // The same as an icon with all its pre-drawn sizes.
 QIcon PrerenderedIcon(const QString& resourcePath);
 
-// Writes the bytes to a fresh file beside `path` and puts it in the place of `path` the Windows way
-// (an existing file is replaced with its attributes and security kept). 0, or a Win32 error code.
-int WriteFileReplacing(const QString& path, const char* data, std::size_t size);
-QString WriteErrorReason(int error);
-
 // Waits until a message or a posted event is there for the thread, at most `milliseconds`. The pause
 // of a run waits so: Qt's own wait for more events (with a timer as the alarm) was seen to sleep on
 // for good under Wine when the timer was due.

@@ -1,6 +1,8 @@
 #include "platform/Zoom.h"
 
+#ifndef _WIN32
 #include "platform/ZoomWayland.h"
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -11,11 +13,14 @@
 
 #include "platform/Quoted.h"
 
-// Xlib's macros clash with Qt's names: this file includes no Qt header.
+// Xlib's macros clash with Qt's names: this file includes no Qt header. The Windows version asks its
+// screen in ZoomWin.cpp.
+#ifndef _WIN32
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <sys/select.h>
+#endif
 
 namespace ui::Zoom {
 
@@ -187,6 +192,7 @@ std::vector<std::string> PlatformOrder(const Target& target, bool waylandPlugin)
     return order;
 }
 
+#ifndef _WIN32
 namespace {
 
 // A property of 32-bit items (CARDINAL, ATOM) as a list of longs, as Xlib hands them out.
@@ -347,5 +353,6 @@ std::optional<Screen> QueryScreen(const Target& target, int waitMs) {
     }
     return std::nullopt;
 }
+#endif
 
 } // namespace ui::Zoom

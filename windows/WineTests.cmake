@@ -19,14 +19,51 @@ set(ZINKEL_WINE_NOT_RUN
   # RLIMIT_FSIZE); ImageWriterWinTest fails a write the Windows way instead.
   "platform.JpegWriterTest.AFailedWriteLeavesTheExistingFileIntact|no file size limit on Windows"
   "common.BildSpeichernTest.AFailedPngWriteKeepsTheOldFileAndShowsFehler|no file size limit on Windows"
+  "gluecksspiele.Versuchsliste.AFailedWriteKeepsTheOldFile|no file size limit on Windows"
+  "gluecksspiele.Fenster/DruckFehler.AFailedPdfKeepsTheOldFile/Wuerfel|no file size limit on Windows"
+  # The printed PDF is read back with poppler's pdfimages, a Linux program the Windows test cannot
+  # start.
+  "gluecksspiele.Fenster/Druck.PrintedPdfHasAtLeast300PixelsPerInch/Wuerfel|reads the PDF with the Linux program pdfimages"
+  "gluecksspiele.Fenster/Druck.PrintedPdfHasAtLeast300PixelsPerInch/Urne|reads the PDF with the Linux program pdfimages"
+  "gluecksspiele.Fenster/Druck.PrintedPdfHasAtLeast300PixelsPerInch/Roulette|reads the PDF with the Linux program pdfimages"
+  "gluecksspiele.Fenster/Druck.PrintedPdfHasAtLeast300PixelsPerInch/Galtonbrett|reads the PDF with the Linux program pdfimages"
+  # A window drawn anew at four times the pixels must show finer detail than the screen's picture
+  # enlarged and differ from it by at most 5 per thousand pixels. Under Wine the offscreen platform
+  # draws texts as boxes, which have no finer detail (a window whose paint boxes hold only texts
+  # fails); the windows platform hints each font size on its own, so texts drawn anew differ by 8 to
+  # 10 per thousand. The other windows of the first program run the same test.
+  "gluecksspiele.Fenster/Druck.DrawnAnewIsTheScreenSharperAndTheScreenStays/Wuerfel|texts drawn anew: boxes offscreen, hinted per size on the windows platform"
+  "verteilungen.Verteilungsdruck.BinomialWithItsCurve|texts drawn anew: boxes offscreen, hinted per size on the windows platform"
+  "verteilungen.Verteilungsdruck.NormalWithAShadedEvent|texts drawn anew: boxes offscreen, hinted per size on the windows platform"
+  "verteilungen.Verteilungsdruck.TransitionInEveryView|texts drawn anew: boxes offscreen, hinted per size on the windows platform"
+  # Windows' print dialog is the system's own, not Qt's with the PDF file field the test reads and
+  # fills in.
+  "platform.Druckdialog.ProposesTheCaptionInTheDocumentsFolderThenTheFolderUsedLast|Windows' print dialog has no PDF file field"
   # POSIX permission bits (chmod 0640) do not exist on Windows; ImageWriterWinTest checks that the
   # replaced file keeps its Windows attributes.
   "platform.JpegWriterTest.ReplacesAnExistingFileAndKeepsItsPermissions|no POSIX permissions on Windows"
   "platform.PngWriterTest.ReplacesAnExistingFileLosslesslyAndKeepsItsPermissions|no POSIX permissions on Windows"
   # Wine's ReplaceFileW moves the new file into place without the old one's attributes; Windows'
   # keeps them.
-  "windows.ImageWriterWinTest.TheReplacedFileKeepsItsAttributes|Wine's ReplaceFileW drops the attributes"
+  "windows.FileWriterWinTest.TheReplacedFileKeepsItsAttributes|Wine's ReplaceFileW drops the attributes"
 )
+# Tests of POSIX file kinds (pipes, symbolic links, permission bits) that are not even built for
+# Windows (the calls that make them do not exist there); FileWriterWinTest refuses the Windows kinds
+# (read-only, folder, device). ctest lists each as not run, with its reason.
+set(ZINKEL_WINE_NOT_BUILT
+  "platform.FileWriterTest.ProtectedAndSpecialFilesAreRefusedAndStayAsTheyWere|pipes, symbolic links and POSIX permissions are POSIX's"
+  "platform.FileWriterTest.WritesThroughASymbolicLinkToItsTarget|symbolic links and POSIX permissions are POSIX's"
+  "common.SpeichernFragtTest.NamesThatCannotBeWrittenKeepTheDialogOpenAndSayWhy|pipes, symbolic links, POSIX permissions and 255-byte names are POSIX's"
+)
+foreach(entry ${ZINKEL_WINE_NOT_BUILT})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 reason)
+  add_test(NAME "${name}" COMMAND ${CMAKE_COMMAND} -E echo "not built for Windows: ${reason}")
+  set_tests_properties("${name}" PROPERTIES DISABLED TRUE LABELS wine)
+  message(STATUS "not built for Windows: ${name}: ${reason}")
+endforeach()
+
 # Tests that fail on Qt's offscreen platform under Wine and pass on the windows platform, which is the
 # one the programs use: there they measure every text as boxes, each character as wide as the font is
 # high (the offscreen platform's fonts under Wine; not analysed further). They run on the windows

@@ -366,6 +366,9 @@ TEST_F(SpeichernFragtTest, AnExistingFileOfTheFinalNameIsReplacedOnlyAfterJa) {
               (QStringList{"Klasse7.jpg", "Klasse8.jpg"}));
 }
 
+// POSIX file kinds (pipes, symbolic links, permission bits); the Windows version's refusals are tested
+// in tests/windows.
+#ifndef _WIN32
 // What may not be written is said while the dialog is still open, and the dialog stays open for
 // another name: a write-protected file, a pipe, a name with nothing before its first dot, a name too
 // long for the file system. A symbolic link is asked about under its own name and written through.
@@ -433,6 +436,7 @@ TEST_F(SpeichernFragtTest, NamesThatCannotBeWrittenKeepTheDialogOpenAndSayWhy) {
         QDir(Ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
         (QStringList{"bilder", "fifo.jpg", "geschuetzt.jpg", "verweis.jpg"}));
 }
+#endif
 
 // The choices under the preview, as a teacher finds them: the dialog opens with the whole window at
 // the screen's size; "nur &Inhalt" shows the content and its size, "&Druckqualität" names the size in

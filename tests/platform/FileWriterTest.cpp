@@ -1,3 +1,6 @@
+// The POSIX writer: pipes, symbolic links and permission bits. The Windows version's is tested in
+// tests/windows.
+#ifndef _WIN32
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -101,3 +104,4 @@ TEST(FileWriterTest, WritesThroughASymbolicLinkToItsTarget) {
 }
 
 } // namespace
+#endif

@@ -1,7 +1,7 @@
 // The platform layer's Windows calls, run on Qt's windows platform (under Wine in the build): Caps
 // Lock through the keyboard state and synthesised key events, the caption bar's hit test, the
-// capture of the whole window with the caption bar Windows draws, the screen for the zoom, and a
-// picture file replaced the Windows way.
+// capture of the whole window with the caption bar Windows draws, the screen for the zoom, and files
+// replaced the Windows way.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,7 @@
 #include <windows.h>
 
 #include "platform/Application.h"
+#include "platform/FileWriter.h"
 #include "platform/Form.h"
 #include "platform/ImageWriter.h"
 #include "platform/JpegWriter.h"
@@ -148,7 +149,7 @@ TEST_F(WindowsTest, TheCaptureHoldsTheCaptionBarWindowsDraws) {
 
 // The zoom's screen: the work area and the frame Windows reports.
 TEST(ZoomWinTest, TheScreenIsTheWorkAreaWithWindowsFrame) {
-    const auto s = Zoom::QueryScreen(Zoom::Target{"windows", ""});
+    const auto s = Zoom::QueryScreen(Zoom::Target{"windows", "", "", ""});
     ASSERT_TRUE(s.has_value());
     RECT work{};
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
@@ -158,7 +159,7 @@ TEST(ZoomWinTest, TheScreenIsTheWorkAreaWithWindowsFrame) {
     EXPECT_GT(s->frame.left, 0);
     EXPECT_EQ(s->frame.left, s->frame.right);
     EXPECT_GT(s->desktopRatio, 0.9);
-    EXPECT_FALSE(Zoom::QueryScreen(Zoom::Target{"offscreen", ""}).has_value());
+    EXPECT_FALSE(Zoom::QueryScreen(Zoom::Target{"offscreen", "", "", ""}).has_value());
 }
 
 QImage Bild(QRgb farbe) {
@@ -172,7 +173,7 @@ QStringList Eintraege(const QString& ordner) {
 }
 
 // An existing picture is replaced in one step; nothing else stays behind.
-TEST(ImageWriterWinTest, ReplacesAnExistingFileInOneStep) {
+TEST(FileWriterWinTest, ReplacesAnExistingFileInOneStep) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath("bild.jpg");
@@ -190,7 +191,7 @@ TEST(ImageWriterWinTest, ReplacesAnExistingFileInOneStep) {
 }
 
 // The replaced file keeps its attributes (here: hidden), as ReplaceFileW promises.
-TEST(ImageWriterWinTest, TheReplacedFileKeepsItsAttributes) {
+TEST(FileWriterWinTest, TheReplacedFileKeepsItsAttributes) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath("bild.png");
@@ -203,10 +204,10 @@ TEST(ImageWriterWinTest, TheReplacedFileKeepsItsAttributes) {
     EXPECT_TRUE(GetFileAttributesW(w.c_str()) & FILE_ATTRIBUTE_HIDDEN);
 }
 
-// A file that Windows will not let us replace (read-only, or held open by another program without
-// leave to delete it) stays as it was, with the reason in German, and none of our temporary files
-// stays behind.
-TEST(ImageWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
+// What may not be replaced (a read-only file, a folder, a device) is refused with the reason in
+// German before anything is written, and stays as it was; a file held open by another program without
+// leave to delete it stays as it was too. None of our temporary files stays behind.
+TEST(FileWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = ordner.filePath("bild.png");
@@ -215,6 +216,7 @@ TEST(ImageWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
         ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
         alt.write("das alte Bild");
     }
+    ASSERT_TRUE(QDir(ordner.path()).mkdir("bilder"));
     const std::wstring w = QDir::toNativeSeparators(pfad).toStdWString();
     const auto lesen = [&] {
         QFile f(pfad);
@@ -223,20 +225,36 @@ TEST(ImageWriterWinTest, AFileWindowsKeepsStaysAsItWas) {
     const auto unsere = [&] {
         return QDir(ordner.path()).entryList({"~zinkel-*"}, QDir::Files | QDir::Hidden | QDir::System);
     };
-    const QString erwartet =
-        QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Zugriff verweigert.").arg(pfad);
+    const QStringList vorher{"bild.png", "bilder"};
+    const auto text = [](const QString& p, const QString& grund) {
+        return QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(p, grund);
+    };
 
     ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_READONLY));
-    QString fehler;
-    EXPECT_FALSE(WritePng(Bild(qRgb(0, 0, 255)), pfad, &fehler));
-    EXPECT_EQ(fehler.toStdString(), erwartet.toStdString());
+    struct Fall {
+        QString Pfad;
+        QString Grund;
+    };
+    const Fall faelle[] = {
+        {pfad, "Die Datei ist schreibgeschützt; sie bleibt, wie sie ist."},
+        {ordner.filePath("bilder"), "Unter diesem Namen gibt es bereits einen Ordner."},
+        {ordner.filePath("NUL"), "Unter diesem Namen steht keine gewöhnliche Datei, sondern eine Pipe, ein "
+                                 "Gerät oder ein Socket; sie wird nicht ersetzt."},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ReplaceProblem(f.Pfad).toStdString(), f.Grund.toStdString());
+        QString fehler;
+        EXPECT_FALSE(WriteFileSafely(f.Pfad, "neu", &fehler)) << f.Pfad.toStdString();
+        EXPECT_EQ(fehler.toStdString(), text(f.Pfad, f.Grund).toStdString());
+    }
     EXPECT_EQ(lesen(), QByteArray("das alte Bild"));
-    EXPECT_EQ(Eintraege(ordner.path()), QStringList{"bild.png"});
+    EXPECT_EQ(Eintraege(ordner.path()), vorher);
+    const QString erwartet = text(pfad, "Zugriff verweigert.");
     ASSERT_TRUE(SetFileAttributesW(w.c_str(), FILE_ATTRIBUTE_NORMAL));
 
     HANDLE offen = CreateFileW(w.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(offen, INVALID_HANDLE_VALUE);
-    fehler.clear();
+    QString fehler;
     EXPECT_FALSE(WritePng(Bild(qRgb(0, 0, 255)), pfad, &fehler));
     EXPECT_EQ(fehler.toStdString(), erwartet.toStdString());
     CloseHandle(offen);
