@@ -74,6 +74,7 @@ set(ZINKEL_WINE_WINDOWS_PLATFORM
   "gluecksspiele.RouletteTest.EineDrehungSchreibtNurWasSichAendertUndDasBildBleibtGleich"
   "gluecksspiele.MuenzenFenster.ZweiterLaufZeigtNurSeineZaehlungen"
   "verteilungen.BinomialTest.ScaleTexts"
+  "platform.Zugang.TextsAnswerEveryOffsetAndBoundaryAndHaveTheirPlaces"
 )
 set(_lines "")
 foreach(name ${ZINKEL_WINE_WINDOWS_PLATFORM})
