@@ -126,6 +126,7 @@ cp "$E2E_APP_LOG" "$WORK/log300"
 e2e_beenden "$START" 15 || fail "exit status $? after Beenden (--zoom 300)"
 said=$(grep -c 'Zoom 300 % ist zu groß' "$WORK/log300")
 [ "$said" -eq 1 ] || e2e_problem "the reduction of 300 % was said $said times on standard error: $(cat "$WORK/log300")"
+e2e_cleanup
 
 # --- 1600 × 1200, --zoom 200: the screen is 800 × 600 logical pixels, the start window maximised --------
 e2e_start_desktop 1600x1200 || fail "no X server with a window manager at 1600x1200"
