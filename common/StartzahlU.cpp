@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "platform/Application.h"
+#include "platform/Arguments.h"
 #include "platform/Dialogs.h"
 
 namespace StartzahlU {
@@ -38,29 +39,17 @@ QString Text(std::optional<std::uint32_t> startzahl) {
 std::optional<std::uint32_t> AusArgumenten(int& argc, char** argv, std::string* fehler) {
     std::optional<std::uint32_t> ergebnis;
     std::string letzterFehler;
-    int aus = argc > 0 ? 1 : 0;
-    for (int i = aus; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::optional<std::string_view> wert;
-        if (arg == "--startzahl") {
-            if (i + 1 >= argc) {
-                letzterFehler = "--startzahl: der Wert fehlt. " + kRegel.toStdString();
-                ergebnis.reset();
-                continue;
-            }
-            wert = std::string_view(argv[++i]);
-        } else if (arg.substr(0, 12) == "--startzahl=") {
-            wert = arg.substr(12);
-        } else {
-            argv[aus++] = argv[i];
-            continue;
-        }
-        QString warum;
-        ergebnis = Lesen(QString::fromUtf8(wert->data(), static_cast<qsizetype>(wert->size())), &warum);
-        letzterFehler = ergebnis ? std::string() : "--startzahl: " + warum.toStdString();
-    }
-    argc = aus;
-    if (argv) argv[argc] = nullptr;
+    ui::TakeOption(
+        argc, argv, "--startzahl",
+        [&](std::string_view wert) {
+            QString warum;
+            ergebnis = Lesen(QString::fromUtf8(wert.data(), static_cast<qsizetype>(wert.size())), &warum);
+            letzterFehler = ergebnis ? std::string() : "--startzahl: " + warum.toStdString();
+        },
+        [&] {
+            letzterFehler = "--startzahl: der Wert fehlt. " + kRegel.toStdString();
+            ergebnis.reset();
+        });
     if (fehler) *fehler = letzterFehler;
     return ergebnis;
 }

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/Arguments.h"
 #include "platform/Quoted.h"
 
 // Xlib's macros clash with Qt's names: this file includes no Qt header. The Windows version asks its
@@ -79,34 +80,22 @@ Parsed TakeFromArguments(int& argc, char** argv, const char* environment) {
     Parsed result;
     bool option = false;
     std::string optionError;
-    int out = argc > 0 ? 1 : 0;
-    for (int i = out; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        std::optional<std::string_view> value;
-        if (arg == "--zoom") {
-            if (i + 1 >= argc) {
-                option = true;
-                optionError = "--zoom: der Wert fehlt; " + std::string(kExpected) + ".";
-                continue;
+    TakeOption(
+        argc, argv, "--zoom",
+        [&](std::string_view value) {
+            option = true;
+            std::string error;
+            if (auto r = ParseValue(value, &error)) {
+                result.request = *r;
+                optionError.clear();
+            } else {
+                optionError = "--zoom: " + error;
             }
-            value = std::string_view(argv[++i]);
-        } else if (arg.substr(0, 7) == "--zoom=") {
-            value = arg.substr(7);
-        } else {
-            argv[out++] = argv[i];
-            continue;
-        }
-        option = true;
-        std::string error;
-        if (auto r = ParseValue(*value, &error)) {
-            result.request = *r;
-            optionError.clear();
-        } else {
-            optionError = "--zoom: " + error;
-        }
-    }
-    argc = out;
-    if (argv) argv[argc] = nullptr;
+        },
+        [&] {
+            option = true;
+            optionError = "--zoom: der Wert fehlt; " + std::string(kExpected) + ".";
+        });
     if (option) {
         result.error = optionError;
         if (!optionError.empty()) result.request = Request{};
