@@ -42,11 +42,13 @@ int ZoomEinstellen(int& argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), z.error.c_str());
         return 2;
     }
+    // The platform the toolkit will take, and its display: asked for the desktop and the screen.
+    const ui::Zoom::Target ziel =
+        ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                      std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"));
     // Without a desktop the toolkit would abort with its own English line.
-    if (const std::string fehlt = ui::Desktop::Missing(
-            ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                          std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE")),
-            std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
+    if (const std::string fehlt =
+            ui::Desktop::Missing(ziel, std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
         !fehlt.empty()) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), fehlt.c_str());
         return 1;
@@ -68,9 +70,7 @@ int ZoomEinstellen(int& argc, char** argv) {
         }
         anfrage = ui::Zoom::Request{Art::Percent, *prozent};
     }
-    const auto schirm = ui::Zoom::QueryScreen(
-        ui::Zoom::TargetFromArguments(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                      std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE")));
+    const auto schirm = ui::Zoom::QueryScreen(ziel);
     // The start window and the largest window are of one size.
     const std::vector<ui::Zoom::Size> fenster{kGroesstesFenster};
     int prozent = anfrage.percent;
