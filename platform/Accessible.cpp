@@ -957,6 +957,11 @@ QAccessibleInterface* Factory(const QString&, QObject* o) {
     case Art::Document:
         return new DocumentInterface(w);
     case Art::None:
+        // A top-level window of our own that is no form (the help viewer): a frame, as the forms are,
+        // so that a screen reader names it when it comes to the front. Qt would call a plain widget a
+        // filler, and a filler's name is not said with the focus inside it.
+        if (w->isWindow() && w->metaObject() == &QWidget::staticMetaObject)
+            return new QAccessibleWidget(w, QAccessible::Window);
         break;
     }
     return nullptr;

@@ -119,21 +119,47 @@ orca_expect() {
 # orca_heard_count TEXT: how many utterances since the mark contain TEXT.
 orca_heard_count() { orca_since | grep -cF -- "$1"; }
 
+# orca_settle [SECONDS]: waits until the screen reader has said nothing new for a second (at most
+# SECONDS, 10 by default). A loaded machine lets Orca fall behind the keys; a key pressed while it still
+# presents the last window is spoken and then cut off by that window's speech.
+orca_settle() {
+  local bis=$((SECONDS + ${1:-10})) vorher=-1 jetzt ruhig=0
+  while [ "$SECONDS" -lt "$bis" ]; do
+    jetzt=$(orca_spoken | wc -l)
+    if [ "$jetzt" = "$vorher" ]; then ruhig=$((ruhig + 1)); else ruhig=0; fi
+    [ "$ruhig" -ge 5 ] && return 0
+    vorher=$jetzt
+    sleep 0.2
+  done
+  return 0
+}
+
 # orca_review_find TEXT [LINES]: Orca's flat review from the top of the window, line by line (the
-# keypad with Num Lock off, as Orca's desktop layout has it), until a line with TEXT is heard.
+# keypad with Num Lock off, as Orca's desktop layout has it), until a line with TEXT is heard. Once it
+# has returned, orca_since holds everything the review said.
 orca_review_find() {
-  local text="$1" zeilen="${2:-20}" _
-  orca_mark
-  e2e_key KP_Home
-  e2e_wait_for 3 _orca_new
-  orca_said "$text" && return 0
+  local text="$1" zeilen="${2:-20}" start versuch _
+  orca_settle
+  start=$(orca_spoken | wc -l)
+  # The top line; pressed again when a busy screen reader let the first press go unsaid.
+  for versuch in 1 2; do
+    ORCA_MARK=$(orca_spoken | wc -l)
+    e2e_key KP_Home
+    e2e_wait_for 5 _orca_new && break
+  done
+  _orca_review_gefunden "$start" "$text" && return 0
   for _ in $(seq 1 "$zeilen"); do
-    orca_mark
+    ORCA_MARK=$(orca_spoken | wc -l)
     e2e_key KP_Page_Up
     # Each key speaks one line; an empty line says nothing.
-    e2e_wait_for 2 _orca_new
-    orca_said "$text" && return 0
+    e2e_wait_for 3 _orca_new
+    _orca_review_gefunden "$start" "$text" && return 0
   done
+  ORCA_MARK=$start
   return 1
+}
+_orca_review_gefunden() {
+  ORCA_MARK=$1
+  orca_said "$2"
 }
 _orca_new() { [ -n "$(orca_since)" ]; }

@@ -90,9 +90,18 @@ orca_mark
 e2e_key F1
 hilfe=$(e2e_wait_window '^Hilfe – Würfelsimulation$' 10) || fail "F1 opened no help"
 orca_expect 10 "Hilfe – Würfelsimulation" "the help window"
+orca_settle
+# Line by line from the top: the topic's heading, then its first line of text.
+erste_zeile() {
+  local _
+  for _ in 1 2 3; do
+    e2e_key Down
+    e2e_wait_for 4 orca_said "Das Fenster „Würfelsimulation“" && return 0
+  done
+  return 1
+}
 orca_mark
-e2e_key Down
-orca_expect 5 "Das Fenster „Würfelsimulation“" "the help's first line"
+erste_zeile || e2e_problem "the help's first line: not heard; heard: $(orca_since | tr '\n' '|')"
 orca_mark
 e2e_key ctrl+Down
 orca_expect 5 "Bedienung" "the help's next paragraph"

@@ -870,6 +870,17 @@ TEST_F(HelpViewerWindowTest, TabOntoALinkIsAnnounced) {
     EXPECT_EQ(gesagt, QStringList{QStringLiteral("Verweis: ") + gewaehlt});
 }
 
+// The viewer is a frame to a screen reader, named by its caption, as the program's windows are: the
+// name is what a pupil hears when F1 brings it to the front.
+TEST_F(HelpViewerWindowTest, WindowIsAFrameNamedByItsCaption) {
+    viewer_.ShowTopic(103);
+    QAccessibleInterface* fenster = QAccessible::queryAccessibleInterface(viewer_.Window());
+    ASSERT_NE(fenster, nullptr);
+    EXPECT_EQ(fenster->role(), QAccessible::Window);
+    EXPECT_EQ(fenster->text(QAccessible::Name), viewer_.Caption());
+    EXPECT_FALSE(viewer_.Caption().isEmpty());
+}
+
 // The page as a screen reader reads it: no inner marks of the document in its text, the lines as the
 // page wraps them, an exponent said as one ("hoch") in the text itself, every offset answered.
 TEST_F(HelpViewerWindowTest, PageIsReadByLinesWithExponentsAndWithoutInnerMarks) {
