@@ -381,6 +381,9 @@ for SIZE in $SIZES; do
   # Pictures of an earlier run would pass for this one's where a part fails.
   rm -f "$OUT/$SIZE"/z[12]_*.png
   e2e_start_desktop "$SIZE" || { FAILED+=("$SIZE: no X server with a window manager"); e2e_cleanup; continue; }
+  # Ü on the keyboard, as on a German one: the transition window's accelerator is Alt+Ü, and a key
+  # the keyboard lacks is typed through a keycode remapped for the moment, which a busy program misses.
+  xmodmap -e "keycode 34 = udiaeresis Udiaeresis" || FAILED+=("$SIZE: could not put Ü on the keyboard")
   for fn in z1_start z1_wuerfel z1_wuerfel_fehler z1_muenzen z1_gluecksrad z1_urne z1_roulette z1_galtonbrett \
     z1_grenzwert; do
     part zinkel1 "$fn"
