@@ -207,7 +207,10 @@ TEST_F(BinomialNormalTest, CurveToggleSurvivesViewSwitchesAndScrollBarsAndEndsOn
 // Each view's picture exists only while the window needs it: made when the view is first drawn off
 // screen, gone when the window closes.
 TEST_F(BinomialNormalTest, ViewPicturesAreMadeWhenFirstNeededAndGoOnClosing) {
+    frm->Close();
     EXPECT_FALSE(frm->BildNormal || frm->BildMyFixiert || frm->BildMySigmaFixiert);
+    frm->Show();
+    EXPECT_FALSE(frm->BildNormal || frm->BildMyFixiert || frm->BildMySigmaFixiert) << "made at the opening";
     frm->ScrP.SetPosition(41);
     EXPECT_TRUE(frm->BildNormal);
     EXPECT_FALSE(frm->BildMyFixiert || frm->BildMySigmaFixiert) << "a view not shown has a picture";
