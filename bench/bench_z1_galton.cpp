@@ -1,19 +1,23 @@
 // A Galton board run at speed 0 against a baseline that draws the same frames: 1000 balls through 10
-// rows; the run draws only the frames that reach the screen (each step of a ball sets the board's
-// pending drawing, a flush draws the last one), and everything the run drew — the ball's tile copies
-// (the clean 21 × 21 area put back, the mask combined with AND, the ball with XOR), the bins and their
-// counts — is recorded and drawn again on the same surfaces, call for call, with nothing around it.
-// The run may cost at most 1.5 times that ("Verhaeltnis"). Kachelkopien_ms is the bare cost of all
-// 179 frames of every ball (ratio 2 against ratio 1: at most 4.5×); BM_Kachelpaar is the bare AND-then-
-// XOR of one tile's ball pair, in nanoseconds.
+// rows; the run draws only the frames that reach the screen (at speed 0 the ball is drawn where it
+// stands when the board is flushed), and everything a run drew — the ball's tile copies (the clean
+// 21 × 21 area put back, the mask combined with AND, the ball with XOR), the bins and their counts —
+// is recorded and drawn again on the same surfaces, call for call, with nothing around it. The run is
+// timed without the recording (a run of the same Startzahl is recorded beside it, untimed), so that
+// the recording's own cost is not charged to it. The run may cost at most 1.5 times that
+// ("Verhaeltnis"); its verdict is printed after the table. Kachelkopien_ms is the bare cost of all 179
+// frames of every ball (ratio 2 against ratio 1: at most 4.5×); BM_Kachelpaar is the bare AND-then-XOR
+// of one tile's ball pair, in nanoseconds.
 // At ratio 2 (QT_SCALE_FACTOR=2) the same figures are taken on surfaces of twice the pixels each way.
 #include <QApplication>
 #include <QRect>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -88,25 +92,26 @@ double KachelkopienSekunden(TfrmGaltonbrett& frm) {
     return std::chrono::duration<double>(Uhr::now() - start).count();
 }
 
-// The message processing of one run alone: a Sleep(0) per frame of every ball, a round of messages
-// after every row and after every ball, as the run does them, with nothing drawn.
+// The message processing of one run alone, as the run asks for it at speed 0: after every row and
+// after every ball, served only when due, with nothing drawn.
 double NachrichtenSekunden() {
     using namespace GaltonbrettU;
     const auto start = Uhr::now();
     for (int t = 0; t < Kugeln; ++t) {
-        for (int f = 0; f < Einlaufschritte; ++f) ui::Application::Sleep(0);
-        for (int l = 0; l < Reihen; ++l) {
-            for (int f = 0; f < ReihenSchritte; ++f) ui::Application::Sleep(0);
-            ui::Application::ProcessMessages();
-        }
+        for (int l = 0; l < Reihen; ++l) ui::Application::ProcessMessagesWhenDue();
         ui::Application::EscapePressed();
-        ui::Application::ProcessMessages();
+        ui::Application::ProcessMessagesWhenDue();
     }
     return std::chrono::duration<double>(Uhr::now() - start).count();
 }
 
+// The run's figures of every repetition, for the verdict after the table.
+std::vector<double> verhaeltnisse;
+
 void BM_Galtonbrett_Lauf(benchmark::State& state) {
     TBrett b;
+    // Every run the same balls, so that the recorded run and the timed one fall alike.
+    ui::Application::SetSeed(42);
     double lauf = 0, gleich = 0, kopien = 0, bilder = 0, andere = 0, nachrichten = 0;
     std::vector<ui::DrawRecord> zeichnungen;
     ui::Surface& brett = b.Frm.PntTab.Canvas();
@@ -115,12 +120,14 @@ void BM_Galtonbrett_Lauf(benchmark::State& state) {
     for (auto _ : state) {
         zeichnungen.clear();
         ui::Surface::SetRecorder(&zeichnungen);
+        b.Frm.Simulation->Click();
+        ui::Surface::SetRecorder(nullptr);
         const auto start = Uhr::now();
         b.Frm.Simulation->Click();
         const double s = std::chrono::duration<double>(Uhr::now() - start).count();
-        ui::Surface::SetRecorder(nullptr);
         state.SetIterationTime(s);
         lauf += s;
+        if (GlobalU::AktVersuch != Kugeln) state.SkipWithError("run ended early");
         for (const ui::DrawRecord& d : zeichnungen) {
             if (d.What == ui::DrawRecord::Kind::Copy && d.Mode == ui::CopyMode::SrcInvert) ++bilder;
             if (d.What == ui::DrawRecord::Kind::Other || !ziel.count(d.Target)) ++andere;
@@ -137,6 +144,8 @@ void BM_Galtonbrett_Lauf(benchmark::State& state) {
     // Drawings the baseline leaves out (lines, shapes; other surfaces): none, or the ratio flatters.
     state.counters["Ausgelassen"] = benchmark::Counter(andere / n);
     state.counters["Verhaeltnis"] = lauf / gleich;
+    verhaeltnisse.push_back(lauf / gleich);
+    ui::Application::SetSeed(std::nullopt);
     // Where the rest goes: the run's own message processing, which the baseline has none of.
     state.counters["Nachrichten_ms"] = benchmark::Counter(nachrichten * 1000 / n);
     state.counters["Kachelkopien_ms"] = benchmark::Counter(kopien * 1000 / n);
@@ -190,5 +199,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     KennzahlenDlgU::frmKennzahlenDlg = nullptr;
+    if (verhaeltnisse.empty()) return 0;
+    std::sort(verhaeltnisse.begin(), verhaeltnisse.end());
+    const std::size_t n = verhaeltnisse.size();
+    const double median =
+        n % 2 ? verhaeltnisse[n / 2] : (verhaeltnisse[n / 2 - 1] + verhaeltnisse[n / 2]) / 2;
+    std::printf("Verhaeltnis (run / the same frames drawn again): %.2f (min %.2f), goal <= 1.5: %s\n", median,
+                verhaeltnisse.front(), median <= 1.5 ? "goal kept" : "GOAL MISSED");
     return 0;
 }

@@ -27,7 +27,11 @@ float BinomialWkt(int n, int k, float p) {
     return static_cast<float>(w);
 }
 
-int Abstand() { return Zahlen::Rnd(static_cast<long double>(StiftRadius) * StiftFaktor); }
+int Abstand() {
+    // Worked out once: every bin's cells ask for it.
+    static const int abstand = Zahlen::Rnd(static_cast<long double>(StiftRadius) * StiftFaktor);
+    return abstand;
+}
 int TabelleLinks(int n) { return BrettX - (n + 3) * Abstand(); }
 int TabelleOben(int n) { return BrettY + n * Abstand(); }
 int FachMitte(int n, int k) { return BrettX - n * Abstand() + 2 * Abstand() * k; }
@@ -497,7 +501,15 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
     using namespace GlobalU;
     const int n = BrettWerte().Ebenen;
     Z.FachAnzahl.fill(0);
-    // The ball's fall is the trial; it sleeps per frame, so there is no pause after it.
+    // One frame of the fall with its pause. At speed 0 there is no pause and nothing reaches the
+    // screen before the end of the row, so the ball only moves; the row's end shows it where it is.
+    const auto bild = [this] {
+        if (Geschwindigkeit == 0) return;
+        KugelSchritt();
+        ui::Application::Sleep(Geschwindigkeit);
+    };
+    // The ball's fall is the trial; it sleeps per frame, so there is no pause after it. It serves
+    // window messages after each row, and so after the ball only when they are due.
     Lauf(AnzahlWH, {.Ziehen =
                         [&](std::int32_t t) {
                             const TKugelweg weg = kugel(n);
@@ -507,19 +519,19 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
                             Versuche.Neu({weg.Fach, rechts});
                             for (int f = 0; f < Einlaufschritte; ++f) {
                                 Z.KugelY += 1;
-                                KugelSchritt();
-                                ui::Application::Sleep(Geschwindigkeit);
+                                bild();
                             }
                             for (int l = 0; l < n; ++l) {
                                 const bool rechts = weg.Rechts[static_cast<std::size_t>(l)];
                                 for (int f = 0; f < ReihenSchritte; ++f) {
                                     Z.KugelY += Fallschritte[static_cast<std::size_t>(f)];
                                     Z.KugelX += rechts ? SchrittSeitlich : -SchrittSeitlich;
-                                    KugelSchritt();
-                                    ui::Application::Sleep(Geschwindigkeit);
+                                    bild();
                                 }
                                 KugelSchritt();
-                                ui::Application::ProcessMessages();
+                                // Paced, a row lasts longer than the messages' interval, so they run
+                                // after every row; at speed 0 as often as a person can notice.
+                                ui::Application::ProcessMessagesWhenDue();
                             }
                             KugelLoeschen();
                             Z.KugelX = KugelStartX;
@@ -535,7 +547,8 @@ void TGaltonbrettFenster::BrettLauf(const std::function<TKugelweg(int n)>& kugel
                             if (!Laeuft) KugelZeichnen();
                             return true;
                         },
-                    .Pause = false});
+                    .Pause = false,
+                    .NachrichtenJedesMal = false});
 }
 
 void TGaltonbrettFenster::Stoppen_Click() {

@@ -496,19 +496,22 @@ void TExperimentFenster::Lauf(std::int32_t anzahl, const TVersuch& versuch) {
             if (versuch.Pause) ui::Application::Sleep(Geschwindigkeit);
             if (versuch.Danach) versuch.Danach(i);
         }
-        if (!NachVersuch()) break;
+        if (!NachVersuch(versuch.NachrichtenJedesMal)) break;
     }
     LaufEnde();
 }
 
-bool TExperimentFenster::NachVersuch() {
+bool TExperimentFenster::NachVersuch(bool nachrichtenJedesMal) {
     using namespace GlobalU;
     EscGedrueckt = ui::Application::EscapePressed();
     if (EscGedrueckt) {
         if (Stoppen) Stoppen->SetVisible(true);
         return false;
     }
-    ui::Application::ProcessMessages();
+    if (nachrichtenJedesMal)
+        ui::Application::ProcessMessages();
+    else
+        ui::Application::ProcessMessagesWhenDue();
     while (!Laeuft) {
         ui::Application::WaitMessages();
         if (ui::Application::EscapePressed()) {

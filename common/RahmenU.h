@@ -95,6 +95,10 @@ struct TVersuch {
     // The pause of Geschwindigkeit milliseconds between the two. A trial that paces its own
     // animation (the Galton boards sleep per frame) has none.
     bool Pause = true;
+    // Window messages after every trial. False for a trial that serves them itself while it lasts (the
+    // Galton boards after each row): after it they are run only once due
+    // (ui::Application::ProcessMessagesWhenDue).
+    bool NachrichtenJedesMal = true;
 };
 
 // The outer form and the shared pieces of every experiment window.
@@ -240,7 +244,7 @@ class TExperimentFenster : public ui::Form {
   private:
     void LaufStart(std::int32_t anzahl);
     // ESC query, message processing and the pause loop. Returns false when the run must end (ESC).
-    bool NachVersuch();
+    bool NachVersuch(bool nachrichtenJedesMal);
     void LaufEnde();
     void FlaechenVergessen();
     // Names the paint boxes after the frame parameters and gives them their tables and charts (once).

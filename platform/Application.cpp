@@ -45,6 +45,9 @@ std::vector<int> randomSequence;
 std::size_t randomIndex = 0;
 std::uint32_t fixedSeed = 0;
 QElapsedTimer sinceFlush;
+// Since window messages were last run; invalid: never yet.
+QElapsedTimer sinceMessages;
+constexpr int kNachrichtenAbstand = 5;
 // Pauses from this length on serve window messages while they last (Sleep).
 constexpr int kKurzePause = 5;
 
@@ -127,11 +130,17 @@ void ProcessMessages() {
     // Faster than the screen refreshes there is nothing to show; a run at speed 0 flushes at frame rate.
     if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) Flush();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    sinceMessages.start();
+}
+
+void ProcessMessagesWhenDue() {
+    if (!sinceMessages.isValid() || sinceMessages.elapsed() >= kNachrichtenAbstand) ProcessMessages();
 }
 
 void WaitMessages() {
     Flush();
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    sinceMessages.start();
 }
 
 void Sleep(int milliseconds) {
@@ -163,6 +172,7 @@ void Sleep(int milliseconds) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 #endif
         }
+        sinceMessages.start();
     } else if (!sinceFlush.isValid() || sinceFlush.elapsed() >= 15) {
         Flush();
     }

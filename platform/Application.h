@@ -34,6 +34,12 @@ void QuitHelp();
 // Runs pending window messages once (timers, repaints, clicks), after bringing what was drawn to the
 // screen.
 void ProcessMessages();
+// Runs them as ProcessMessages does once they are due: when 5 ms have passed since they were last
+// run (by any of these calls, or a pause that serves them); otherwise it returns at once. For a run
+// whose steps are far shorter than that (a Galton board at speed 0), so that the screen, ESC, the
+// pause item and the marquee are served as often as anyone can notice and not a hundred times as
+// often.
+void ProcessMessagesWhenDue();
 // Waits for the next window message and runs it: a pause loop that serves the menu, the timer,
 // repaints and ESC without sleeping a fixed time and without spinning.
 void WaitMessages();

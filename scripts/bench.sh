@@ -4,7 +4,8 @@
 # measured against; each figure is taken several times, the median and the fastest run are printed.
 # Then start-up and memory of both programs against a bare window (bench/Leerfenster.cpp) on a private
 # X server with a window manager, at zoom 100 (1920 × 1080), 200 and 300 (3840 × 2160). Run it on a
-# quiet machine: the goals compare figures of one run.
+# quiet machine: the goals compare figures of one run. The exit status is 1 when a benchmark failed or
+# a goal that is judged (kept / MISSED) was missed.
 #   scripts/bench.sh [name …]   only the benchmark programs named (e.g. bench_z1_galton; "start" for
 #                               start-up and memory)
 #   ZINKEL_BENCH_RUNS=9 scripts/bench.sh start   starts per program and zoom (5 otherwise)
@@ -94,6 +95,8 @@ for b in "$dir"/bench/bench_*; do
       grep -v '^\(BM_\|-\{5,\}\|Benchmark \|Running \|Run on\|CPU Caches\|  L[123] \|Load Average\|\*\*\*WARNING\|20[0-9][0-9]-\)' "$out/$name.$r.txt" |
         sed '/^[[:space:]]*$/d; s/^/      /'
     fi
+    # A goal a program judges itself and misses fails the whole run.
+    if grep -q 'GOAL MISSED' "$out/$name.$r.txt"; then status=1; fi
   done
 done
 # --- start-up and memory on a desktop ------------------------------------------------------------
@@ -149,6 +152,8 @@ if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" start "* ]]; then
         if ((prog, 100) in s && (prog, 300) in s)
           printf "   %-8s memory at the start window, zoom 300 / zoom 100: %.2fx (goal <= 1.6): %s\n", prog, s[prog, 300] / s[prog, 100], s[prog, 300] / s[prog, 100] <= 1.6 ? "kept" : "MISSED"
       }
-    }' "$out/start.txt"
+    }' "$out/start.txt" | tee "$out/start.goals"
+  if grep -q 'MISSED' "$out/start.goals"; then status=1; fi
 fi
+# Non-zero when a benchmark failed or a goal it judges was missed.
 exit $status

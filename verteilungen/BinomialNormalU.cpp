@@ -362,10 +362,7 @@ TfrmBinomialNormal::TfrmBinomialNormal()
           *this, 608, 55, 177, 76, QStringLiteral(" Verteilung "),
           {QStringLiteral("Normal"), QStringLiteral("My fixiert"), QStringLiteral("My und Sigma fixiert")}),
       PntB(*this, 5, 140, BildBreite, 413),
-      Verteilungskurve(*this, QStringLiteral("&Verteilungskurve zeichnen"), Erklaerung),
-      BildNormal(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtK).Hoehe)),
-      BildMyFixiert(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtMy).Hoehe)),
-      BildMySigmaFixiert(std::make_unique<ui::Surface>(BildBreite, Masse(AnsichtZ).Hoehe)) {
+      Verteilungskurve(*this, QStringLiteral("&Verteilungskurve zeichnen"), Erklaerung) {
     StandardSchriften();
     GrpDarstellung.SetFontPixels(kDialogSchrift, 11, true, ui::clBlack);
     GrpDarstellung.SetItemIndex(0);
@@ -381,14 +378,11 @@ TfrmBinomialNormal::TfrmBinomialNormal()
 TfrmBinomialNormal::~TfrmBinomialNormal() = default;
 
 ui::Surface& TfrmBinomialNormal::Bild(int ansicht) {
-    switch (ansicht) {
-    case AnsichtMy:
-        return *BildMyFixiert;
-    case AnsichtZ:
-        return *BildMySigmaFixiert;
-    default:
-        return *BildNormal;
-    }
+    std::unique_ptr<ui::Surface>& bild = ansicht == AnsichtMy  ? BildMyFixiert
+                                         : ansicht == AnsichtZ ? BildMySigmaFixiert
+                                                               : BildNormal;
+    if (!bild) bild = std::make_unique<ui::Surface>(BildBreite, Masse(ansicht).Hoehe);
+    return *bild;
 }
 
 void TfrmBinomialNormal::Berechnen() {
@@ -418,7 +412,9 @@ void TfrmBinomialNormal::FormDeactivate() {
     TVerteilungsfenster::FormDeactivate();
     // Each view's picture is drawn whole before it is shown again; a closed window keeps no memory
     // for them.
-    for (ui::Surface* b : {BildNormal.get(), BildMyFixiert.get(), BildMySigmaFixiert.get()}) b->Release();
+    BildNormal.reset();
+    BildMyFixiert.reset();
+    BildMySigmaFixiert.reset();
 }
 
 void TfrmBinomialNormal::BildKopieren() {
@@ -460,15 +456,16 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
     KurveZeichnen = !KurveZeichnen;
     if (KurveZeichnen) {
         Verteilungskurve.SetCaption(kKurveLoeschen);
-        switch (GrpDarstellung.ItemIndex()) {
+        const int ansicht = GrpDarstellung.ItemIndex();
+        switch (ansicht) {
         case AnsichtMy:
-            ZeichneKurveMy(*BildMyFixiert);
+            ZeichneKurveMy(Bild(ansicht));
             break;
         case AnsichtZ:
-            ZeichneKurveZ(*BildMySigmaFixiert);
+            ZeichneKurveZ(Bild(ansicht));
             break;
         default:
-            ZeichneKurveK(*BildNormal);
+            ZeichneKurveK(Bild(ansicht));
             break;
         }
         BildKopieren();

@@ -93,7 +93,8 @@ class TfrmBinomialNormal : public TVerteilungsfenster {
 
     ui::MenuItem Verteilungskurve;
 
-    // Off-screen pictures of the three views, for the life of the window.
+    // Off-screen pictures of the three views, each made when its view first needs it and gone when
+    // the window closes.
     std::unique_ptr<ui::Surface> BildNormal;
     std::unique_ptr<ui::Surface> BildMyFixiert;
     std::unique_ptr<ui::Surface> BildMySigmaFixiert;
@@ -106,6 +107,7 @@ class TfrmBinomialNormal : public TVerteilungsfenster {
     void PntBPaint();
     void VerteilungskurveClick();
 
+    // The view's picture, made if it is not there.
     ui::Surface& Bild(int ansicht);
 
   private:

@@ -208,9 +208,7 @@ TfrmBinomial::TfrmBinomial()
     : TVerteilungsfenster(RahmenU::TFenster::Z2Binomial, kRegler), PnlErg(*this, 570, 55, 210, 41),
       Pnt(*this, 10, 99, BildBreite, BildHoehe),
       Verteilungskurve(*this, QStringLiteral("&Verteilungskurve zeichnen"), Erklaerung),
-      Wahrscheinnlichkeiten(*this, QStringLiteral("&Wahrscheinlichkeiten"), Erklaerung),
-      // FormCreate: the off-screen picture lives as long as the window.
-      Hintergrundbild(std::make_unique<ui::Surface>(BildBreite, BildHoehe)) {
+      Wahrscheinnlichkeiten(*this, QStringLiteral("&Wahrscheinlichkeiten"), Erklaerung) {
     Schrift(LblNTxt, true);
     LblNTxt.SetAlignment(ui::Align::Right);
     Schrift(LblN, true);
@@ -271,7 +269,12 @@ std::optional<NaeherungU::TVergleich> TfrmBinomial::Vergleich() const {
 void TfrmBinomial::FormDeactivate() {
     TVerteilungsfenster::FormDeactivate();
     // Drawn whole before it is shown again; a closed window keeps no memory for it.
-    Hintergrundbild->Release();
+    Hintergrundbild.reset();
+}
+
+ui::Surface& TfrmBinomial::Hintergrund() {
+    if (!Hintergrundbild) Hintergrundbild = std::make_unique<ui::Surface>(BildBreite, BildHoehe);
+    return *Hintergrundbild;
 }
 
 void TfrmBinomial::KennzahlenZeigen() {
@@ -282,10 +285,11 @@ void TfrmBinomial::KennzahlenZeigen() {
 }
 
 void TfrmBinomial::BildZeigen() {
-    ZeichneKoordinatensystem(*Hintergrundbild);
-    ZeichneHistogramm(*Hintergrundbild);
+    ui::Surface& bild = Hintergrund();
+    ZeichneKoordinatensystem(bild);
+    ZeichneHistogramm(bild);
     const QRect ganz(0, 0, BildBreite, BildHoehe);
-    Pnt.Canvas().CopyRect(ganz, *Hintergrundbild, ganz);
+    Pnt.Canvas().CopyRect(ganz, bild, ganz);
     ui::Application::Flush();
 }
 
@@ -324,7 +328,7 @@ void TfrmBinomial::VerteilungskurveClick() {
     KurveZeichnen = !KurveZeichnen;
     if (KurveZeichnen) {
         Verteilungskurve.SetCaption(kKurveLoeschen);
-        ZeichneKurve(*Hintergrundbild);
+        ZeichneKurve(Hintergrund());
         const QRect ganz(0, 0, BildBreite, BildHoehe);
         Pnt.Canvas().CopyRect(ganz, *Hintergrundbild, ganz);
     } else {

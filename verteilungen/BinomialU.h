@@ -85,7 +85,8 @@ class TfrmBinomial : public TVerteilungsfenster {
     ui::MenuItem Verteilungskurve;
     ui::MenuItem Wahrscheinnlichkeiten;
 
-    // The off-screen picture a scroll bar move draws into before it goes to Pnt in one block.
+    // The off-screen picture a scroll bar move draws into before it goes to Pnt in one block: made
+    // when first needed, gone when the window closes.
     std::unique_ptr<ui::Surface> Hintergrundbild;
 
     void FormActivate() override;
@@ -104,6 +105,7 @@ class TfrmBinomial : public TVerteilungsfenster {
   private:
     void KennzahlenZeigen();
     void BildZeigen();
+    ui::Surface& Hintergrund();
 
     ui::Surface* zeichenflaeche_ = nullptr; // Pnt's canvas, stored at activation
 };

@@ -87,7 +87,9 @@ const TArt kGaltonbrett{"Galtonbrett",
                             Als<TfrmGaltonbrettDlg>(d).grpEbenen.ClickItem(0);
                             Anzahl(d, n);
                         },
-                        100,
+                        // Paused at speed 0, where messages are served only every few milliseconds: long
+                        // enough that the pause comes while balls still fall.
+                        10000,
                         10,
                         [] { return Summe(GaltonbrettU::FachAnzahl); }};
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <numeric>
 #include <vector>
 
 #include "common/GlobalU.h"
@@ -241,31 +242,41 @@ TEST_F(GaltonbrettTest, TempoNullZeichnetDieGezeigtenBilderVollstaendig) {
     EXPECT_EQ(AbweichungenVomSauberenGrund(frm(), 10), 0);
 }
 
+// Paced (a millisecond a frame), the run serves its messages after every row.
 TEST_F(GaltonbrettTest, PauseGreiftErstNachDerLandung) {
-    Startwerte(3, 10, 0);
+    Startwerte(3, 10, 1);
     int gezaehlt = -1;
     QString knopf;
     bool kugelOben = false;
+    const auto gelandet = [] { return FachAnzahl[0] + FachAnzahl[1] + FachAnzahl[2] + FachAnzahl[3]; };
     // The pause is asked for while the first ball falls (after its first row) ...
+    QTimer blick;
+    blick.setInterval(20);
+    int warten = 0, nachLandung = 0;
+    QObject::connect(&blick, &QTimer::timeout, [&] {
+        // ... and looked at once the ball has landed (or 5 s have passed) and the pause has held for a
+        // while.
+        if (gelandet() == 0 && ++warten < 250) return;
+        if (++nachLandung < 5) return;
+        blick.stop();
+        gezaehlt = gelandet();
+        knopf = frm().Stoppen->Caption();
+        kugelOben = KugelX == 414 && KugelY == 0 && IstKugelrot(Brett().Pixel(425, 11));
+        frm().Stoppen->Click();
+    });
     QTimer::singleShot(0, [&] {
         frm().Stoppen->Click();
-        // ... and looked at once the loop waits.
-        QTimer::singleShot(30, [&] {
-            gezaehlt = FachAnzahl[0] + FachAnzahl[1] + FachAnzahl[2] + FachAnzahl[3];
-            knopf = frm().Stoppen->Caption();
-            kugelOben = KugelX == 414 && KugelY == 0 && IstKugelrot(Brett().Pixel(425, 11));
-            frm().Stoppen->Click();
-        });
+        blick.start();
     });
     Simulation();
     EXPECT_EQ(gezaehlt, 1);
     EXPECT_EQ(knopf, "Berechnung fortsetzen ( ABBRUCH mit ESC )");
     EXPECT_TRUE(kugelOben);
-    EXPECT_EQ(FachAnzahl[0] + FachAnzahl[1] + FachAnzahl[2] + FachAnzahl[3], 10);
+    EXPECT_EQ(gelandet(), 10);
 }
 
 TEST_F(GaltonbrettTest, EscLaesstDieKugelLandenUndKennzahlenZaehlenNurGefalleneKugeln) {
-    Startwerte(2, 10, 0);
+    Startwerte(2, 10, 1);
     ui::Application::SetRandomSequence({1});
     QTimer::singleShot(0, [] { TestSupport::DrueckeEsc(); });
     Simulation();
@@ -279,6 +290,47 @@ TEST_F(GaltonbrettTest, EscLaesstDieKugelLandenUndKennzahlenZaehlenNurGefalleneK
     frm().Kennzahlen->Click();
     EXPECT_FLOAT_EQ(GlobalU::Mittelwert, 2.0f);
     EXPECT_FLOAT_EQ(GlobalU::EmpVarianz, 0.0f);
+}
+
+// At speed 0 a ball falls in microseconds and messages are served only every few milliseconds: the
+// pause item and ESC still take effect while the run goes on, the pause after the ball under way has
+// landed, ESC in the pause at once.
+TEST_F(GaltonbrettTest, TempoNullBleibtBedienbar) {
+    const auto gelandet = [] { return std::accumulate(FachAnzahl.begin(), FachAnzahl.end(), 0); };
+    Startwerte(10, 10000, 0);
+    int angehaltenBei = -1, gezaehltInDerPause = -1;
+    bool liefNoch = false;
+    QTimer::singleShot(50, [&] {
+        liefNoch = frm().LaufAktiv();
+        frm().Stoppen->Click();
+        QTimer::singleShot(30, [&] {
+            angehaltenBei = GlobalU::AktVersuch;
+            gezaehltInDerPause = gelandet();
+            TestSupport::DrueckeEsc();
+        });
+    });
+    Simulation();
+    EXPECT_TRUE(liefNoch) << "no message was served before the run ended";
+    ASSERT_GT(angehaltenBei, 0) << "the pause never came";
+    EXPECT_LT(angehaltenBei, 10000);
+    EXPECT_EQ(gezaehltInDerPause, angehaltenBei) << "the ball under way lands before the pause";
+    EXPECT_TRUE(GlobalU::EscGedrueckt);
+    EXPECT_EQ(GlobalU::AktVersuch, angehaltenBei) << "ESC in the pause ends the run at once";
+    EXPECT_EQ(gelandet(), angehaltenBei);
+    EXPECT_EQ(KugelX, KugelStartX);
+    EXPECT_EQ(KugelY, KugelStartY);
+
+    // Running at speed 0, ESC ends the run after the ball under way.
+    int beiEsc = -1;
+    QTimer::singleShot(50, [&] {
+        beiEsc = GlobalU::AktVersuch;
+        TestSupport::DrueckeEsc();
+    });
+    Simulation();
+    ASSERT_GT(beiEsc, 0);
+    EXPECT_TRUE(GlobalU::EscGedrueckt);
+    EXPECT_LE(GlobalU::AktVersuch, beiEsc + 1);
+    EXPECT_EQ(gelandet(), GlobalU::AktVersuch);
 }
 
 TEST_F(GaltonbrettTest, KennzahlenFuerVierReihen) {

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -63,6 +64,26 @@ TEST(Schlaf, ThePauseServesTimersAndPostedEventsAtOnceAndLastsAsLongAsAsked) {
     EXPECT_LT(uhr.elapsed() - vorher, 1000);
     QCoreApplication::sendPostedEvents(&spaeter);
     EXPECT_GE(spaeter.erhaltenBei, 0);
+}
+
+// A run far faster than the screen asks for its messages after every step; they are served once their
+// interval has passed, not at every call.
+TEST(Schlaf, MessagesWhenDueWaitForTheirInterval) {
+    QElapsedTimer uhr;
+    uhr.start();
+    Empfaenger empfaenger(uhr);
+    Application::ProcessMessages();
+    QElapsedTimer seitDemLetzten;
+    seitDemLetzten.start();
+    QCoreApplication::postEvent(&empfaenger, new QEvent(QEvent::User));
+    for (int i = 0; i < 1000; ++i) Application::ProcessMessagesWhenDue();
+    // A loaded machine may have let the interval pass meanwhile; then serving it was right.
+    if (seitDemLetzten.elapsed() < 4) {
+        EXPECT_EQ(empfaenger.erhaltenBei, -1) << "served before it was due";
+    }
+    QThread::msleep(6);
+    Application::ProcessMessagesWhenDue();
+    EXPECT_GE(empfaenger.erhaltenBei, 0) << "not served once due";
 }
 
 // A window during a run: its menu shows the pause item alone, the others are hidden.

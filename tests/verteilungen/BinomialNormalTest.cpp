@@ -204,6 +204,23 @@ TEST_F(BinomialNormalTest, CurveToggleSurvivesViewSwitchesAndScrollBarsAndEndsOn
     for (int x = 83; x <= 699; x += 7) EXPECT_FALSE(KurveInSpalte(x, 0, 221)) << x;
 }
 
+// Each view's picture exists only while the window needs it: made when the view is first drawn off
+// screen, gone when the window closes.
+TEST_F(BinomialNormalTest, ViewPicturesAreMadeWhenFirstNeededAndGoOnClosing) {
+    frm->Close();
+    EXPECT_FALSE(frm->BildNormal || frm->BildMyFixiert || frm->BildMySigmaFixiert);
+    frm->Show();
+    EXPECT_FALSE(frm->BildNormal || frm->BildMyFixiert || frm->BildMySigmaFixiert) << "made at the opening";
+    frm->ScrP.SetPosition(41);
+    EXPECT_TRUE(frm->BildNormal);
+    EXPECT_FALSE(frm->BildMyFixiert || frm->BildMySigmaFixiert) << "a view not shown has a picture";
+    frm->GrpDarstellung.ClickItem(AnsichtZ);
+    EXPECT_TRUE(frm->BildMySigmaFixiert);
+    frm->Close();
+    EXPECT_FALSE(frm->BildNormal || frm->BildMyFixiert || frm->BildMySigmaFixiert);
+    frm->Show();
+}
+
 TEST_F(BinomialNormalTest, AScrollBarStepDrawsTheViewOffScreenAndCopiesItInOneBlock) {
     for (int v : {AnsichtK, AnsichtMy, AnsichtZ}) {
         frm->GrpDarstellung.ClickItem(v);

@@ -240,6 +240,21 @@ TEST_F(BinomialTest, ScrollBarsRecomputeAndShowTheLabels) {
     EXPECT_EQ(frm.LblM.Caption(), "37,00");
 }
 
+// The off-screen picture exists only while the window needs it: made at the first scroll-bar step,
+// gone when the window closes.
+TEST_F(BinomialTest, OffScreenPictureIsMadeWhenFirstNeededAndGoesOnClosing) {
+    EXPECT_FALSE(frm.Hintergrundbild) << "made before a scroll bar moved";
+    frm.ScrP.SetPosition(37);
+    ASSERT_TRUE(frm.Hintergrundbild);
+    frm.Close();
+    EXPECT_FALSE(frm.Hintergrundbild);
+    frm.Show();
+    EXPECT_FALSE(frm.Hintergrundbild);
+    frm.ScrN.SetPosition(60);
+    EXPECT_TRUE(frm.Hintergrundbild);
+    EXPECT_EQ(pnt.Pixel(400, 420), frm.Hintergrundbild->Pixel(400, 420));
+}
+
 TEST_F(BinomialTest, ScrollBarMoveClearsTheMarkCurveToggleKeepsIt) {
     Markiere(1, "20");
     EXPECT_EQ(frm.PnlErg.Caption(), "P( H <= 20 ) = 0,5627");
