@@ -51,6 +51,11 @@ grep -qF "man zinkel1" <<<"$out" && e2e_problem "--help on Windows names a manua
 out=$(on_console --unsinn)
 grep -qxF "zinkel1: unbekannte Option „--unsinn“" <<<"$out" || e2e_problem "a bad option on the console: $out"
 grep -qx "status 2" <<<"$out" || e2e_problem "a bad option on the console: not status 2: $out"
+# A reason not to start, behind the program's name as the command line's answers give it (not the
+# path of the .exe).
+out=$(on_console --zoom 50)
+grep -q "^zinkel1: .*Zoomfaktor 50 % liegt nicht zwischen 100 und 300 %" <<<"$out" || e2e_problem "a bad --zoom on the console: $out"
+grep -qx "status 2" <<<"$out" || e2e_problem "a bad --zoom on the console: not status 2: $out"
 
 # --- 2. Redirected into a file by cmd ---------------------------------------------------------------------
 timeout 60 wine cmd /c "zinkel1.exe --version > version.txt" >/dev/null 2>&1 </dev/null
