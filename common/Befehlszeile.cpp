@@ -3,6 +3,10 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#ifdef _WIN32
+#include "platform/PlatformWin.h"
+#endif
+
 #ifndef ZINKEL_VERSION
 #define ZINKEL_VERSION "?"
 #endif
@@ -45,7 +49,13 @@ QString Hilfetext(const TProgrammname& p) {
                "-style STIL und -reverse.\n"
                "\n"
                "Umgebung: ZINKEL_ZOOM gibt den Zoom, wenn --zoom fehlt (etwa ZINKEL_ZOOM=150).\n"
-               "Hilfe zu den Fenstern: die Taste F1 im Programm; ausführlich: man %1\n")
+               "Hilfe zu den Fenstern: die Taste F1 im Programm"
+#ifdef _WIN32
+               // Windows has no manual pages.
+               ".\n")
+#else
+               "; ausführlich: man %1\n")
+#endif
         .arg(p.Befehl, p.Titel, QStringLiteral(ZINKEL_VERSION), p.Zweck);
 }
 
@@ -94,10 +104,23 @@ std::optional<int> Beantworten(int argc, char** argv, const TProgrammname& progr
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     const auto antwort = Pruefen(argumente, programm);
     if (!antwort) return std::nullopt;
-    if (!antwort->Ausgabe.isEmpty()) std::fputs(antwort->Ausgabe.toLocal8Bit().constData(), stdout);
-    if (!antwort->Fehler.isEmpty()) std::fputs(antwort->Fehler.toLocal8Bit().constData(), stderr);
-    std::fflush(stdout);
+    const QString titel = QStringLiteral("Zinkel – ") + programm.Titel;
+    if (!antwort->Ausgabe.isEmpty()) Schreiben(TKanal::Ausgabe, antwort->Ausgabe, true, titel);
+    if (!antwort->Fehler.isEmpty()) Schreiben(TKanal::Fehler, antwort->Fehler, true);
     return antwort->Status;
+}
+
+void Schreiben(TKanal kanal, const QString& text, bool endet, const QString& titel) {
+    const bool fehler = kanal == TKanal::Fehler;
+#ifdef _WIN32
+    ui::detail::WriteStartText(fehler, text, endet, fehler || titel.isEmpty() ? QStringLiteral("Fehler") : titel);
+#else
+    (void)endet;
+    (void)titel;
+    std::FILE* strom = fehler ? stderr : stdout;
+    std::fputs(text.toLocal8Bit().constData(), strom);
+    std::fflush(strom);
+#endif
 }
 
 } // namespace Befehlszeile

@@ -28,4 +28,13 @@ std::optional<TAntwort> Pruefen(const QStringList& argumente, const TProgrammnam
 // Pruefen over argv; writes the answer and returns the exit status, or nothing when the program starts.
 std::optional<int> Beantworten(int argc, char** argv, const TProgrammname& programm);
 
+enum class TKanal { Ausgabe, Fehler };
+
+// A text for the user before the application object exists, on standard output or standard error.
+// A Windows program started from no console has neither: it writes into the console of the program
+// that started it, and where there is none, it shows a text that ends the program (`endet`) in a
+// message box titled `titel` ("Fehler" for standard error). A warning with which the program starts
+// all the same then goes to no box: the window shows what it says.
+void Schreiben(TKanal kanal, const QString& text, bool endet, const QString& titel = QString());
+
 } // namespace Befehlszeile

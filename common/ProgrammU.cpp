@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -28,8 +28,23 @@ const ui::Zoom::Size kGroesstesFenster{792, 554 + kMenueHoechstens};
 
 std::string Programmname(const char* argv0) {
     std::string n = argv0 ? argv0 : "zinkel";
+#ifdef _WIN32
+    // "C:\Programme\Zinkel\zinkel1.exe" is "zinkel1", as the command line's answers call it.
+    const auto strich = n.find_last_of("/\\");
+    n = strich == std::string::npos ? n : n.substr(strich + 1);
+    if (n.size() > 4 && _stricmp(n.c_str() + n.size() - 4, ".exe") == 0) n.resize(n.size() - 4);
+    return n;
+#else
     const auto strich = n.find_last_of('/');
     return strich == std::string::npos ? n : n.substr(strich + 1);
+#endif
+}
+
+// A line for the user before the application exists, behind the program's name: a reason not to
+// start (`endet`) or a warning with which the program starts all the same.
+void Melden(const std::string& name, const std::string& zeile, bool endet) {
+    Befehlszeile::Schreiben(Befehlszeile::TKanal::Fehler, QString::fromStdString(name + ": " + zeile + "\n"),
+                            endet);
 }
 
 // The zoom of the windows from "--zoom" (taken out of the arguments) or ZINKEL_ZOOM, bounded by the
@@ -39,7 +54,7 @@ int ZoomEinstellen(int& argc, char** argv) {
     const std::string name = Programmname(argc > 0 ? argv[0] : nullptr);
     const ui::Zoom::Parsed z = ui::Zoom::TakeFromArguments(argc, argv, std::getenv("ZINKEL_ZOOM"));
     if (!z.error.empty()) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), z.error.c_str());
+        Melden(name, z.error, true);
         return 2;
     }
     // The platform the toolkit will take, and its display: asked for the desktop and the screen.
@@ -50,10 +65,10 @@ int ZoomEinstellen(int& argc, char** argv) {
     if (const std::string fehlt =
             ui::Desktop::Missing(ziel, std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_RUNTIME_DIR"));
         !fehlt.empty()) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), fehlt.c_str());
+        Melden(name, fehlt, true);
         return 1;
     }
-    if (!z.warning.empty()) std::fprintf(stderr, "%s: %s\n", name.c_str(), z.warning.c_str());
+    if (!z.warning.empty()) Melden(name, z.warning, false);
     using Art = ui::Zoom::Request::Kind;
     ui::Zoom::Request anfrage = z.request;
     if (anfrage.kind == Art::None) {
@@ -64,7 +79,7 @@ int ZoomEinstellen(int& argc, char** argv) {
         std::string warnung;
         const std::optional<int> prozent = SkalierungAusUmgebung(skalierung, &warnung);
         if (!prozent) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), warnung.c_str());
+            Melden(name, warnung, false);
             qunsetenv("QT_SCALE_FACTOR");
             return 0;
         }
@@ -83,19 +98,21 @@ int ZoomEinstellen(int& argc, char** argv) {
         prozent = anfrage.kind == Art::Fit ? ui::Zoom::FitFactor(fenster, kleinster)
                                            : ui::Zoom::Reduced(prozent, fenster, kleinster);
         if (anfrage.kind == Art::Fit || prozent < anfrage.percent)
-            std::fprintf(stderr,
-                         "%s: --zoom %s: die Größe des Bildschirms ist unbekannt, verwendet wird %d %%.\n",
-                         name.c_str(),
-                         anfrage.kind == Art::Fit ? "fit" : std::to_string(anfrage.percent).c_str(), prozent);
+            Melden(name,
+                   "--zoom " + (anfrage.kind == Art::Fit ? std::string("fit") : std::to_string(anfrage.percent)) +
+                       ": die Größe des Bildschirms ist unbekannt, verwendet wird " + std::to_string(prozent) +
+                       " %.",
+                   false);
     } else if (anfrage.kind == Art::Fit) {
         prozent = ui::Zoom::FitFactor(fenster, *schirm);
     } else {
         const int passend = ui::Zoom::Reduced(prozent, fenster, *schirm);
         if (passend < prozent)
-            std::fprintf(
-                stderr,
-                "%s: Zoom %d %% ist zu groß für den Bildschirm (%d × %d Pixel frei), verwendet wird %d %%.\n",
-                name.c_str(), prozent, schirm->width, schirm->height, passend);
+            Melden(name,
+                   "Zoom " + std::to_string(prozent) + " % ist zu groß für den Bildschirm (" +
+                       std::to_string(schirm->width) + " × " + std::to_string(schirm->height) +
+                       " Pixel frei), verwendet wird " + std::to_string(passend) + " %.",
+                   false);
         prozent = passend;
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(ui::Zoom::ScaleFactorText(prozent)));
@@ -108,7 +125,7 @@ int StartzahlEinstellen(int& argc, char** argv) {
     std::string fehler;
     const std::optional<std::uint32_t> s = StartzahlU::AusArgumenten(argc, argv, &fehler);
     if (!fehler.empty()) {
-        std::fprintf(stderr, "%s: %s\n", Programmname(argc > 0 ? argv[0] : nullptr).c_str(), fehler.c_str());
+        Melden(Programmname(argc > 0 ? argv[0] : nullptr), fehler, true);
         return 2;
     }
     if (s) ui::Application::SetSeed(*s);

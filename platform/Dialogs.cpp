@@ -15,6 +15,9 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+#ifdef _WIN32
+#include <QPrinterInfo>
+#endif
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -301,11 +304,29 @@ QPrinter* PrintDialog::Printer() {
     return printer_.get();
 }
 
+namespace {
+
+// Windows' print dialog does not open without a printer: it ends at once as if cancelled, and the
+// user would see nothing at all. (Qt's own dialog elsewhere always offers a PDF file.)
+bool NoPrinter() {
+#ifdef _WIN32
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    ShowError(QStringLiteral("Es ist kein Drucker eingerichtet. Drucker werden in den Einstellungen von Windows "
+                             "unter „Drucker und Scanner“ hinzugefügt."));
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 bool PrintDialog::Execute(Form* owner) {
     // A print that failed can leave the printer busy or in error, taking no new job: a fresh one then.
     if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
+    if (NoPrinter()) return false;
     QPrintDialog dlg(p, owner ? owner->Window() : nullptr);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (owner) detail::ProposePdfFile(dlg, *p, owner->Caption());
@@ -318,6 +339,7 @@ bool PrintDialog::ExecuteFor(QWidget* window) {
     if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
     QPrinter* p = Printer();
     if (printHook) return printHook(*p);
+    if (NoPrinter()) return false;
     QPrintDialog dlg(p, window);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (window) dlg.setWindowModality(Qt::WindowModal);

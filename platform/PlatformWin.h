@@ -34,4 +34,12 @@ QIcon PrerenderedIcon(const QString& resourcePath);
 // for good under Wine when the timer was due.
 void WaitForMessage(int milliseconds);
 
+// A text for the user before the application object exists (the command line's answer, a reason
+// not to start), on standard error or standard output. Where that is a file or a pipe, it is written
+// there; a windowed program started from a console has none, so it attaches to the console of the
+// program that started it and writes there (standard output and error then lead there too); started
+// from no console at all (a Start menu entry, a shortcut), `inBox` shows the text in a message box
+// titled `title`, an error's with the error symbol.
+void WriteStartText(bool error, const QString& text, bool inBox, const QString& title);
+
 } // namespace ui::detail

@@ -264,6 +264,8 @@ run_tests() {
   ) || rc=$?
   say "end-to-end run under Wine"
   bash windows/e2e-wine.sh "$BUILD" || rc=1
+  say "the command line under Wine"
+  bash windows/e2e-wine-befehlszeile.sh "$BUILD" || rc=1
   return $rc
 }
 

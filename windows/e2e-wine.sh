@@ -3,7 +3,8 @@
 # real key presses (xdotool), as a teacher and an administrator use it:
 #   1. zinkel1.exe from the folder of the zip: the start window, the dice window, a run ended with
 #      ESC, the picture saved as a JPEG file (the window with the caption bar Wine draws as Windows
-#      does), the window closed, the program ended with Alt+B.
+#      does), "Drucken" without a printer answered with a message, the window closed, the program
+#      ended with Alt+B.
 #   2. The installer run silently (/S): the programs and the Start menu entries are there; zinkel2.exe
 #      started from the installed folder and ended; the uninstaller run silently leaves nothing.
 #
@@ -83,6 +84,20 @@ xdotool mousemove --window "$win" 300 10 mousedown 1 mousemove_relative --sync 8
 sleep 0.5
 read -r x1 y1 _ _ < <(e2e_geometry "$win")
 [ "$x0,$y0" = "$x1,$y1" ] || e2e_problem "the caption bar dragged the window from $x0,$y0 to $x1,$y1"
+
+# "&Drucken" in a Wine prefix without a printer: Windows' print dialog would end at once unseen; the
+# program says why, and the window stays usable.
+if [ -z "$(wine_run reg query 'HKLM\System\CurrentControlSet\Control\Print\Printers' 2>/dev/null | grep -i '^HKEY.*\\Printers\\')" ]; then
+  e2e_focus "$win"
+  e2e_key alt+f
+  e2e_key d
+  box=$(e2e_wait_window '^Fehler$' 20) || fail "Drucken without a printer showed no message"
+  e2e_focus "$box"
+  e2e_key Return
+  e2e_wait_gone '^Fehler$' 10 || fail "the message did not close"
+else
+  echo "the Wine prefix has a printer: Drucken without one not checked" >&2
+fi
 
 e2e_focus "$win"
 e2e_key alt+f
