@@ -6,7 +6,7 @@
 #include "common/GlobalU.h"
 
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Galtonbrett),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Galtonbrett),
       grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
                 GaltonbrettBasisU::Stiftreihen(), 2),
       bevNagel(*this, 370, 25, 210, 160), imgNagel(*this, 375, 30, 200, 150) {

@@ -102,7 +102,7 @@ QString PanelText(int sektor, int winkel) {
 using namespace GluecksradDlgU;
 
 TfrmGluecksradDlg::TfrmGluecksradDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Gluecksrad),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Gluecksrad),
       PnlA(*this, 10, 10, 301, 21, QStringLiteral("Winkel für den Sektor 1")),
       PnlB(*this, 10, 90, 301, 21, QStringLiteral("Winkel für den Sektor 2")),
       PnlC(*this, 10, 170, 301, 21, QStringLiteral("Winkel für den Sektor 3")), ScrA(*this, 10, 40, 301, 21),

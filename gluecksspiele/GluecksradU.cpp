@@ -138,7 +138,6 @@ TfrmGluecksrad::TfrmGluecksrad()
 
 void TfrmGluecksrad::FormActivate() {
     RahmenAktivieren();
-    TabCanvas = &PntTab.Canvas();
     GrpWinkel.Hide();
     // Each opening starts from these angles; the dialog keeps its number of sectors.
     GluecksradDlgU::WinkelA = 120;

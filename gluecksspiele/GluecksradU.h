@@ -71,7 +71,6 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     ui::Label lblA, lblB, lblC, lblD;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer2 = LaufTimer;
 
     void FormActivate() override;
     // The run; the table cells are written at this origin, row height and column width.

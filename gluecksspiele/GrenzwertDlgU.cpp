@@ -38,7 +38,7 @@ void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack
 } // namespace
 
 TfrmGrenzwertDlg::TfrmGrenzwertDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Grenzwert),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Grenzwert),
       grpAuswahl(*this, kGrpAuswahl.x(), kGrpAuswahl.y(), kGrpAuswahl.width(), kGrpAuswahl.height(),
                  QStringLiteral(" Simulationsauswahl "), kExperimente),
       imgBild1(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),

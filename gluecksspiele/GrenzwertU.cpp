@@ -296,9 +296,6 @@ TfrmGrenzwert::TfrmGrenzwert()
 void TfrmGrenzwert::FormActivate() {
     using namespace GlobalU;
     RahmenAktivieren();
-    TabCanvas = &PntTab1.Canvas();
-    Tab2Canvas = &pntTab2.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     GrenzwertU::KurvenfarbenSetzen();
     GrenzwertDlgU::Auswahl = GrenzwertU::Muenze;
     // The funnel is off whenever the window opens; it needs start values.

@@ -128,7 +128,6 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
     ui::PaintBox PntTab1;
     ui::PaintBox pntTab2;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer7 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen();

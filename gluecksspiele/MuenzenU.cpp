@@ -127,8 +127,6 @@ TfrmMuenzen::TfrmMuenzen()
 
 void TfrmMuenzen::FormActivate() {
     RahmenAktivieren();
-    TabCanvas = &PntTab.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     lblP.Hide();
     pnlP.Hide();
 }

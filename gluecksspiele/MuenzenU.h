@@ -65,7 +65,6 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
     ui::Panel pnlP;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer3 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen();

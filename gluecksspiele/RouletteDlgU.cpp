@@ -1,7 +1,7 @@
 #include "gluecksspiele/RouletteDlgU.h"
 
 TfrmRouletteDlg::TfrmRouletteDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Roulette), imgRoulette(*this, 370, 20, 145, 145) {
+    : TStartwerteDlg(RahmenU::TFenster::Z1Roulette), imgRoulette(*this, 370, 20, 145, 145) {
     imgRoulette.SetStretch(true);
     imgRoulette.LoadSvg(QStringLiteral(":/art/roulette.svg"));
     imgRoulette.SetName(QStringLiteral("Roulettezylinder"));

@@ -106,7 +106,6 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
     ui::Label LblDrehung;
     ui::Panel pnlDrehung;
     ui::Panel& pnlWH;
-    ui::Timer& Timer4;
 
     void FormActivate() override;
     void FormPaint() override;

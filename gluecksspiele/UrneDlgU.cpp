@@ -50,7 +50,7 @@ void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack
 } // namespace
 
 TfrmUrneDlg::TfrmUrneDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Urne),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Urne),
       GrpZiehungen(
           *this, 10, 16, 181, 85, QStringLiteral(" Anzahl der Ziehungen "),
           {QStringLiteral("1 Ziehung"), QStringLiteral("2 Ziehungen"), QStringLiteral("3 Ziehungen")}),

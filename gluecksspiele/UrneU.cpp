@@ -355,7 +355,7 @@ TfrmUrne::TfrmUrne()
       LblZuruecklegen(GrpZuruecklegen, 2, kLabelOben, 116, kLabelHoehe),
       GrpWH(*this, 640, kGruppenOben, 140, kGruppenHoehe, QStringLiteral(" Versuche ")),
       LblWH(GrpWH, 2, kLabelOben, 136, kLabelHoehe), Zwischenablasge(Zwischenablage),
-      Zusatzberechnung(*Kennzahlen), Timer5(LaufTimer) {
+      Zusatzberechnung(*Kennzahlen) {
     for (ui::GroupBox* g : {&GrpKugeln, &GrpZiehung, &GrpZuruecklegen, &GrpWH}) Gruppe(*g);
     GruppenLabel(lblA, kRot);
     GruppenLabel(lblB, ui::clBlack);

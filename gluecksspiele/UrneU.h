@@ -97,7 +97,6 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
     ui::Label LblWH;
     ui::MenuItem& Zwischenablasge;
     ui::MenuItem& Zusatzberechnung;
-    ui::Timer& Timer5;
 
     void FormActivate() override;
     void FormDeactivate() override;

@@ -19,7 +19,7 @@ const QStringList kExperimente = {
 } // namespace
 
 TfrmWuerfelDlg::TfrmWuerfelDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Wuerfel),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Wuerfel),
       GrpWuerfel(*this, kGrpWuerfel.x(), kGrpWuerfel.y(), kGrpWuerfel.width(), kGrpWuerfel.height(),
                  QStringLiteral("Simulationsauswahl"), kExperimente),
       W1(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),

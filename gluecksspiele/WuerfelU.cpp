@@ -241,11 +241,7 @@ TfrmWuerfel::TfrmWuerfel()
     PntGraf.OnPaint = [this] { PntGrafPaint(); };
 }
 
-void TfrmWuerfel::FormActivate() {
-    RahmenAktivieren();
-    GlobalU::TabCanvas = &PntTab.Canvas();
-    GlobalU::GrafCanvas = &PntGraf.Canvas();
-}
+void TfrmWuerfel::FormActivate() { RahmenAktivieren(); }
 
 void TfrmWuerfel::RahmenZeichnen() {
     const int e = WuerfelDlgU::WuerfelAuswahl;

@@ -129,7 +129,6 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
 
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer6 = LaufTimer;
 
     void FormActivate() override;
     void RahmenZeichnen();

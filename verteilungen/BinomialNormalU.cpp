@@ -404,7 +404,6 @@ void TfrmBinomialNormal::FormActivate() {
     VerteilungAktivieren();
     // The keyboard starts on the n bar, where the arrow keys act (the panel around it takes none).
     FocusAfterActivation(ScrN);
-    GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(Ueberschrift(AnsichtK));
     AnzahlN = 50;
     Wahrscheinlichkeit = 0.5f;

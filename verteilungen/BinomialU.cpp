@@ -245,7 +245,6 @@ void TfrmBinomial::FormActivate() {
     VerteilungAktivieren();
     Markierung = false;
     zeichenflaeche_ = &Pnt.Canvas();
-    GlobalU::GrafCanvas = zeichenflaeche_;
     LblOben.SetCaption(kBeschreibung);
     // The bars go back to their start without drawing on the way; the paint handler draws once.
     AnzahlN = 40;

@@ -7,7 +7,7 @@
 #include "common/Zahlen.h"
 
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z2Galtonbrett),
+    : TStartwerteDlg(RahmenU::TFenster::Z2Galtonbrett),
       GrpEbenen(*this, 10, 8, 341, 145, QStringLiteral(" Simulationsauswahl "),
                 GaltonbrettBasisU::Stiftreihen(), 2),
       Bevel1(*this, 370, 13, 226, 172), Image1(*this, 383, 24, 200, 150),

@@ -265,8 +265,6 @@ void TfrmGluecksrad::FormActivate() {
     using namespace GlobalU;
     RahmenAktivieren();
     GluecksradDlgU::VerteilungZeigen = false;
-    TabCanvas = &PntTab.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     AnzeigenVerbergen(false);
     GluecksradDlgU::WinkelA = 180;
     GluecksradDlgU::WinkelB = 180;

@@ -107,7 +107,6 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     ui::Panel pnlP;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer2 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreite);

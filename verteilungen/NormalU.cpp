@@ -305,7 +305,6 @@ void TfrmNormal::KennzahlenSetzen() {
 void TfrmNormal::FormActivate() {
     VerteilungAktivieren();
     NormalDlgU::Markierung = false;
-    GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(
         QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, ") +
         QStringLiteral("dann ist H für große n annähernd normalverteilt mit den Parametern My und "

@@ -566,7 +566,7 @@ TEST_F(WuerfelFenster, TitleMarqueeRotatesDuringTheRunOnly) {
     for (std::size_t i = 1; i < drehungen.size(); ++i)
         EXPECT_EQ(drehungen[i], (drehungen[i - 1] + 1) % kMarquee.size()) << "one character per tick";
     EXPECT_EQ(ui::Application::Title(), "Glücksspiele");
-    EXPECT_EQ(frm->Timer6.Interval(), 0);
+    EXPECT_EQ(frm->LaufTimer.Interval(), 0);
 }
 
 // The close box or Alt+F4 during a run is heard at once, in the caption and by a screen reader, and
