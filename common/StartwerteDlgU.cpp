@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
@@ -348,8 +349,8 @@ void TStartwerteDlg::EdtAnzahlEnter() {
 }
 
 void TStartwerteDlg::EdtAnzahlKeyPress(char16_t& key) {
-    const bool erlaubt =
-        key == 8 || key == 13 || (key == 27 && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
+    const bool erlaubt = key == Tasten::Rueckschritt || key == Tasten::Eingabe ||
+                         (key == Tasten::Esc && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
     if (erlaubt) return;
     GlobalU::CapsLockAus();
     key = 0;
@@ -360,7 +361,7 @@ void TStartwerteDlg::FormKeyPress(char16_t& key) {
     // Enter moves on as Tab does and presses no button. It is used up here: no control of these
     // dialogs does anything with it, and a key left unused travels on to the containers, whose
     // preview would move the focus once more for each of them.
-    if (key != 13) return;
+    if (key != Tasten::Eingabe) return;
     SelectNext();
     key = 0;
 }

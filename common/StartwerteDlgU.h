@@ -31,7 +31,7 @@ struct TDialogParameter {
     QRect SchnellRect{}, WertRect{}, LangsamRect{}, GeschwindigkeitRect{};
     QRect OkRect{}, AbbruchRect{};
     bool PrueftBeimBetreten = true; // validates when the count field is entered
-    bool EscDurchlassen = true;     // ESC (27) passes the key filter
+    bool EscDurchlassen = true;     // ESC passes the key filter
     bool Tastenvorschau = true;     // key preview, Caps Lock off, key handling (not the law of large numbers)
 };
 

@@ -67,18 +67,19 @@ float Erwartung(int n, float p) { return VerteilungsfensterU::Erwartung(n, p); }
 
 float Streuung(int n, float p) { return VerteilungsfensterU::Streuung(n, p); }
 
-bool ImEreignis(int art, int k, int untere, int obere) {
+bool ImEreignis(WahrscheinlichkeitDlgU::TEreignisart art, int k, int untere, int obere) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
-    case 4:
-    case 5:
+    case Hoechstens:
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
         return k <= untere;
-    case 2:
+    case Mindestens:
         return k >= untere;
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Zwischen:
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma:
         return untere <= k && k <= obere;
     default:
         return false;

@@ -63,7 +63,7 @@ float NormalDichte(int n, float p, float x);
 float Erwartung(int n, float p); // μ = n·p
 float Streuung(int n, float p);  // σ = √(μ·(1 − p))
 // Whether k belongs to the event of the given kind with these bounds.
-bool ImEreignis(int art, int k, int untere, int obere);
+bool ImEreignis(WahrscheinlichkeitDlgU::TEreignisart art, int k, int untere, int obere);
 
 // The white chart with axes, dotted probability lines and the k scale.
 void ZeichneKoordinatensystem(ui::Surface& canvas);

@@ -9,41 +9,45 @@
 
 namespace NaeherungU {
 
-std::optional<TEreignis> BinomialEreignis(int art, std::int32_t untere, std::int32_t obere) {
+std::optional<TEreignis> BinomialEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                          std::int32_t obere) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
-    case 4:
-    case 5:
+    case Hoechstens:
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
         return TEreignis{false, 0, true, untere};
-    case 2:
+    case Mindestens:
         return TEreignis{true, untere, false, 0};
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Zwischen:
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma:
         return TEreignis{true, untere, true, obere};
     default:
         return std::nullopt;
     }
 }
 
-std::optional<TEreignis> NormalEreignis(int art, std::int32_t untere, std::int32_t obere, long double my,
-                                        long double sigma) {
+std::optional<TEreignis> NormalEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                        std::int32_t obere, long double my, long double sigma) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
+    case Hoechstens:
         return TEreignis{false, 0, true, untere};
-    case 2:
+    case Mindestens:
         return TEreignis{true, untere, false, 0};
-    case 3:
+    case Zwischen:
         return TEreignis{true, untere, true, obere};
-    case 4:
-    case 5:
-        return TEreignis{false, 0, true,
-                         static_cast<std::int32_t>(std::floor(my + (art == 4 ? -sigma : sigma)))};
-    case 6:
-    case 7:
-    case 8: {
-        const int c = art - 5;
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
+        return TEreignis{
+            false, 0, true,
+            static_cast<std::int32_t>(std::floor(my + (art == BisMyMinusSigma ? -sigma : sigma)))};
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma: {
+        const int c = WahrscheinlichkeitDlgU::Sigmas(art);
         return TEreignis{true, static_cast<std::int32_t>(std::ceil(my - c * sigma)), true,
                          static_cast<std::int32_t>(std::floor(my + c * sigma))};
     }

@@ -79,7 +79,7 @@ struct TFlaeche {
     float Phi2 = 0;
     float Wkt = 0; // the probability shown
 };
-TFlaeche FlaecheBerechnen(int art, float z1, float z2);
+TFlaeche FlaecheBerechnen(WahrscheinlichkeitDlgU::TEreignisart art, float z1, float z2);
 // A starting point of the flood fill that lies in the event's area under the curve: the rule's seed
 // when it does, else the point of the event's columns under the curve nearest to its peak.
 std::optional<QPoint> Saatpunkt(const ui::Surface& canvas, const TFlaeche& f);

@@ -386,7 +386,7 @@ TEST_F(NormalTest, SigmaKindsShowTheirBoundsAndZValues) {
         EXPECT_TRUE(dlg->LblZ1.Visible() && dlg->LblZ2.Visible());
         dlg->I4.OnClick(); // the formula picture acts as its radio button
         EXPECT_TRUE(dlg->R4.Checked());
-        EXPECT_EQ(NormalDlgU::Ereignisart, 4);
+        EXPECT_EQ(NormalDlgU::Ereignisart, WahrscheinlichkeitDlgU::TEreignisart::BisMyMinusSigma);
         EXPECT_EQ(dlg->PnlP.Caption(), QStringLiteral("P( H <= 238,82 )"));
         EXPECT_FALSE(dlg->LblZ2.Visible());
         dlg->R3.Click();
