@@ -40,10 +40,11 @@ TfrmWuerfelDlg::TfrmWuerfelDlg()
 }
 
 void TfrmWuerfelDlg::GrpWuerfelClick() {
-    WuerfelDlgU::WuerfelAuswahl = GrpWuerfel.ItemIndex() + 1;
-    const int a = WuerfelDlgU::WuerfelAuswahl;
-    W1.SetVisible(a == 1);
-    W2.SetVisible(a == 2);
-    W3.SetVisible(a == 3);
-    W4.SetVisible(a == 4);
+    using enum WuerfelDlgU::TWuerfelExperiment;
+    WuerfelDlgU::WuerfelAuswahl = static_cast<WuerfelDlgU::TWuerfelExperiment>(GrpWuerfel.ItemIndex() + 1);
+    const WuerfelDlgU::TWuerfelExperiment a = WuerfelDlgU::WuerfelAuswahl;
+    W1.SetVisible(a == EinWuerfel);
+    W2.SetVisible(a == ZweiWuerfel);
+    W3.SetVisible(a == DreiWuerfel);
+    W4.SetVisible(a == ErsteSechs);
 }
