@@ -20,6 +20,8 @@
 #include "FensterLauf.h"
 #include "Zeichnen.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 constexpr int kVersuche = 10000;

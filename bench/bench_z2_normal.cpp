@@ -17,6 +17,8 @@
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/NormalU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 // The fastest of the repetitions beside their median.

@@ -5,6 +5,8 @@
 #include "common/GaltonbrettBasisU.h"
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     : TStartwerteDlg(RahmenU::TFenster::Z1Galtonbrett),
       grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
@@ -23,3 +25,5 @@ void TfrmGaltonbrettDlg::FormActivate() {
     // The count field takes the focus on every opening, which also validates what it holds.
     FocusAfterActivation(edtAnzahl);
 }
+
+} // namespace Zinkel1

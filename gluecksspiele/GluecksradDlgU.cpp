@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
+namespace Zinkel1 {
+
 namespace GluecksradDlgU {
 
 namespace {
@@ -235,3 +237,5 @@ void TfrmGluecksradDlg::btnAbbruchClick() {
 }
 
 void TfrmGluecksradDlg::FormClick() { btnOkClick(); }
+
+} // namespace Zinkel1

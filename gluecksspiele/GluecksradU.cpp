@@ -9,6 +9,8 @@
 #include "gluecksspiele/GluecksradDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace GluecksradU {
 
 using namespace GlobalU;
@@ -238,3 +240,5 @@ QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
     return TabellenText::Haeufigkeiten(QStringLiteral("Sektoren"), ausgaenge, SimulationFertig, AktVersuch,
                                        AnzahlWH);
 }
+
+} // namespace Zinkel1

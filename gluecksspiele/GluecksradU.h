@@ -11,6 +11,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The wheel-of-fortune window: the pointer of a wheel with two to four sectors is spun; the sector it
 // stops in is counted.
 namespace GluecksradU {
@@ -90,3 +92,5 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
 namespace GluecksradU {
 inline TfrmGluecksrad* frmGluecksrad = nullptr;
 } // namespace GluecksradU
+
+} // namespace Zinkel1

@@ -5,6 +5,8 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel1 {
+
 namespace GrenzwertDlgU {
 
 std::int32_t Einrasten(int position) {
@@ -109,3 +111,5 @@ void TfrmGrenzwertDlg::FormActivate() {
     BildZeigen();
     AnzahlVersuche = scrAnzahl.Position();
 }
+
+} // namespace Zinkel1

@@ -9,6 +9,8 @@
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace GrenzwertU {
 
 namespace {
@@ -509,3 +511,5 @@ QString TfrmGrenzwert::DiagrammBeschreibung() const {
     if (Prognoseintervall->Checked()) text += QStringLiteral("; ") + PrognoseText();
     return text;
 }
+
+} // namespace Zinkel1

@@ -4,6 +4,8 @@
 
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 QStringList Auswahl() {
@@ -27,3 +29,5 @@ TfrmMuenzenDlg::TfrmMuenzenDlg()
 }
 
 void TfrmMuenzenDlg::GrpMuenzenClick() { MuenzenDlgU::AnzahlWuerfe = GrpMuenzen.ItemIndex() + 1; }
+
+} // namespace Zinkel1

@@ -11,6 +11,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The coin window: a fair coin tossed n = 1..10 times per trial, the number of heads counted.
 namespace MuenzenU {
 
@@ -83,3 +85,5 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
 namespace MuenzenU {
 inline TfrmMuenzen* frmMuenzen = nullptr;
 } // namespace MuenzenU
+
+} // namespace Zinkel1

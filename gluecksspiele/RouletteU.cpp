@@ -11,6 +11,8 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 using ui::TColor;
@@ -499,3 +501,5 @@ QList<QStringList> TfrmRoulette::TabelleAlsText() const {
         t << QStringList{name, QString::number(anzahl), Zahlen::Prozent(anzahl, n, 1)};
     return t;
 }
+
+} // namespace Zinkel1

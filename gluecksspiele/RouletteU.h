@@ -10,6 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // Roulette with one zero: the table and all its statistics are drawn on the window itself.
 namespace RouletteU {
 
@@ -124,3 +126,5 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
 namespace RouletteU {
 inline TfrmRoulette* frmRoulette = nullptr;
 }
+
+} // namespace Zinkel1

@@ -3,6 +3,8 @@
 #include "common/GlobalU.h"
 #include "platform/Dialogs.h"
 
+namespace Zinkel1 {
+
 namespace UrneDlgU {
 
 int KugelnInUrne(int rot, int schwarz, int blau, int farben) {
@@ -160,3 +162,5 @@ void TfrmUrneDlg::btnOkClick() {
     // More balls are the likelier remedy; the bar for red is the first of them.
     ScrRot.SetFocus();
 }
+
+} // namespace Zinkel1

@@ -8,6 +8,8 @@
 #include "gluecksspiele/UrneDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 using ui::TColor;
@@ -637,3 +639,5 @@ QList<QStringList> TfrmUrne::TabelleAlsText() const {
     }
     return t;
 }
+
+} // namespace Zinkel1

@@ -13,6 +13,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The urn: one, two or three balls drawn from red, black and blue balls, with or without replacement.
 namespace UrneU {
 
@@ -138,3 +140,5 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
 namespace UrneU {
 inline TfrmUrne* frmUrne = nullptr;
 }
+
+} // namespace Zinkel1

@@ -4,6 +4,8 @@
 
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 const QRect kGrpWuerfel(10, 14, 341, 129);
@@ -48,3 +50,5 @@ void TfrmWuerfelDlg::GrpWuerfelClick() {
     W3.SetVisible(a == DreiWuerfel);
     W4.SetVisible(a == ErsteSechs);
 }
+
+} // namespace Zinkel1

@@ -5,6 +5,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 namespace WuerfelDlgU {
 // The four dice experiments, numbered as the dialog lists them.
 enum class TWuerfelExperiment { EinWuerfel = 1, ZweiWuerfel, DreiWuerfel, ErsteSechs };
@@ -30,3 +32,5 @@ class TfrmWuerfelDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace WuerfelDlgU {
 inline TfrmWuerfelDlg* frmWuerfelDlg = nullptr;
 }
+
+} // namespace Zinkel1

@@ -9,6 +9,8 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace WuerfelU {
 
 using enum TWuerfelExperiment;
@@ -383,3 +385,5 @@ QList<QStringList> TfrmWuerfel::TabelleAlsText() const {
                                                        : QStringLiteral("Augen"),
                                        ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }
+
+} // namespace Zinkel1

@@ -14,6 +14,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The dice window: one of four dice experiments trial by trial, with a table of counts, simulated
 // frequencies and calculated probabilities and a bar chart of the counts.
 namespace WuerfelU {
@@ -151,3 +153,5 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
 namespace WuerfelU {
 inline TfrmWuerfel* frmWuerfel = nullptr;
 }
+
+} // namespace Zinkel1

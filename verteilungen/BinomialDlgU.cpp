@@ -7,6 +7,8 @@
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 
+namespace Zinkel2 {
+
 namespace BinomialDlgU {
 
 TSigmaEreignis SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart art, float my, float sigma) {
@@ -155,3 +157,5 @@ void TfrmBinomialDlg::btnOkClick() {
 }
 
 void TfrmBinomialDlg::btnAbbrechenClick() { Markierung = false; }
+
+} // namespace Zinkel2

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
+namespace Zinkel2 {
+
 // The event the binomial window marks: written by the probability dialog, read by the window.
 namespace BinomialDlgU {
 
@@ -67,3 +69,5 @@ class TfrmBinomialDlg : public TWahrscheinlichkeitDlg {
 namespace BinomialDlgU {
 inline TfrmBinomialDlg* frmBinomialDlg = nullptr;
 }
+
+} // namespace Zinkel2

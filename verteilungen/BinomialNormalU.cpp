@@ -10,6 +10,8 @@
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/NormalU.h"
 
+namespace Zinkel2 {
+
 namespace BinomialNormalU {
 
 namespace {
@@ -476,3 +478,5 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
     }
     PntB.Repaint();
 }
+
+} // namespace Zinkel2

@@ -9,6 +9,8 @@
 #include "platform/Application.h"
 #include "verteilungen/BinomialDlgU.h"
 
+namespace Zinkel2 {
+
 namespace BinomialU {
 
 namespace {
@@ -346,3 +348,5 @@ QList<QStringList> TfrmBinomial::TabelleAlsText() const {
     if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, false);
     return t;
 }
+
+} // namespace Zinkel2

@@ -12,6 +12,8 @@
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
+namespace Zinkel2 {
+
 // The binomial distribution B(n, p) as a histogram, with μ, σ, the normal curve over it and the
 // event chosen in the probability dialog marked in colour.
 namespace BinomialU {
@@ -111,3 +113,5 @@ class TfrmBinomial : public TVerteilungsfenster {
 namespace BinomialU {
 inline TfrmBinomial* frmBinomial = nullptr;
 }
+
+} // namespace Zinkel2

@@ -6,6 +6,8 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel2 {
+
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     : TStartwerteDlg(RahmenU::TFenster::Z2Galtonbrett),
       GrpEbenen(*this, 10, 8, 341, 145, QStringLiteral(" Simulationsauswahl "),
@@ -58,3 +60,5 @@ void TfrmGaltonbrettDlg::FormActivate() {
     if (const Zahlen::TFeldinhalt inhalt = Zahlen::Feldinhalt(EdtAnzahl->Text()); inhalt.Wert)
         GlobalU::AnzahlWH = *inhalt.Wert;
 }
+
+} // namespace Zinkel2

@@ -7,6 +7,8 @@
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 
+namespace Zinkel2 {
+
 namespace GluecksradDlgU {
 
 namespace {
@@ -201,3 +203,5 @@ void TfrmGluecksradDlg::RegelPruefen() {
         GrpTxt.Show();
     }
 }
+
+} // namespace Zinkel2

@@ -12,6 +12,8 @@
 #include "platform/Application.h"
 #include "verteilungen/GluecksradDlgU.h"
 
+namespace Zinkel2 {
+
 namespace GluecksradU {
 
 namespace {
@@ -372,3 +374,5 @@ QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
                                                    QStringLiteral("P( H = k )")},
                                        ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }
+
+} // namespace Zinkel2

@@ -7,6 +7,8 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel2 {
+
 namespace NaeherungU {
 
 std::optional<TEreignis> BinomialEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
@@ -195,3 +197,5 @@ void Zeichne(ui::Surface& s, const QRect& kasten, const TVergleich& v, bool norm
 }
 
 } // namespace NaeherungU
+
+} // namespace Zinkel2

@@ -9,6 +9,8 @@
 #include "platform/Surface.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
+namespace Zinkel2 {
+
 // Exact beside approximate: for an event about the hits H of B(n, p), the exact binomial probability,
 // the normal approximation N(μ, σ) without and with continuity correction (the bounds widened by 0,5)
 // and how far each approximation lies from the exact value, with the rule of thumb σ > 3.
@@ -62,3 +64,5 @@ QString Satz(const TVergleich& v, bool normalZuerst);
 void Zeichne(ui::Surface& s, const QRect& kasten, const TVergleich& v, bool normalZuerst);
 
 } // namespace NaeherungU
+
+} // namespace Zinkel2

@@ -5,6 +5,8 @@
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 
+namespace Zinkel2 {
+
 namespace NormalDlgU {
 
 namespace {
@@ -246,3 +248,5 @@ void TfrmNormalDlg::BitBtnOkClick() {
 }
 
 void TfrmNormalDlg::BitBtnAbbrechenClick() { Markierung = false; }
+
+} // namespace Zinkel2

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
+namespace Zinkel2 {
+
 // The event the normal window shades: written by its probability dialog, read by the window.
 namespace NormalDlgU {
 
@@ -95,3 +97,5 @@ class TfrmNormalDlg : public TWahrscheinlichkeitDlg {
 namespace NormalDlgU {
 inline TfrmNormalDlg* frmNormalDlg = nullptr;
 }
+
+} // namespace Zinkel2

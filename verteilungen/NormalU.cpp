@@ -13,6 +13,8 @@
 #include "platform/Application.h"
 #include "verteilungen/NormalDlgU.h"
 
+namespace Zinkel2 {
+
 namespace NormalU {
 
 namespace {
@@ -397,3 +399,5 @@ QList<QStringList> TfrmNormal::TabelleAlsText() const {
     if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, true);
     return t;
 }
+
+} // namespace Zinkel2

@@ -14,6 +14,8 @@
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
+namespace Zinkel2 {
+
 // The density curve of the standard normal distribution on a z-scale labelled also in μ and σ, with
 // the event of the probability dialog shaded and its probability read from a table of Φ.
 namespace NormalU {
@@ -131,3 +133,5 @@ class TfrmNormal : public TVerteilungsfenster {
 namespace NormalU {
 inline TfrmNormal* frmNormal = nullptr;
 }
+
+} // namespace Zinkel2

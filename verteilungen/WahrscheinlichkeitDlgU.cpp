@@ -6,6 +6,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
+namespace Zinkel2 {
+
 namespace WahrscheinlichkeitDlgU {
 
 const std::array<TFormelbild, 8> Formelbilder = {{
@@ -152,3 +154,5 @@ std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, 
     }
     return inhalt.Wert;
 }
+
+} // namespace Zinkel2

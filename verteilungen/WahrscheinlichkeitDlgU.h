@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace Zinkel2 {
+
 // What the two probability dialogs of the distribution windows share: the eight kinds of event with
 // their formula pictures, the key filter of the bound fields and the checks of a typed bound.
 namespace WahrscheinlichkeitDlgU {
@@ -105,3 +107,5 @@ class TWahrscheinlichkeitDlg : public ui::Form {
     std::array<ui::RadioButton*, 8> r_;
     std::array<ui::Image*, 8> i_;
 };
+
+} // namespace Zinkel2

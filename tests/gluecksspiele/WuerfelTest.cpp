@@ -25,6 +25,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace WuerfelU;
 
 namespace {

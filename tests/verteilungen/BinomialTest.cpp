@@ -16,6 +16,8 @@
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using namespace BinomialU;

@@ -3,6 +3,8 @@
 
 #include "verteilungen/NaeherungU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using namespace NaeherungU;

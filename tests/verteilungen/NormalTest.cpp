@@ -14,6 +14,8 @@
 #include "verteilungen/NormalU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 using namespace NormalU;
 
 // Failure messages show texts as texts.
