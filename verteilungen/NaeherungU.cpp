@@ -113,7 +113,7 @@ namespace {
 QString Wert(long double w) { return Zahlen::FloatToText(w, 4); }
 
 QString Differenz(long double d) {
-    const QString t = Zahlen::FloatToText(std::fabs(d), 4);
+    QString t = Zahlen::FloatToText(std::fabs(d), 4);
     if (t == QStringLiteral("0,0000")) return t;
     return (d < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + t;
 }

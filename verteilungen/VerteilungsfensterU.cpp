@@ -26,7 +26,7 @@ const QString kDialogSchrift = GlobalU::SystemSchrift;
 const QString kSymbol = QStringLiteral("Symbol");
 } // namespace
 
-#define ZINKEL_LAGE(l) l.Links, l.Oben, l.Breite, l.Hoehe
+#define ZINKEL_LAGE(l) (l).Links, (l).Oben, (l).Breite, (l).Hoehe
 
 TVerteilungsfenster::TVerteilungsfenster(RahmenU::TFenster art, const TReglerMasse& m)
     : RahmenU::TExperimentFenster(art), PnlAnzahl(*this, ZINKEL_LAGE(m.PnlAnzahl)),
