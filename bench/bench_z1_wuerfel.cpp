@@ -86,7 +86,9 @@ struct TFlaechen {
     explicit TFlaechen(int e) {
         GlobalU::AnzahlWH = kVersuche;
         GlobalU::FarbenSetzen();
-        WuerfelU::GrafikRahmen(graf, Art(e));
+        const WuerfelU::TSkala skala = WuerfelU::GrafikRahmen(graf, Art(e), kVersuche);
+        GlobalU::Skalenmaximum = skala.Skalenmaximum;
+        GlobalU::Saeulenbreite = skala.Saeulenbreite;
     }
 };
 

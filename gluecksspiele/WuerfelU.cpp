@@ -194,20 +194,20 @@ void TabellenGitter(ui::Surface& tab, TWuerfelExperiment e) {
     SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen);
 }
 
-void GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e) {
-    using namespace GlobalU;
-    Skalenmaximum = SkalenmaximumFuer(e, AnzahlWH);
-    SaeulenU::Skala(graf, Skalenmaximum);
+TSkala GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e, std::int32_t anzahlWH) {
     const TExperiment& x = Experiment(e);
-    Saeulenbreite = x.Saeulenbreite;
-    SaeulenU::Beschriftung(graf, Saeulenbreite, x.Erster, x.LetzteSaeule);
+    const TSkala skala{SkalenmaximumFuer(e, anzahlWH), x.Saeulenbreite};
+    SaeulenU::Skala(graf, skala.Skalenmaximum);
+    SaeulenU::Beschriftung(graf, skala.Saeulenbreite, x.Erster, x.LetzteSaeule);
+    return skala;
 }
 
-void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl) {
+void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala, int ergebnis,
+                   std::int32_t anzahl) {
     const TExperiment& x = Experiment(e);
     if (ergebnis > x.LetzteSaeule) return;
-    SaeulenU::Balken(graf, GlobalU::Saeulenbreite, ergebnis - x.Erster, Farben[ergebnis], anzahl,
-                     GlobalU::Skalenmaximum);
+    SaeulenU::Balken(graf, skala.Saeulenbreite, ergebnis - x.Erster, Farben[ergebnis], anzahl,
+                     skala.Skalenmaximum);
 }
 
 void ZeichneErgebnis(ui::Surface& tab, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl,
@@ -221,15 +221,15 @@ void ZeichneSumme(ui::Surface& tab, TWuerfelExperiment e, std::int32_t versuch, 
                               ui::clBlack, versuch, anzahlWH);
 }
 
-void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e) {
+void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e, std::int32_t anzahlWH, std::int32_t versuch) {
     const TExperiment& x = Experiment(e);
-    for (int o = x.Erster; o <= x.Letzter; ++o) ZeichneErgebnis(tab, e, o, Anzahl(e, o), GlobalU::AnzahlWH);
-    ZeichneSumme(tab, e, GlobalU::AktVersuch, GlobalU::AnzahlWH);
+    for (int o = x.Erster; o <= x.Letzter; ++o) ZeichneErgebnis(tab, e, o, Anzahl(e, o), anzahlWH);
+    ZeichneSumme(tab, e, versuch, anzahlWH);
 }
 
-void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e) {
+void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala) {
     const TExperiment& x = Experiment(e);
-    for (int o = x.Erster; o <= x.LetzteSaeule; ++o) ZeichneSaeule(graf, e, o, Anzahl(e, o));
+    for (int o = x.Erster; o <= x.LetzteSaeule; ++o) ZeichneSaeule(graf, e, skala, o, Anzahl(e, o));
 }
 
 } // namespace WuerfelU
@@ -260,7 +260,13 @@ void TfrmWuerfel::RahmenZeichnen() {
     const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
     WuerfelU::TabellenGitter(PntTab.Canvas(), e);
-    WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
+    GrafikRahmenZeichnen();
+}
+
+void TfrmWuerfel::GrafikRahmenZeichnen() {
+    skala_ = WuerfelU::GrafikRahmen(PntGraf.Canvas(), WuerfelDlgU::WuerfelAuswahl, GlobalU::AnzahlWH);
+    GlobalU::Skalenmaximum = skala_.Skalenmaximum;
+    GlobalU::Saeulenbreite = skala_.Saeulenbreite;
 }
 
 void TfrmWuerfel::PntTabPaint() {
@@ -270,7 +276,7 @@ void TfrmWuerfel::PntTabPaint() {
         WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
         WuerfelU::TabellenGitter(PntTab.Canvas(), e);
     }
-    if (SimulationFertig) WuerfelU::TabelleErgebnis(PntTab.Canvas(), e);
+    if (SimulationFertig) WuerfelU::TabelleErgebnis(PntTab.Canvas(), e, AnzahlWH, AktVersuch);
 }
 
 void TfrmWuerfel::PntGrafPaint() {
@@ -278,9 +284,9 @@ void TfrmWuerfel::PntGrafPaint() {
     const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     if (StartwerteGesetzt) {
         SaeulenU::Achsen(PntGraf.Canvas());
-        WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
+        GrafikRahmenZeichnen();
     }
-    if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e);
+    if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e, skala_);
 }
 
 void TfrmWuerfel::StartwerteClick() {
@@ -345,7 +351,7 @@ void TfrmWuerfel::Berechnen() {
                                 Versuche.Neu({wuerfe});
                             const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
                             WuerfelU::Anzahl(e, o) = n;
-                            WuerfelU::ZeichneSaeule(graf, e, o, n);
+                            WuerfelU::ZeichneSaeule(graf, e, skala_, o, n);
                             WuerfelU::ZeichneErgebnis(tab, e, o, n, AnzahlWH);
                             return true;
                         },

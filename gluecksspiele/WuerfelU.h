@@ -113,18 +113,25 @@ GlobalU::TKennzahlen KennzahlenBerechnen(TWuerfelExperiment e, std::int32_t anza
 void TabelleRahmen(ui::Surface& tab, TWuerfelExperiment e);
 // The grid of the table, thick under the header and above the sum row.
 void TabellenGitter(ui::Surface& tab, TWuerfelExperiment e);
-// Scale with dotted grid lines and the outcome labels; sets Skalenmaximum and Saeulenbreite.
-void GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e);
+// The chart's scale for a run: the count at the top of the axis and the width of one bar's slot.
+struct TSkala {
+    std::int32_t Skalenmaximum = 0;
+    int Saeulenbreite = 0;
+};
+// Scale with dotted grid lines and the outcome labels for a run of anzahlWH trials; returns the scale
+// the bars are drawn to.
+TSkala GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e, std::int32_t anzahlWH);
 // The bar of an outcome for its count (drawing over the shorter bar suffices).
-void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl);
+void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala, int ergebnis,
+                   std::int32_t anzahl);
 // Count and simulated frequency in the outcome's row.
 void ZeichneErgebnis(ui::Surface& tab, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl,
                      std::int32_t anzahlWH);
 // Trial number and its share of the run in the sum row.
 void ZeichneSumme(ui::Surface& tab, TWuerfelExperiment e, std::int32_t versuch, std::int32_t anzahlWH);
-// Repaints from the count arrays.
-void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e);
-void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e);
+// Repaints from the count arrays: the table with the sum row at trial `versuch` of anzahlWH, the bars.
+void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e, std::int32_t anzahlWH, std::int32_t versuch);
+void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala);
 
 } // namespace WuerfelU
 
@@ -137,6 +144,9 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
 
     void FormActivate() override;
     void RahmenZeichnen();
+    // The chart's frame; the scale it was drawn to is the window's and, for the frame's chart
+    // summary, GlobalU's.
+    void GrafikRahmenZeichnen();
     void Berechnen();
     void PntTabPaint();
     void PntGrafPaint();
@@ -148,6 +158,9 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
     QStringList VersuchslisteKopf() const override;
+
+  private:
+    WuerfelU::TSkala skala_;
 };
 
 namespace WuerfelU {
