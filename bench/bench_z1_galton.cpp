@@ -30,6 +30,8 @@
 
 #include "Zeichnen.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 using Uhr = std::chrono::steady_clock;

@@ -16,6 +16,8 @@
 #include "FensterLauf.h"
 #include "Zeichnen.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 constexpr int kDrehungen = 10000;

@@ -20,9 +20,14 @@
 #include "FensterLauf.h"
 #include "Zeichnen.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 constexpr int kVersuche = 10000;
+
+// The experiment of the benchmark's argument 1 … 4.
+WuerfelU::TWuerfelExperiment Art(int e) { return static_cast<WuerfelU::TWuerfelExperiment>(e); }
 
 using Fenster = FensterLauf::Fenster<TfrmWuerfelDlg, TfrmWuerfel>;
 
@@ -48,13 +53,13 @@ void BM_LaufImFenster(benchmark::State& state) {
 // What Berechnen draws in one run of experiment e, call for call, on the table and chart surfaces.
 void EinLauf(ui::Surface& tab, ui::Surface& graf, int e) {
     using namespace GlobalU;
-    const WuerfelU::TExperiment& x = WuerfelU::Experiment(e);
+    const WuerfelU::TExperiment& x = WuerfelU::Experiment(Art(e));
     const int breite = Saeulenbreite;
     const int groesse = SchriftMittel;
     const int summe = WuerfelU::ZeileY(x.Summenzeile());
     std::array<std::int32_t, 20> anzahl{};
     for (int i = 1; i <= kVersuche; ++i) {
-        const int o = WuerfelU::Versuch(e);
+        const int o = WuerfelU::Versuch(Art(e));
         const std::int32_t n = ++anzahl[static_cast<std::size_t>(o)];
         if (o <= x.LetzteSaeule) {
             const int links = WuerfelU::SaeuleLinks(breite, o - x.Erster);
@@ -81,7 +86,9 @@ struct TFlaechen {
     explicit TFlaechen(int e) {
         GlobalU::AnzahlWH = kVersuche;
         GlobalU::FarbenSetzen();
-        WuerfelU::GrafikRahmen(graf, e);
+        const WuerfelU::TSkala skala = WuerfelU::GrafikRahmen(graf, Art(e), kVersuche);
+        GlobalU::Skalenmaximum = skala.Skalenmaximum;
+        GlobalU::Saeulenbreite = skala.Saeulenbreite;
     }
 };
 

@@ -11,6 +11,8 @@
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 void BM_ScrollbarSchritt(benchmark::State& state) {

@@ -17,6 +17,8 @@
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/NormalU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 // The fastest of the repetitions beside their median.
@@ -25,7 +27,7 @@ double Kleinstes(const std::vector<double>& v) { return *std::min_element(v.begi
 // The event of the dialog as OK leaves it, for n = 500, p = 0,5: P( 240 <= H <= 260 ) (kind 3), or the
 // largest area there is to shade, μ ± 3σ (kind 8).
 void EreignisSetzen(int art = 3) {
-    NormalDlgU::Ereignisart = static_cast<std::uint8_t>(art);
+    NormalDlgU::Ereignisart = static_cast<WahrscheinlichkeitDlgU::TEreignisart>(art);
     if (art == 8) {
         NormalDlgU::Z1 = -3;
         NormalDlgU::Z2 = 3;

@@ -216,7 +216,6 @@ TGaltonbrettFenster::~TGaltonbrettFenster() {
 
 void TGaltonbrettFenster::FormActivate() {
     RahmenAktivieren();
-    GlobalU::TabCanvas = &PntTab.Canvas();
     Z.BrettCanvas = &PntTab.Canvas();
     for (ui::Control* c : Zeile) c->Hide();
     Hintergrundbild =

@@ -145,7 +145,6 @@ class TGaltonbrettFenster : public RahmenU::TExperimentFenster {
     ui::Image imgK;
     ui::Image imgS;
     ui::PaintBox PntTab;
-    ui::Timer& Timer1 = LaufTimer;
 
     // The clean board under the ball (while the window is open).
     std::unique_ptr<ui::Surface> Hintergrundbild;

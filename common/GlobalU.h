@@ -41,10 +41,6 @@ inline bool KleinerBildschirm = false;
 inline bool Abgebrochen = false;
 inline bool StartwerteGesetzt = false;
 inline bool SimulationFertig = false;
-inline ui::Surface* FormCanvas = nullptr;
-inline ui::Surface* TabCanvas = nullptr;
-inline ui::Surface* Tab2Canvas = nullptr;
-inline ui::Surface* GrafCanvas = nullptr;
 
 // The colour table; every access checks that the index lies in 0..19.
 class TFarben {
@@ -73,8 +69,6 @@ struct TKennzahlen {
     float Erwartungswert = 0;
     float Varianz = 0;
 };
-// 96 divided by the pixels per inch of the active window.
-inline float Skalierung = 1.0f;
 inline QString Lauftitel;
 
 // Routines

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
@@ -126,7 +127,7 @@ void TfrmKennzahlenDlg::FormActivate() {
 void TfrmKennzahlenDlg::FormDeactivate() { ui::Application::QuitHelp(); }
 
 void TfrmKennzahlenDlg::FormKeyPress(char16_t& key) {
-    if (key != 13) return;
+    if (key != Tasten::Eingabe) return;
     key = 0;
     btnOk.Click();
 }

@@ -174,13 +174,13 @@ int Run(int argc, char** argv, const TProgrammstart& p) {
     QCoreApplication::setApplicationName(name.Befehl);
     QGuiApplication::setDesktopFileName(name.Befehl);
     QApplication app(argc, argv);
-    app.setQuitOnLastWindowClosed(false);
+    QApplication::setQuitOnLastWindowClosed(false);
     GlobalU::Programm = p.Programm;
     ui::Application::Init(p.Titel, p.Hilfedatei);
-    app.setWindowIcon(QIcon(p.Symbol));
+    QApplication::setWindowIcon(QIcon(p.Symbol));
     p.ErzeugeFormulare();
     p.Startfenster()->Show();
-    const int rc = app.exec();
+    const int rc = QApplication::exec();
     p.FreigebenFormulare();
     return rc;
 }

@@ -269,7 +269,7 @@ TExperimentFenster::TExperimentFenster(TFenster art)
     ui::AddStatusObject(*this);
 }
 
-TExperimentFenster::~TExperimentFenster() { FlaechenVergessen(); }
+TExperimentFenster::~TExperimentFenster() = default;
 
 std::unique_ptr<ui::MenuItem> TExperimentFenster::ExtraItem(const QString& caption) {
     if (!Extras)
@@ -278,16 +278,6 @@ std::unique_ptr<ui::MenuItem> TExperimentFenster::ExtraItem(const QString& capti
     auto item = std::make_unique<ui::MenuItem>(*Extras, caption);
     item->SetChecked(false);
     return item;
-}
-
-void TExperimentFenster::FlaechenVergessen() {
-    using namespace GlobalU;
-    // Only the window that lent the surfaces takes them back (one experiment window is open at a time).
-    if (FormCanvas != &Canvas()) return;
-    FormCanvas = nullptr;
-    TabCanvas = nullptr;
-    Tab2Canvas = nullptr;
-    GrafCanvas = nullptr;
 }
 
 void TExperimentFenster::TitelStil(const QString& text) {
@@ -326,10 +316,6 @@ void TExperimentFenster::VerteilungAktivieren() {
     Laeuft = true;
     if (!P.Maximieren) KleinerBildschirm = false;
     if (KleinerBildschirm) Maximize();
-    // The forms are laid out in logical pixels at 96 per inch: every font size of the windows is
-    // rnd(size × Skalierung), and with this scale of 1 the windows write the sizes themselves.
-    Skalierung = 96.0f / 96.0f;
-    FormCanvas = &Canvas();
     TabelleText.SetVisible(HatTabelle());
     FlaechenBenennen();
     TabelleAktualisieren();
@@ -386,10 +372,7 @@ QString TExperimentFenster::DiagrammBeschreibung() const {
     return SaeulenU::Zusammenfassung(saeulen, Skalenmaximum);
 }
 
-void TExperimentFenster::FormDeactivate() {
-    ui::Application::QuitHelp();
-    FlaechenVergessen();
-}
+void TExperimentFenster::FormDeactivate() { ui::Application::QuitHelp(); }
 
 void TExperimentFenster::StartwerteBeginn() {
     using namespace GlobalU;

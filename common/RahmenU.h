@@ -117,7 +117,7 @@ class TExperimentFenster : public ui::Form {
     ui::SavePictureDialog SavePictureDialog;
     ui::SavePictureDialog VersuchslisteDialog; // the save dialog of the Versuchsliste
     ui::PrintDialog PrintDialog;
-    // The window's marquee timer (Timer1 … Timer7 in the windows' own terms).
+    // The window's marquee timer.
     ui::Timer LaufTimer;
     // Twice a second during a run: the accessible tables read the window's table again.
     ui::Timer ZugangTimer;
@@ -154,10 +154,10 @@ class TExperimentFenster : public ui::Form {
 
     // Activation of a simulation window (steps 1–9); the window's own steps follow in its FormActivate.
     void RahmenAktivieren();
-    // Activation of a distribution window: EscGedrueckt, Laeuft, maximising, Skalierung, the surface
-    // and the table item; a simulation window's activation begins with the same.
+    // Activation of a distribution window: EscGedrueckt, Laeuft, maximising and the table item; a
+    // simulation window's activation begins with the same.
     void VerteilungAktivieren();
-    // Quits the help and forgets the surfaces the window lent to GlobalU.
+    // Quits the help.
     void FormDeactivate() override;
 
     // The start-values cycle, around the window's own steps:
@@ -246,7 +246,6 @@ class TExperimentFenster : public ui::Form {
     // ESC query, message processing and the pause loop. Returns false when the run must end (ESC).
     bool NachVersuch(bool nachrichtenJedesMal);
     void LaufEnde();
-    void FlaechenVergessen();
     // Names the paint boxes after the frame parameters and gives them their tables and charts (once).
     void FlaechenBenennen();
     void StartzahlZeigen();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
@@ -32,11 +33,9 @@ QRect Beschriftung(int left, int top, int width) { return QRect(left, top, width
 QRect Balken(int left, int top, int width) { return QRect(left, top, width, kBalkenHoehe); }
 
 std::array<TDialogParameter, 9> BaueTabelle() {
-    using enum TDialog;
     using RahmenU::TFenster;
     return {{
-        {.Dialog = Z1Wuerfel,
-         .Klasse = "TfrmWuerfelDlg",
+        {.Klasse = "TfrmWuerfelDlg",
          .Fenster = TFenster::Z1Wuerfel,
          .ClientBreite = 497,
          .ClientHoehe = 253,
@@ -50,8 +49,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .OkRect = {370, 150, 120, 31},
          .AbbruchRect = {370, 200, 120, 31}},
         // The coin dialog is the dice dialog 30 pixels lower, widened for its picture (360, 25) 150 × 150.
-        {.Dialog = Z1Muenzen,
-         .Klasse = "TfrmMuenzenDlg",
+        {.Klasse = "TfrmMuenzenDlg",
          .Fenster = TFenster::Z1Muenzen,
          .ClientBreite = 520,
          .ClientHoehe = 283,
@@ -64,8 +62,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .GeschwindigkeitRect = Beschriftung(10, 265, 341),
          .OkRect = {375, 180, 120, 31},
          .AbbruchRect = {375, 230, 120, 31}},
-        {.Dialog = Z1Gluecksrad,
-         .Klasse = "TfrmGluecksradDlg",
+        {.Klasse = "TfrmGluecksradDlg",
          .Fenster = TFenster::Z1Gluecksrad,
          .ClientBreite = 491,
          .ClientHoehe = 396,
@@ -81,8 +78,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .PrueftBeimBetreten = false,
          .EscDurchlassen = false},
         // Urn: the labels sit over a bar 391 wide, the value centred over it.
-        {.Dialog = Z1Urne,
-         .Klasse = "TfrmUrneDlg",
+        {.Klasse = "TfrmUrneDlg",
          .Fenster = TFenster::Z1Urne,
          .ClientBreite = 547,
          .ClientHoehe = 353,
@@ -95,8 +91,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .GeschwindigkeitRect = Beschriftung(10, 335, 391),
          .OkRect = {420, 260, 120, 31},
          .AbbruchRect = {420, 300, 120, 31}},
-        {.Dialog = Z1Roulette,
-         .Klasse = "TfrmRouletteDlg",
+        {.Klasse = "TfrmRouletteDlg",
          .Fenster = TFenster::Z1Roulette,
          .ClientBreite = 526,
          .ClientHoehe = 181,
@@ -110,8 +105,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .OkRect = {11, 138, 119, 31},
          .AbbruchRect = {232, 138, 119, 31}},
         // The Galton boards pause per frame, 0..20 ms.
-        {.Dialog = Z1Galtonbrett,
-         .Klasse = "TfrmGaltonbrettDlg",
+        {.Klasse = "TfrmGaltonbrettDlg",
          .Fenster = TFenster::Z1Galtonbrett,
          .ClientBreite = 589,
          .ClientHoehe = 278,
@@ -129,8 +123,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .OkRect = {464, 200, 117, 31},
          .AbbruchRect = {464, 240, 117, 31}},
         // Law of large numbers: no count field (its count comes from a bar of its own), no key handling.
-        {.Dialog = Z1Grenzwert,
-         .Klasse = "TfrmGrenzwertDlg",
+        {.Klasse = "TfrmGrenzwertDlg",
          .Fenster = TFenster::Z1Grenzwert,
          .ClientBreite = 457,
          .ClientHoehe = 351,
@@ -145,8 +138,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .PrueftBeimBetreten = false,
          .EscDurchlassen = false,
          .Tastenvorschau = false},
-        {.Dialog = Z2Gluecksrad,
-         .Klasse = "TfrmGluecksradDlg",
+        {.Klasse = "TfrmGluecksradDlg",
          .Fenster = TFenster::Z2Gluecksrad,
          .ClientBreite = 518,
          .ClientHoehe = 392,
@@ -162,8 +154,7 @@ std::array<TDialogParameter, 9> BaueTabelle() {
          .AbbruchRect = {392, 350, 119, 31},
          .PrueftBeimBetreten = false,
          .EscDurchlassen = false},
-        {.Dialog = Z2Galtonbrett,
-         .Klasse = "TfrmGaltonbrettDlg",
+        {.Klasse = "TfrmGaltonbrettDlg",
          .Fenster = TFenster::Z2Galtonbrett,
          .ClientBreite = 604,
          .ClientHoehe = 319,
@@ -235,16 +226,17 @@ std::unique_ptr<ui::Edit> BaueAnzahlfeld(ui::Form& form, const TDialogParameter&
 
 } // namespace
 
-const TDialogParameter& Parameter(TDialog d) {
+const TDialogParameter& DialogParameter(RahmenU::TFenster fenster) {
     static const std::array<TDialogParameter, 9> tabelle = BaueTabelle();
-    const TDialogParameter& p = tabelle.at(static_cast<std::size_t>(d));
-    // The rows stand in the order of TDialog.
-    Q_ASSERT(p.Dialog == d);
+    // The rows stand in the order of TFenster; a distribution window has no start-values dialog.
+    const TDialogParameter& p = tabelle.at(static_cast<std::size_t>(fenster));
+    Q_ASSERT(p.Fenster == fenster);
     return p;
 }
 
-TStartwerteDlg::TStartwerteDlg(TDialog art)
-    : ui::Form(Parameter(art).ClientBreite, Parameter(art).ClientHoehe, kCaption), P(Parameter(art)),
+TStartwerteDlg::TStartwerteDlg(RahmenU::TFenster fenster)
+    : ui::Form(DialogParameter(fenster).ClientBreite, DialogParameter(fenster).ClientHoehe, kCaption),
+      P(DialogParameter(fenster)),
       // The count field is built first: it heads the tab order and gets the focus on the first showing.
       lblAnzahl(BaueBereich(*this, P)), EdtAnzahl(BaueAnzahlfeld(*this, P)),
       ScrFaktor(*this, P.TempoRect.x(), P.TempoRect.y(), P.TempoRect.width(), P.TempoRect.height()),
@@ -357,8 +349,8 @@ void TStartwerteDlg::EdtAnzahlEnter() {
 }
 
 void TStartwerteDlg::EdtAnzahlKeyPress(char16_t& key) {
-    const bool erlaubt =
-        key == 8 || key == 13 || (key == 27 && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
+    const bool erlaubt = key == Tasten::Rueckschritt || key == Tasten::Eingabe ||
+                         (key == Tasten::Esc && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
     if (erlaubt) return;
     GlobalU::CapsLockAus();
     key = 0;
@@ -369,7 +361,7 @@ void TStartwerteDlg::FormKeyPress(char16_t& key) {
     // Enter moves on as Tab does and presses no button. It is used up here: no control of these
     // dialogs does anything with it, and a key left unused travels on to the containers, whose
     // preview would move the focus once more for each of them.
-    if (key != 13) return;
+    if (key != Tasten::Eingabe) return;
     SelectNext();
     key = 0;
 }

@@ -14,21 +14,9 @@
 // Each dialog adds its own choices in its own class.
 namespace StartwerteDlgU {
 
-enum class TDialog {
-    Z1Wuerfel,
-    Z1Muenzen,
-    Z1Gluecksrad,
-    Z1Urne,
-    Z1Roulette,
-    Z1Galtonbrett,
-    Z1Grenzwert,
-    Z2Gluecksrad,
-    Z2Galtonbrett
-};
-
-// One row of the per-dialog table; what most dialogs share is the default.
+// One row of the per-dialog table, one for each simulation window (the first nine of
+// RahmenU::TFenster); what most dialogs share is the default.
 struct TDialogParameter {
-    TDialog Dialog;
     const char* Klasse;
     RahmenU::TFenster Fenster; // the window the dialog belongs to; F1 explains that window
     int ClientBreite;
@@ -43,15 +31,15 @@ struct TDialogParameter {
     QRect SchnellRect{}, WertRect{}, LangsamRect{}, GeschwindigkeitRect{};
     QRect OkRect{}, AbbruchRect{};
     bool PrueftBeimBetreten = true; // validates when the count field is entered
-    bool EscDurchlassen = true;     // ESC (27) passes the key filter
+    bool EscDurchlassen = true;     // ESC passes the key filter
     bool Tastenvorschau = true;     // key preview, Caps Lock off, key handling (not the law of large numbers)
 };
 
-const TDialogParameter& Parameter(TDialog d);
+const TDialogParameter& DialogParameter(RahmenU::TFenster fenster);
 
 class TStartwerteDlg : public ui::Form {
   public:
-    explicit TStartwerteDlg(TDialog art);
+    explicit TStartwerteDlg(RahmenU::TFenster fenster);
     ~TStartwerteDlg() override;
 
     const TDialogParameter& P;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "platform/Application.h"
 #include "platform/Arguments.h"
 #include "platform/Dialogs.h"
@@ -104,7 +105,7 @@ void TfrmStartzahlDlg::FormActivate() {
 }
 
 void TfrmStartzahlDlg::FormKeyPress(char16_t& key) {
-    if (key != 27) return;
+    if (key != Tasten::Esc) return;
     key = 0;
     btnAbbrechen.Click();
 }

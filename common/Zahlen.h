@@ -13,7 +13,7 @@ namespace Zahlen {
 QString FloatToText(long double value, int decimals, int precision = 7);
 
 // Rounds to the nearest integer with halves to even: every pixel position computed from a real number
-// and every font size scaled by Skalierung goes through here. rnd(2.5) == 2, rnd(3.5) == 4.
+// and every scaled font size goes through here. rnd(2.5) == 2, rnd(3.5) == 4.
 int Rnd(long double x);
 
 // A count as a percentage of the trials, "24,61%" (with two decimals unless told); "0,00%" while

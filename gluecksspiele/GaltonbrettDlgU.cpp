@@ -5,8 +5,10 @@
 #include "common/GaltonbrettBasisU.h"
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Galtonbrett),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Galtonbrett),
       grpEbenen(*this, 10, 20, 351, 131, QStringLiteral("Simulationsauswahl"),
                 GaltonbrettBasisU::Stiftreihen(), 2),
       bevNagel(*this, 370, 25, 210, 160), imgNagel(*this, 375, 30, 200, 150) {
@@ -23,3 +25,5 @@ void TfrmGaltonbrettDlg::FormActivate() {
     // The count field takes the focus on every opening, which also validates what it holds.
     FocusAfterActivation(edtAnzahl);
 }
+
+} // namespace Zinkel1

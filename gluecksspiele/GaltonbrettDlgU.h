@@ -3,6 +3,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 // Start values of the Galton board: rows of pins, number of balls, pause per animation frame.
 namespace GaltonbrettDlgU {
 // Rows of pins n, 1..10; only a click on the group changes it.
@@ -27,3 +29,5 @@ class TfrmGaltonbrettDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace GaltonbrettDlgU {
 inline TfrmGaltonbrettDlg* frmGaltonbrettDlg = nullptr;
 }
+
+} // namespace Zinkel1

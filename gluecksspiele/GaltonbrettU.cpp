@@ -4,6 +4,8 @@
 #include "gluecksspiele/GaltonbrettDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace GaltonbrettU {
 
 QString Beschreibung(int n, int anzahl) {
@@ -40,3 +42,5 @@ void TfrmGaltonbrett::Berechnen() {
     // Left or right with probability 1/2 at every pin.
     BrettLauf([](int n) { return Kugel(n, ui::Application::Random); });
 }
+
+} // namespace Zinkel1

@@ -6,6 +6,8 @@
 #include "common/Zufall.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The Galton board: balls fall through 1 to 10 rows of pins, turning left or right with probability 1/2
 // at each, and are counted in the bins 0 … n under the board. Board, ball and run are those of
 // GaltonbrettBasisU.
@@ -47,3 +49,5 @@ class TfrmGaltonbrett : public GaltonbrettBasisU::TGaltonbrettFenster {
 namespace GaltonbrettU {
 inline TfrmGaltonbrett* frmGaltonbrett = nullptr;
 }
+
+} // namespace Zinkel1

@@ -8,6 +8,8 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
+namespace Zinkel1 {
+
 namespace GluecksradDlgU {
 
 namespace {
@@ -102,7 +104,7 @@ QString PanelText(int sektor, int winkel) {
 using namespace GluecksradDlgU;
 
 TfrmGluecksradDlg::TfrmGluecksradDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Gluecksrad),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Gluecksrad),
       PnlA(*this, 10, 10, 301, 21, QStringLiteral("Winkel für den Sektor 1")),
       PnlB(*this, 10, 90, 301, 21, QStringLiteral("Winkel für den Sektor 2")),
       PnlC(*this, 10, 170, 301, 21, QStringLiteral("Winkel für den Sektor 3")), ScrA(*this, 10, 40, 301, 21),
@@ -235,3 +237,5 @@ void TfrmGluecksradDlg::btnAbbruchClick() {
 }
 
 void TfrmGluecksradDlg::FormClick() { btnOkClick(); }
+
+} // namespace Zinkel1

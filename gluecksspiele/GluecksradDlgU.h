@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The wheel's start values: the number of sectors and their angles in whole degrees. Sector 1 covers
 // [0, A), sector 2 [A, A + B), sector 3 [A + B, A + B + C), counter-clockwise from the direction 0°
 // (pointing right); the last sector has what is left of 360°.
@@ -81,3 +83,5 @@ class TfrmGluecksradDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace GluecksradDlgU {
 inline TfrmGluecksradDlg* frmGluecksradDlg = nullptr;
 } // namespace GluecksradDlgU
+
+} // namespace Zinkel1

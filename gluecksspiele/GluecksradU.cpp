@@ -9,6 +9,8 @@
 #include "gluecksspiele/GluecksradDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace GluecksradU {
 
 using namespace GlobalU;
@@ -138,7 +140,6 @@ TfrmGluecksrad::TfrmGluecksrad()
 
 void TfrmGluecksrad::FormActivate() {
     RahmenAktivieren();
-    TabCanvas = &PntTab.Canvas();
     GrpWinkel.Hide();
     // Each opening starts from these angles; the dialog keeps its number of sectors.
     GluecksradDlgU::WinkelA = 120;
@@ -239,3 +240,5 @@ QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
     return TabellenText::Haeufigkeiten(QStringLiteral("Sektoren"), ausgaenge, SimulationFertig, AktVersuch,
                                        AnzahlWH);
 }
+
+} // namespace Zinkel1

@@ -11,6 +11,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The wheel-of-fortune window: the pointer of a wheel with two to four sectors is spun; the sector it
 // stops in is counted.
 namespace GluecksradU {
@@ -71,7 +73,6 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     ui::Label lblA, lblB, lblC, lblD;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer2 = LaufTimer;
 
     void FormActivate() override;
     // The run; the table cells are written at this origin, row height and column width.
@@ -91,3 +92,5 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
 namespace GluecksradU {
 inline TfrmGluecksrad* frmGluecksrad = nullptr;
 } // namespace GluecksradU
+
+} // namespace Zinkel1

@@ -5,6 +5,8 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel1 {
+
 namespace GrenzwertDlgU {
 
 std::int32_t Einrasten(int position) {
@@ -38,7 +40,7 @@ void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack
 } // namespace
 
 TfrmGrenzwertDlg::TfrmGrenzwertDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Grenzwert),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Grenzwert),
       grpAuswahl(*this, kGrpAuswahl.x(), kGrpAuswahl.y(), kGrpAuswahl.width(), kGrpAuswahl.height(),
                  QStringLiteral(" Simulationsauswahl "), kExperimente),
       imgBild1(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),
@@ -109,3 +111,5 @@ void TfrmGrenzwertDlg::FormActivate() {
     BildZeigen();
     AnzahlVersuche = scrAnzahl.Position();
 }
+
+} // namespace Zinkel1

@@ -5,6 +5,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 namespace GrenzwertDlgU {
 
 // The experiment of the series: 0 coin, 1 die, 2 wheel. The window sets it back to the coin each
@@ -52,3 +54,5 @@ class TfrmGrenzwertDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace GrenzwertDlgU {
 inline TfrmGrenzwertDlg* frmGrenzwertDlg = nullptr;
 }
+
+} // namespace Zinkel1

@@ -9,6 +9,8 @@
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace GrenzwertU {
 
 namespace {
@@ -296,9 +298,6 @@ TfrmGrenzwert::TfrmGrenzwert()
 void TfrmGrenzwert::FormActivate() {
     using namespace GlobalU;
     RahmenAktivieren();
-    TabCanvas = &PntTab1.Canvas();
-    Tab2Canvas = &pntTab2.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     GrenzwertU::KurvenfarbenSetzen();
     GrenzwertDlgU::Auswahl = GrenzwertU::Muenze;
     // The funnel is off whenever the window opens; it needs start values.
@@ -512,3 +511,5 @@ QString TfrmGrenzwert::DiagrammBeschreibung() const {
     if (Prognoseintervall->Checked()) text += QStringLiteral("; ") + PrognoseText();
     return text;
 }
+
+} // namespace Zinkel1

@@ -12,6 +12,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The empirical law of large numbers: one long series of coin tosses, die throws or spins of a fixed
 // four-sector wheel, with the counts, the relative frequencies after every tenth of the series, and
 // one dot per trial at the current relative frequency of the outcome that occurred.
@@ -128,7 +130,6 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
     ui::PaintBox PntTab1;
     ui::PaintBox pntTab2;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer7 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen();
@@ -160,3 +161,5 @@ class TfrmGrenzwert : public RahmenU::TExperimentFenster {
 namespace GrenzwertU {
 inline TfrmGrenzwert* frmGrenzwert = nullptr;
 }
+
+} // namespace Zinkel1

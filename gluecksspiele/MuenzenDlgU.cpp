@@ -4,6 +4,8 @@
 
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 QStringList Auswahl() {
@@ -16,7 +18,7 @@ QStringList Auswahl() {
 } // namespace
 
 TfrmMuenzenDlg::TfrmMuenzenDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Muenzen),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Muenzen),
       GrpMuenzen(*this, 10, 20, 341, 131, QStringLiteral("Simulationsauswahl"), Auswahl(), 2),
       imgMuenzen(*this, 360, 25, 150, 150) {
     GrpMuenzen.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
@@ -27,3 +29,5 @@ TfrmMuenzenDlg::TfrmMuenzenDlg()
 }
 
 void TfrmMuenzenDlg::GrpMuenzenClick() { MuenzenDlgU::AnzahlWuerfe = GrpMuenzen.ItemIndex() + 1; }
+
+} // namespace Zinkel1

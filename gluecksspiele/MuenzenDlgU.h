@@ -3,6 +3,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 namespace MuenzenDlgU {
 // Tosses per trial, 1..10; the coin window reads it after the dialog has closed.
 inline int AnzahlWuerfe = 1;
@@ -21,3 +23,5 @@ class TfrmMuenzenDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace MuenzenDlgU {
 inline TfrmMuenzenDlg* frmMuenzenDlg = nullptr;
 } // namespace MuenzenDlgU
+
+} // namespace Zinkel1

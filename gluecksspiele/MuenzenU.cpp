@@ -10,6 +10,8 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace MuenzenU {
 
 using namespace GlobalU;
@@ -127,8 +129,6 @@ TfrmMuenzen::TfrmMuenzen()
 
 void TfrmMuenzen::FormActivate() {
     RahmenAktivieren();
-    TabCanvas = &PntTab.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     lblP.Hide();
     pnlP.Hide();
 }
@@ -218,3 +218,5 @@ QList<QStringList> TfrmMuenzen::TabelleAlsText() const {
     return TabellenText::Haeufigkeiten(QStringLiteral("Wappen"), ausgaenge, SimulationFertig, AktVersuch,
                                        AnzahlWH);
 }
+
+} // namespace Zinkel1

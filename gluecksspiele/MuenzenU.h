@@ -11,6 +11,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The coin window: a fair coin tossed n = 1..10 times per trial, the number of heads counted.
 namespace MuenzenU {
 
@@ -65,7 +67,6 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
     ui::Panel pnlP;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer3 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen();
@@ -84,3 +85,5 @@ class TfrmMuenzen : public RahmenU::TExperimentFenster {
 namespace MuenzenU {
 inline TfrmMuenzen* frmMuenzen = nullptr;
 } // namespace MuenzenU
+
+} // namespace Zinkel1

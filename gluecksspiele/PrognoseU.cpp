@@ -7,6 +7,8 @@
 #include "common/Zahlen.h"
 #include "gluecksspiele/GrenzwertU.h"
 
+namespace Zinkel1 {
+
 namespace PrognoseU {
 
 namespace {
@@ -124,3 +126,5 @@ void ZeichneLegende(ui::Surface& s, const QString& text) {
 }
 
 } // namespace PrognoseU
+
+} // namespace Zinkel1

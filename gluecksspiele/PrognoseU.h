@@ -6,6 +6,8 @@
 
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The prediction interval of the law of large numbers: after n trials the relative frequency h_n of
 // an outcome of probability p lies in p ± 1,96·√(p(1−p)/n) with a probability of about 95 %. The point
 // chart shows it as a funnel around the probability of every outcome and counts the dots outside it.
@@ -59,3 +61,5 @@ constexpr int LegendeY = 10;
 constexpr ui::TColor TrichterGrau = 0x808080;
 
 } // namespace PrognoseU
+
+} // namespace Zinkel1

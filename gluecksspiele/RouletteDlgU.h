@@ -3,6 +3,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 // The roulette dialog asks only for the count and the speed; its picture shows the wheel.
 class TfrmRouletteDlg : public StartwerteDlgU::TStartwerteDlg {
   public:
@@ -14,3 +16,5 @@ class TfrmRouletteDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace RouletteDlgU {
 inline TfrmRouletteDlg* frmRouletteDlg = nullptr;
 }
+
+} // namespace Zinkel1

@@ -11,6 +11,8 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 using ui::TColor;
@@ -364,7 +366,7 @@ GlobalU::TKennzahlen KennzahlenBerechnen() {
 TfrmRoulette::TfrmRoulette()
     : TExperimentFenster(RahmenU::TFenster::Z1Roulette),
       LblDrehung(*this, 0, 61, 146, 20, QStringLiteral("Aktuelle Drehung")),
-      pnlDrehung(*this, 150, 58, 71, 25, QStringLiteral("0")), pnlWH(*pWH), Timer4(LaufTimer) {
+      pnlDrehung(*this, 150, 58, 71, 25, QStringLiteral("0")), pnlWH(*pWH) {
     LblDrehung.SetFontPixels(GlobalU::Schriftart, 15, true, ui::clBlack);
     LblDrehung.SetAlignment(ui::Align::Right);
     pnlDrehung.SetFontPixels(GlobalU::Schriftart, 15, true, ui::clBlack);
@@ -499,3 +501,5 @@ QList<QStringList> TfrmRoulette::TabelleAlsText() const {
         t << QStringList{name, QString::number(anzahl), Zahlen::Prozent(anzahl, n, 1)};
     return t;
 }
+
+} // namespace Zinkel1

@@ -10,6 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // Roulette with one zero: the table and all its statistics are drawn on the window itself.
 namespace RouletteU {
 
@@ -106,7 +108,6 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
     ui::Label LblDrehung;
     ui::Panel pnlDrehung;
     ui::Panel& pnlWH;
-    ui::Timer& Timer4;
 
     void FormActivate() override;
     void FormPaint() override;
@@ -125,3 +126,5 @@ class TfrmRoulette : public RahmenU::TExperimentFenster {
 namespace RouletteU {
 inline TfrmRoulette* frmRoulette = nullptr;
 }
+
+} // namespace Zinkel1

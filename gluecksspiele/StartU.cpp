@@ -2,6 +2,8 @@
 
 #include "gluecksspiele/Zinkel1.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 const StartFensterU::TBilder kBilder{QStringLiteral(":/art/zinkel1_banner.svg"),
@@ -35,3 +37,5 @@ void TfrmStart::UrneClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Urne)
 void TfrmStart::RouletteClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Roulette)); }
 void TfrmStart::GaltonbrettClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Galtonbrett)); }
 void TfrmStart::GrenzwertClick() { Oeffne(Zinkel1::Fenster(Zinkel1::Experiment::Grenzwert)); }
+
+} // namespace Zinkel1

@@ -2,6 +2,8 @@
 
 #include "common/StartFensterU.h"
 
+namespace Zinkel1 {
+
 // The start window of the games program: a menu of the seven experiments over a title picture.
 class TfrmStart : public TStartFenster {
   public:
@@ -27,3 +29,5 @@ class TfrmStart : public TStartFenster {
 namespace StartU {
 inline TfrmStart* frmStart = nullptr;
 }
+
+} // namespace Zinkel1

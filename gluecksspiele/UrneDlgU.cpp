@@ -3,6 +3,8 @@
 #include "common/GlobalU.h"
 #include "platform/Dialogs.h"
 
+namespace Zinkel1 {
+
 namespace UrneDlgU {
 
 int KugelnInUrne(int rot, int schwarz, int blau, int farben) {
@@ -50,7 +52,7 @@ void Fett(ui::Label& l) { l.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack
 } // namespace
 
 TfrmUrneDlg::TfrmUrneDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Urne),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Urne),
       GrpZiehungen(
           *this, 10, 16, 181, 85, QStringLiteral(" Anzahl der Ziehungen "),
           {QStringLiteral("1 Ziehung"), QStringLiteral("2 Ziehungen"), QStringLiteral("3 Ziehungen")}),
@@ -160,3 +162,5 @@ void TfrmUrneDlg::btnOkClick() {
     // More balls are the likelier remedy; the bar for red is the first of them.
     ScrRot.SetFocus();
 }
+
+} // namespace Zinkel1

@@ -5,6 +5,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 // The urn's choices, read by the urn window after the dialog has closed.
 namespace UrneDlgU {
 inline int AnzahlRot = 10;
@@ -60,3 +62,5 @@ class TfrmUrneDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace UrneDlgU {
 inline TfrmUrneDlg* frmUrneDlg = nullptr;
 }
+
+} // namespace Zinkel1

@@ -8,6 +8,8 @@
 #include "gluecksspiele/UrneDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 using ui::TColor;
@@ -355,7 +357,7 @@ TfrmUrne::TfrmUrne()
       LblZuruecklegen(GrpZuruecklegen, 2, kLabelOben, 116, kLabelHoehe),
       GrpWH(*this, 640, kGruppenOben, 140, kGruppenHoehe, QStringLiteral(" Versuche ")),
       LblWH(GrpWH, 2, kLabelOben, 136, kLabelHoehe), Zwischenablasge(Zwischenablage),
-      Zusatzberechnung(*Kennzahlen), Timer5(LaufTimer) {
+      Zusatzberechnung(*Kennzahlen) {
     for (ui::GroupBox* g : {&GrpKugeln, &GrpZiehung, &GrpZuruecklegen, &GrpWH}) Gruppe(*g);
     GruppenLabel(lblA, kRot);
     GruppenLabel(lblB, ui::clBlack);
@@ -637,3 +639,5 @@ QList<QStringList> TfrmUrne::TabelleAlsText() const {
     }
     return t;
 }
+
+} // namespace Zinkel1

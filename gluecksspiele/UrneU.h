@@ -13,6 +13,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The urn: one, two or three balls drawn from red, black and blue balls, with or without replacement.
 namespace UrneU {
 
@@ -97,7 +99,6 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
     ui::Label LblWH;
     ui::MenuItem& Zwischenablasge;
     ui::MenuItem& Zusatzberechnung;
-    ui::Timer& Timer5;
 
     void FormActivate() override;
     void FormDeactivate() override;
@@ -139,3 +140,5 @@ class TfrmUrne : public RahmenU::TExperimentFenster {
 namespace UrneU {
 inline TfrmUrne* frmUrne = nullptr;
 }
+
+} // namespace Zinkel1

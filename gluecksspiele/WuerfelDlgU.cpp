@@ -4,6 +4,8 @@
 
 #include "common/GlobalU.h"
 
+namespace Zinkel1 {
+
 namespace {
 
 const QRect kGrpWuerfel(10, 14, 341, 129);
@@ -19,7 +21,7 @@ const QStringList kExperimente = {
 } // namespace
 
 TfrmWuerfelDlg::TfrmWuerfelDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z1Wuerfel),
+    : TStartwerteDlg(RahmenU::TFenster::Z1Wuerfel),
       GrpWuerfel(*this, kGrpWuerfel.x(), kGrpWuerfel.y(), kGrpWuerfel.width(), kGrpWuerfel.height(),
                  QStringLiteral("Simulationsauswahl"), kExperimente),
       W1(*this, kBild.x(), kBild.y(), kBild.width(), kBild.height()),
@@ -40,10 +42,13 @@ TfrmWuerfelDlg::TfrmWuerfelDlg()
 }
 
 void TfrmWuerfelDlg::GrpWuerfelClick() {
-    WuerfelDlgU::WuerfelAuswahl = GrpWuerfel.ItemIndex() + 1;
-    const int a = WuerfelDlgU::WuerfelAuswahl;
-    W1.SetVisible(a == 1);
-    W2.SetVisible(a == 2);
-    W3.SetVisible(a == 3);
-    W4.SetVisible(a == 4);
+    using enum WuerfelDlgU::TWuerfelExperiment;
+    WuerfelDlgU::WuerfelAuswahl = static_cast<WuerfelDlgU::TWuerfelExperiment>(GrpWuerfel.ItemIndex() + 1);
+    const WuerfelDlgU::TWuerfelExperiment a = WuerfelDlgU::WuerfelAuswahl;
+    W1.SetVisible(a == EinWuerfel);
+    W2.SetVisible(a == ZweiWuerfel);
+    W3.SetVisible(a == DreiWuerfel);
+    W4.SetVisible(a == ErsteSechs);
 }
+
+} // namespace Zinkel1

@@ -5,9 +5,13 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel1 {
+
 namespace WuerfelDlgU {
-// The chosen experiment 1..4, read by the dice window after the dialog has closed.
-inline std::int32_t WuerfelAuswahl = 1;
+// The four dice experiments, numbered as the dialog lists them.
+enum class TWuerfelExperiment { EinWuerfel = 1, ZweiWuerfel, DreiWuerfel, ErsteSechs };
+// The chosen experiment, read by the dice window after the dialog has closed.
+inline TWuerfelExperiment WuerfelAuswahl = TWuerfelExperiment::EinWuerfel;
 } // namespace WuerfelDlgU
 
 // Start values of the dice window: the count and speed of the frame, and which dice experiment.
@@ -28,3 +32,5 @@ class TfrmWuerfelDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace WuerfelDlgU {
 inline TfrmWuerfelDlg* frmWuerfelDlg = nullptr;
 }
+
+} // namespace Zinkel1

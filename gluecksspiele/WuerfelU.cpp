@@ -9,7 +9,11 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "platform/Application.h"
 
+namespace Zinkel1 {
+
 namespace WuerfelU {
+
+using enum TWuerfelExperiment;
 
 namespace {
 
@@ -24,31 +28,33 @@ const std::array<TExperiment, 4> kExperimente = {{
 
 } // namespace
 
-const TExperiment& Experiment(int e) { return kExperimente.at(static_cast<std::size_t>(e - 1)); }
+const TExperiment& Experiment(TWuerfelExperiment e) {
+    return kExperimente.at(static_cast<std::size_t>(e) - 1);
+}
 
-std::int32_t& Anzahl(int e, int ergebnis) {
+std::int32_t& Anzahl(TWuerfelExperiment e, int ergebnis) {
     switch (e) {
-    case 1:
+    case EinWuerfel:
         return Anzahl1[ergebnis];
-    case 2:
+    case ZweiWuerfel:
         return Anzahl2[ergebnis];
-    case 3:
+    case DreiWuerfel:
         return Anzahl3[ergebnis];
-    case 4:
+    case ErsteSechs:
         return Anzahl4[ergebnis];
     }
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
 }
 
-float Wkt(int e, int ergebnis) {
+float Wkt(TWuerfelExperiment e, int ergebnis) {
     switch (e) {
-    case 1:
+    case EinWuerfel:
         return Wkt1[ergebnis];
-    case 2:
+    case ZweiWuerfel:
         return Wkt2[ergebnis];
-    case 3:
+    case DreiWuerfel:
         return Wkt3[ergebnis];
-    case 4:
+    case ErsteSechs:
         return Wkt4[ergebnis];
     }
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
@@ -72,21 +78,21 @@ void AnzahlenLeeren() {
     Anzahl4.Leeren();
 }
 
-int Versuch(int e, const Zufall::TQuelle& zufall) {
+int Versuch(TWuerfelExperiment e, const Zufall::TQuelle& zufall) {
     auto wurf = [&zufall] { return zufall(6) + 1; };
     switch (e) {
-    case 1:
+    case EinWuerfel:
         return wurf();
-    case 2: {
+    case ZweiWuerfel: {
         const int a = wurf();
         return a + wurf();
     }
-    case 3: {
+    case DreiWuerfel: {
         const int a = wurf();
         const int b = wurf();
         return a + b + wurf();
     }
-    case 4: {
+    case ErsteSechs: {
         int wuerfe = 1;
         while (wurf() != 6) ++wuerfe;
         return wuerfe <= 18 ? wuerfe : 19;
@@ -95,36 +101,36 @@ int Versuch(int e, const Zufall::TQuelle& zufall) {
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
 }
 
-std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH) {
+std::int32_t ErwarteteHoechstzahl(TWuerfelExperiment e, std::int32_t anzahlWH) {
     // The likeliest outcome: 27/216 for three dice, 1/6 for the others.
-    if (e == 3) return Zahlen::Rnd(anzahlWH * 0.125L);
+    if (e == DreiWuerfel) return Zahlen::Rnd(anzahlWH * 0.125L);
     return Zahlen::Rnd(static_cast<long double>(anzahlWH) / 6);
 }
 
 std::int32_t MitKopfraum(std::int32_t m) { return SaeulenU::MitKopfraum(m); }
 
-std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH) {
+std::int32_t SkalenmaximumFuer(TWuerfelExperiment e, std::int32_t anzahlWH) {
     return SaeulenU::SkalaMaximum(ErwarteteHoechstzahl(e, anzahlWH));
 }
 
-QString Beschreibung(int e, std::int32_t anzahlWH) {
+QString Beschreibung(TWuerfelExperiment e, std::int32_t anzahlWH) {
     const QString n = QString::number(anzahlWH);
     switch (e) {
-    case 1:
+    case EinWuerfel:
         return QStringLiteral("Ein Würfel wird geworfen. Die geworfene Augenzahl kann die Werte 1 - 6 ") +
                QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens eines Würfels ") + n +
                QStringLiteral(" mal durch.");
-    case 2:
+    case ZweiWuerfel:
         return QStringLiteral(
                    "Zwei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 2 - 12 ") +
                QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von zwei Würfeln ") +
                n + QStringLiteral(" mal durch.");
-    case 3:
+    case DreiWuerfel:
         return QStringLiteral(
                    "Drei Würfel werden geworfen. Die geworfene Augensumme kann die Werte 3 - 18 ") +
                QStringLiteral("annehmen. Eine Simulation führt den Vorgang des Werfens von drei Würfeln ") +
                n + QStringLiteral(" mal durch.");
-    case 4:
+    case ErsteSechs:
         return QStringLiteral(
                    "Ein Würfel wird solange geworfen, bis die Augebzahl 6 kommt. Die Anzahl der Würfe ") +
                QStringLiteral(
@@ -134,11 +140,11 @@ QString Beschreibung(int e, std::int32_t anzahlWH) {
     throw std::out_of_range("Würfelexperiment ausserhalb 1..4");
 }
 
-GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
+GlobalU::TKennzahlen KennzahlenBerechnen(TWuerfelExperiment e, std::int32_t anzahlWH) {
     // Every figure is kept as a 32-bit float after each step, the arithmetic itself is extended.
     GlobalU::TKennzahlen k;
     const TExperiment& x = Experiment(e);
-    if (e <= 3) {
+    if (e != ErsteSechs) {
         for (int o = x.Erster; o <= x.Letzter; ++o) {
             const long double n = Anzahl(e, o);
             k.Mittelwert = static_cast<float>(k.Mittelwert + o * n);
@@ -147,8 +153,8 @@ GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
         static constexpr float kErwartung[3] = {3.5f, 7.0f, 10.5f};
         // The second moments 91/6, 329/6 and 119.
         static constexpr float kZweitesMoment[3] = {15.166667f, 54.833332f, 119.0f};
-        k.Erwartungswert = kErwartung[e - 1];
-        k.Varianz = kZweitesMoment[e - 1];
+        k.Erwartungswert = kErwartung[static_cast<int>(e) - 1];
+        k.Varianz = kZweitesMoment[static_cast<int>(e) - 1];
     } else {
         // Trials of more than 18 throws are left out of the sums.
         for (int t = 1; t <= 18; ++t) {
@@ -173,59 +179,66 @@ GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH) {
     return k;
 }
 
-void TabelleRahmen(ui::Surface& tab, int e) {
+void TabelleRahmen(ui::Surface& tab, TWuerfelExperiment e) {
     const TExperiment& x = Experiment(e);
-    SaeulenU::TabelleKopf(tab, x.Zeilen, e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
+    SaeulenU::TabelleKopf(tab, x.Zeilen,
+                          e == ErsteSechs ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"));
     // In experiment 4 the last outcome (19) is marked ">18".
     for (int o = x.Erster; o <= x.Letzter; ++o)
         SaeulenU::TabelleZeile(tab, x.Zeile(o), Farben[o], QString::number(o), Wkt(e, o),
-                               e == 4 && o == 19 ? QStringLiteral(">18") : QString());
+                               e == ErsteSechs && o == 19 ? QStringLiteral(">18") : QString());
     SaeulenU::TabelleSumme(tab, x.Summenzeile());
 }
 
-void TabellenGitter(ui::Surface& tab, int e) { SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen); }
-
-void GrafikRahmen(ui::Surface& graf, int e) {
-    using namespace GlobalU;
-    Skalenmaximum = SkalenmaximumFuer(e, AnzahlWH);
-    SaeulenU::Skala(graf, Skalenmaximum);
-    const TExperiment& x = Experiment(e);
-    Saeulenbreite = x.Saeulenbreite;
-    SaeulenU::Beschriftung(graf, Saeulenbreite, x.Erster, x.LetzteSaeule);
+void TabellenGitter(ui::Surface& tab, TWuerfelExperiment e) {
+    SaeulenU::TabelleGitter(tab, Experiment(e).Zeilen);
 }
 
-void ZeichneSaeule(ui::Surface& graf, int e, int ergebnis, std::int32_t anzahl) {
+TSkala GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e, std::int32_t anzahlWH) {
+    const TExperiment& x = Experiment(e);
+    const TSkala skala{SkalenmaximumFuer(e, anzahlWH), x.Saeulenbreite};
+    SaeulenU::Skala(graf, skala.Skalenmaximum);
+    SaeulenU::Beschriftung(graf, skala.Saeulenbreite, x.Erster, x.LetzteSaeule);
+    return skala;
+}
+
+void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala, int ergebnis,
+                   std::int32_t anzahl) {
     const TExperiment& x = Experiment(e);
     if (ergebnis > x.LetzteSaeule) return;
-    SaeulenU::Balken(graf, GlobalU::Saeulenbreite, ergebnis - x.Erster, Farben[ergebnis], anzahl,
-                     GlobalU::Skalenmaximum);
+    SaeulenU::Balken(graf, skala.Saeulenbreite, ergebnis - x.Erster, Farben[ergebnis], anzahl,
+                     skala.Skalenmaximum);
 }
 
-void ZeichneErgebnis(ui::Surface& tab, int e, int ergebnis, std::int32_t anzahl, std::int32_t anzahlWH) {
+void ZeichneErgebnis(ui::Surface& tab, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl,
+                     std::int32_t anzahlWH) {
     SaeulenU::ZellenSchreiben(tab, kSpalteAnzahl, kSpalteSimuliert, ZeileY(Experiment(e).Zeile(ergebnis)),
                               Farben[ergebnis], anzahl, anzahlWH);
 }
 
-void ZeichneSumme(ui::Surface& tab, int e, std::int32_t versuch, std::int32_t anzahlWH) {
+void ZeichneSumme(ui::Surface& tab, TWuerfelExperiment e, std::int32_t versuch, std::int32_t anzahlWH) {
     SaeulenU::ZellenSchreiben(tab, kSpalteAnzahl, kSpalteSimuliert, ZeileY(Experiment(e).Summenzeile()),
                               ui::clBlack, versuch, anzahlWH);
 }
 
-void TabelleErgebnis(ui::Surface& tab, int e) {
+void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e, std::int32_t anzahlWH, std::int32_t versuch) {
     const TExperiment& x = Experiment(e);
-    for (int o = x.Erster; o <= x.Letzter; ++o) ZeichneErgebnis(tab, e, o, Anzahl(e, o), GlobalU::AnzahlWH);
-    ZeichneSumme(tab, e, GlobalU::AktVersuch, GlobalU::AnzahlWH);
+    for (int o = x.Erster; o <= x.Letzter; ++o) ZeichneErgebnis(tab, e, o, Anzahl(e, o), anzahlWH);
+    ZeichneSumme(tab, e, versuch, anzahlWH);
 }
 
-void GrafikErgebnis(ui::Surface& graf, int e) {
+void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala) {
     const TExperiment& x = Experiment(e);
-    for (int o = x.Erster; o <= x.LetzteSaeule; ++o) ZeichneSaeule(graf, e, o, Anzahl(e, o));
+    for (int o = x.Erster; o <= x.LetzteSaeule; ++o) ZeichneSaeule(graf, e, skala, o, Anzahl(e, o));
 }
 
 } // namespace WuerfelU
 
 // ---------------------------------------------------------------------------------------------
 // TfrmWuerfel
+
+using WuerfelDlgU::TWuerfelExperiment;
+using enum WuerfelDlgU::TWuerfelExperiment;
 
 namespace {
 // Paint boxes of the form.
@@ -241,37 +254,39 @@ TfrmWuerfel::TfrmWuerfel()
     PntGraf.OnPaint = [this] { PntGrafPaint(); };
 }
 
-void TfrmWuerfel::FormActivate() {
-    RahmenAktivieren();
-    GlobalU::TabCanvas = &PntTab.Canvas();
-    GlobalU::GrafCanvas = &PntGraf.Canvas();
-}
+void TfrmWuerfel::FormActivate() { RahmenAktivieren(); }
 
 void TfrmWuerfel::RahmenZeichnen() {
-    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
     WuerfelU::TabellenGitter(PntTab.Canvas(), e);
-    WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
+    GrafikRahmenZeichnen();
+}
+
+void TfrmWuerfel::GrafikRahmenZeichnen() {
+    skala_ = WuerfelU::GrafikRahmen(PntGraf.Canvas(), WuerfelDlgU::WuerfelAuswahl, GlobalU::AnzahlWH);
+    GlobalU::Skalenmaximum = skala_.Skalenmaximum;
+    GlobalU::Saeulenbreite = skala_.Saeulenbreite;
 }
 
 void TfrmWuerfel::PntTabPaint() {
     using namespace GlobalU;
-    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     if (StartwerteGesetzt) {
         WuerfelU::TabelleRahmen(PntTab.Canvas(), e);
         WuerfelU::TabellenGitter(PntTab.Canvas(), e);
     }
-    if (SimulationFertig) WuerfelU::TabelleErgebnis(PntTab.Canvas(), e);
+    if (SimulationFertig) WuerfelU::TabelleErgebnis(PntTab.Canvas(), e, AnzahlWH, AktVersuch);
 }
 
 void TfrmWuerfel::PntGrafPaint() {
     using namespace GlobalU;
-    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     if (StartwerteGesetzt) {
         SaeulenU::Achsen(PntGraf.Canvas());
-        WuerfelU::GrafikRahmen(PntGraf.Canvas(), e);
+        GrafikRahmenZeichnen();
     }
-    if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e);
+    if (SimulationFertig) WuerfelU::GrafikErgebnis(PntGraf.Canvas(), e, skala_);
 }
 
 void TfrmWuerfel::StartwerteClick() {
@@ -308,7 +323,7 @@ void TfrmWuerfel::SimulationClick() {
 
 void TfrmWuerfel::Berechnen() {
     using namespace GlobalU;
-    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     ui::Surface& tab = PntTab.Canvas();
     ui::Surface& graf = PntGraf.Canvas();
     WuerfelU::AnzahlenLeeren();
@@ -326,17 +341,17 @@ void TfrmWuerfel::Berechnen() {
                         [&](std::int32_t) {
                             wuerfe = 0;
                             const int o = WuerfelU::Versuch(e, zufall);
-                            if (e == 1)
+                            if (e == EinWuerfel)
                                 Versuche.Neu({o});
-                            else if (e == 2)
+                            else if (e == ZweiWuerfel)
                                 Versuche.Neu({augen[0], augen[1], o});
-                            else if (e == 3)
+                            else if (e == DreiWuerfel)
                                 Versuche.Neu({augen[0], augen[1], augen[2], o});
                             else
                                 Versuche.Neu({wuerfe});
                             const std::int32_t n = ++anzahl.at(static_cast<std::size_t>(o));
                             WuerfelU::Anzahl(e, o) = n;
-                            WuerfelU::ZeichneSaeule(graf, e, o, n);
+                            WuerfelU::ZeichneSaeule(graf, e, skala_, o, n);
                             WuerfelU::ZeichneErgebnis(tab, e, o, n, AnzahlWH);
                             return true;
                         },
@@ -350,11 +365,11 @@ void TfrmWuerfel::KennzahlenClick() {
 
 QStringList TfrmWuerfel::VersuchslisteKopf() const {
     switch (WuerfelDlgU::WuerfelAuswahl) {
-    case 1:
+    case EinWuerfel:
         return {QStringLiteral("Augen")};
-    case 2:
+    case ZweiWuerfel:
         return {QStringLiteral("1. Würfel"), QStringLiteral("2. Würfel"), QStringLiteral("Augensumme")};
-    case 3:
+    case DreiWuerfel:
         return {QStringLiteral("1. Würfel"), QStringLiteral("2. Würfel"), QStringLiteral("3. Würfel"),
                 QStringLiteral("Augensumme")};
     default:
@@ -365,12 +380,16 @@ QStringList TfrmWuerfel::VersuchslisteKopf() const {
 QList<QStringList> TfrmWuerfel::TabelleAlsText() const {
     using namespace GlobalU;
     if (!StartwerteGesetzt) return {};
-    const int e = WuerfelDlgU::WuerfelAuswahl;
+    const TWuerfelExperiment e = WuerfelDlgU::WuerfelAuswahl;
     const WuerfelU::TExperiment& x = WuerfelU::Experiment(e);
     QList<TabellenText::TAusgang> ausgaenge;
     for (int o = x.Erster; o <= x.Letzter; ++o)
-        ausgaenge << TabellenText::TAusgang{e == 4 && o == 19 ? QStringLiteral(">18") : QString::number(o),
+        ausgaenge << TabellenText::TAusgang{e == ErsteSechs && o == 19 ? QStringLiteral(">18")
+                                                                       : QString::number(o),
                                             WuerfelU::Anzahl(e, o), WuerfelU::Wkt(e, o)};
-    return TabellenText::Haeufigkeiten(e == 4 ? QStringLiteral("1.Sechser") : QStringLiteral("Augen"),
+    return TabellenText::Haeufigkeiten(e == ErsteSechs ? QStringLiteral("1.Sechser")
+                                                       : QStringLiteral("Augen"),
                                        ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }
+
+} // namespace Zinkel1

@@ -9,13 +9,18 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
+#include "gluecksspiele/WuerfelDlgU.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel1 {
+
 // The dice window: one of four dice experiments trial by trial, with a table of counts, simulated
 // frequencies and calculated probabilities and a bar chart of the counts.
 namespace WuerfelU {
+
+using WuerfelDlgU::TWuerfelExperiment;
 
 // An array over the index range Lo..Hi; every access checks the index.
 template <class T, int Lo, int Hi> class TFeld {
@@ -76,50 +81,57 @@ struct TExperiment {
     int Zeile(int ergebnis) const { return ergebnis - Erster + 1; }
 };
 
-// Experiment 1..4 as the dialog numbers them.
-const TExperiment& Experiment(int e);
+const TExperiment& Experiment(TWuerfelExperiment e);
 
 // The count and the probability (percent) of an outcome of an experiment.
-std::int32_t& Anzahl(int e, int ergebnis);
-float Wkt(int e, int ergebnis);
+std::int32_t& Anzahl(TWuerfelExperiment e, int ergebnis);
+float Wkt(TWuerfelExperiment e, int ergebnis);
 
 void WktSetzen();
 void AnzahlenLeeren();
 
 // One trial: the outcome from zufall(6) per die (experiment 4: throws up to the first six, 19 for
 // more than 18).
-int Versuch(int e, const Zufall::TQuelle& zufall = ui::Application::Random);
+int Versuch(TWuerfelExperiment e, const Zufall::TQuelle& zufall = ui::Application::Random);
 
 // Scale of the chart: the expected largest count, its head room and the count at the top of the axis.
-std::int32_t ErwarteteHoechstzahl(int e, std::int32_t anzahlWH);
+std::int32_t ErwarteteHoechstzahl(TWuerfelExperiment e, std::int32_t anzahlWH);
 std::int32_t MitKopfraum(std::int32_t m);
-std::int32_t SkalenmaximumFuer(int e, std::int32_t anzahlWH);
+std::int32_t SkalenmaximumFuer(TWuerfelExperiment e, std::int32_t anzahlWH);
 
 // The headline after accepted start values.
-QString Beschreibung(int e, std::int32_t anzahlWH);
+QString Beschreibung(TWuerfelExperiment e, std::int32_t anzahlWH);
 
 // Key figures of experiment e from the counts of the module; with no trials at all the frequency
 // figures stay 0.
-GlobalU::TKennzahlen KennzahlenBerechnen(int e, std::int32_t anzahlWH);
+GlobalU::TKennzahlen KennzahlenBerechnen(TWuerfelExperiment e, std::int32_t anzahlWH);
 
 // ---------------------------------------------------------------------------------------------
-// Drawing; the current experiment is WuerfelDlgU::WuerfelAuswahl where a routine does not take it.
+// Drawing; each routine draws for the experiment it is given.
 
 // White table area, header, outcome and calculated columns, sum row.
-void TabelleRahmen(ui::Surface& tab, int e);
+void TabelleRahmen(ui::Surface& tab, TWuerfelExperiment e);
 // The grid of the table, thick under the header and above the sum row.
-void TabellenGitter(ui::Surface& tab, int e);
-// Scale with dotted grid lines and the outcome labels; sets Skalenmaximum and Saeulenbreite.
-void GrafikRahmen(ui::Surface& graf, int e);
+void TabellenGitter(ui::Surface& tab, TWuerfelExperiment e);
+// The chart's scale for a run: the count at the top of the axis and the width of one bar's slot.
+struct TSkala {
+    std::int32_t Skalenmaximum = 0;
+    int Saeulenbreite = 0;
+};
+// Scale with dotted grid lines and the outcome labels for a run of anzahlWH trials; returns the scale
+// the bars are drawn to.
+TSkala GrafikRahmen(ui::Surface& graf, TWuerfelExperiment e, std::int32_t anzahlWH);
 // The bar of an outcome for its count (drawing over the shorter bar suffices).
-void ZeichneSaeule(ui::Surface& graf, int e, int ergebnis, std::int32_t anzahl);
+void ZeichneSaeule(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala, int ergebnis,
+                   std::int32_t anzahl);
 // Count and simulated frequency in the outcome's row.
-void ZeichneErgebnis(ui::Surface& tab, int e, int ergebnis, std::int32_t anzahl, std::int32_t anzahlWH);
+void ZeichneErgebnis(ui::Surface& tab, TWuerfelExperiment e, int ergebnis, std::int32_t anzahl,
+                     std::int32_t anzahlWH);
 // Trial number and its share of the run in the sum row.
-void ZeichneSumme(ui::Surface& tab, int e, std::int32_t versuch, std::int32_t anzahlWH);
-// Repaints from the count arrays.
-void TabelleErgebnis(ui::Surface& tab, int e);
-void GrafikErgebnis(ui::Surface& graf, int e);
+void ZeichneSumme(ui::Surface& tab, TWuerfelExperiment e, std::int32_t versuch, std::int32_t anzahlWH);
+// Repaints from the count arrays: the table with the sum row at trial `versuch` of anzahlWH, the bars.
+void TabelleErgebnis(ui::Surface& tab, TWuerfelExperiment e, std::int32_t anzahlWH, std::int32_t versuch);
+void GrafikErgebnis(ui::Surface& graf, TWuerfelExperiment e, const TSkala& skala);
 
 } // namespace WuerfelU
 
@@ -129,10 +141,12 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
 
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer6 = LaufTimer;
 
     void FormActivate() override;
     void RahmenZeichnen();
+    // The chart's frame; the scale it was drawn to is the window's and, for the frame's chart
+    // summary, GlobalU's.
+    void GrafikRahmenZeichnen();
     void Berechnen();
     void PntTabPaint();
     void PntGrafPaint();
@@ -144,8 +158,13 @@ class TfrmWuerfel : public RahmenU::TExperimentFenster {
     QList<QStringList> TabelleAlsText() const override;
     bool HatTabelle() const override { return true; }
     QStringList VersuchslisteKopf() const override;
+
+  private:
+    WuerfelU::TSkala skala_;
 };
 
 namespace WuerfelU {
 inline TfrmWuerfel* frmWuerfel = nullptr;
 }
+
+} // namespace Zinkel1

@@ -3,21 +3,25 @@
 #include <cmath>
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 
+namespace Zinkel2 {
+
 namespace BinomialDlgU {
 
-TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
+TSigmaEreignis SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart art, float my, float sigma) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     TSigmaEreignis e;
-    if (art == 4 || art == 5) {
-        const long double x =
-            art == 4 ? static_cast<long double>(my) - sigma : static_cast<long double>(my) + sigma;
+    if (art == BisMyMinusSigma || art == BisMyPlusSigma) {
+        const long double x = art == BisMyMinusSigma ? static_cast<long double>(my) - sigma
+                                                     : static_cast<long double>(my) + sigma;
         e.Untere = static_cast<std::int32_t>(std::trunc(x));
         e.ErgebnisText = QStringLiteral("P( H <= %1 )").arg(e.Untere);
         e.Anzeige = QStringLiteral("P( H <= %1 )").arg(Zahlen::FloatToText(x, 2));
-    } else if (art >= 6 && art <= 8) {
-        const long double c = art - 5;
+    } else if (art == EinSigma || art == ZweiSigma || art == DreiSigma) {
+        const long double c = WahrscheinlichkeitDlgU::Sigmas(art);
         const long double x1 = my - c * sigma;
         const long double x2 = my + c * sigma;
         // ceil of a small negative number is -0; written as an integer it is 0.
@@ -114,7 +118,7 @@ void TfrmBinomialDlg::RClick(int i) {
         EdtU.SetFocus();
         return;
     }
-    const TSigmaEreignis e = SigmaEreignis(i, My, Sigma);
+    const TSigmaEreignis e = SigmaEreignis(static_cast<WahrscheinlichkeitDlgU::TEreignisart>(i), My, Sigma);
     UntereGrenze = e.Untere;
     if (i >= 6) ObereGrenze = e.Obere;
     ErgebnisText = e.ErgebnisText;
@@ -126,7 +130,7 @@ void TfrmBinomialDlg::EdtKeyPress(char16_t& key) { Zifferntaste(key); }
 void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
     if (Weiter(key)) {
         key = 0;
-    } else if (key == 27) {
+    } else if (key == Tasten::Esc) {
         // ESC is the cancel button's key.
         key = 0;
         btnAbbrechen.Click();
@@ -153,3 +157,5 @@ void TfrmBinomialDlg::btnOkClick() {
 }
 
 void TfrmBinomialDlg::btnAbbrechenClick() { Markierung = false; }
+
+} // namespace Zinkel2

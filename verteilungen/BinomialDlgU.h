@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
+namespace Zinkel2 {
+
 // The event the binomial window marks: written by the probability dialog, read by the window.
 namespace BinomialDlgU {
 
@@ -18,7 +20,8 @@ inline std::int32_t UntereGrenze = 0;
 inline std::int32_t ObereGrenze = 0; // kinds 3, 6, 7, 8
 inline QString ErgebnisText;         // the event as text, for example "P( H <= 5 )"
 inline bool Markierung = false;      // the event is to be marked and summed
-inline std::uint8_t Ereignisart = 1; // 1..8, the radio button chosen last
+// The radio button chosen last.
+inline WahrscheinlichkeitDlgU::TEreignisart Ereignisart = WahrscheinlichkeitDlgU::TEreignisart::Hoechstens;
 
 // The events around μ (kinds 4..8): bounds, the text the window shows, and the real bounds shown in
 // the dialog's panel.
@@ -28,7 +31,7 @@ struct TSigmaEreignis {
     QString ErgebnisText;
     QString Anzeige;
 };
-TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
+TSigmaEreignis SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart art, float my, float sigma);
 
 } // namespace BinomialDlgU
 
@@ -66,3 +69,5 @@ class TfrmBinomialDlg : public TWahrscheinlichkeitDlg {
 namespace BinomialDlgU {
 inline TfrmBinomialDlg* frmBinomialDlg = nullptr;
 }
+
+} // namespace Zinkel2

@@ -10,6 +10,8 @@
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/NormalU.h"
 
+namespace Zinkel2 {
+
 namespace BinomialNormalU {
 
 namespace {
@@ -398,7 +400,6 @@ void TfrmBinomialNormal::FormActivate() {
     VerteilungAktivieren();
     // The keyboard starts on the n bar, where the arrow keys act (the panel around it takes none).
     FocusAfterActivation(ScrN);
-    GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(Ueberschrift(AnsichtK));
     AnzahlN = 50;
     Wahrscheinlichkeit = 0.5f;
@@ -474,3 +475,5 @@ void TfrmBinomialNormal::VerteilungskurveClick() {
     }
     PntB.Repaint();
 }
+
+} // namespace Zinkel2

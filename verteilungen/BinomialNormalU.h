@@ -10,6 +10,8 @@
 #include "platform/Surface.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
+namespace Zinkel2 {
+
 // How the histogram of B(n, p) turns into the standard normal curve, in three views: over the k-axis,
 // with μ fixed under the 0 of a z-scale, and with μ and σ fixed so that all histograms share one area
 // scale.
@@ -120,3 +122,5 @@ class TfrmBinomialNormal : public TVerteilungsfenster {
 namespace BinomialNormalU {
 inline TfrmBinomialNormal* frmBinomialNormal = nullptr;
 }
+
+} // namespace Zinkel2

@@ -9,6 +9,8 @@
 #include "platform/Application.h"
 #include "verteilungen/BinomialDlgU.h"
 
+namespace Zinkel2 {
+
 namespace BinomialU {
 
 namespace {
@@ -67,18 +69,19 @@ float Erwartung(int n, float p) { return VerteilungsfensterU::Erwartung(n, p); }
 
 float Streuung(int n, float p) { return VerteilungsfensterU::Streuung(n, p); }
 
-bool ImEreignis(int art, int k, int untere, int obere) {
+bool ImEreignis(WahrscheinlichkeitDlgU::TEreignisart art, int k, int untere, int obere) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
-    case 4:
-    case 5:
+    case Hoechstens:
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
         return k <= untere;
-    case 2:
+    case Mindestens:
         return k >= untere;
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Zwischen:
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma:
         return untere <= k && k <= obere;
     default:
         return false;
@@ -243,7 +246,6 @@ void TfrmBinomial::FormActivate() {
     VerteilungAktivieren();
     Markierung = false;
     zeichenflaeche_ = &Pnt.Canvas();
-    GlobalU::GrafCanvas = zeichenflaeche_;
     LblOben.SetCaption(kBeschreibung);
     // The bars go back to their start without drawing on the way; the paint handler draws once.
     AnzahlN = 40;
@@ -350,3 +352,5 @@ QList<QStringList> TfrmBinomial::TabelleAlsText() const {
     if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, false);
     return t;
 }
+
+} // namespace Zinkel2

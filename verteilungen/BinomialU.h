@@ -12,6 +12,8 @@
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
+namespace Zinkel2 {
+
 // The binomial distribution B(n, p) as a histogram, with μ, σ, the normal curve over it and the
 // event chosen in the probability dialog marked in colour.
 namespace BinomialU {
@@ -63,7 +65,7 @@ float NormalDichte(int n, float p, float x);
 float Erwartung(int n, float p); // μ = n·p
 float Streuung(int n, float p);  // σ = √(μ·(1 − p))
 // Whether k belongs to the event of the given kind with these bounds.
-bool ImEreignis(int art, int k, int untere, int obere);
+bool ImEreignis(WahrscheinlichkeitDlgU::TEreignisart art, int k, int untere, int obere);
 
 // The white chart with axes, dotted probability lines and the k scale.
 void ZeichneKoordinatensystem(ui::Surface& canvas);
@@ -113,3 +115,5 @@ class TfrmBinomial : public TVerteilungsfenster {
 namespace BinomialU {
 inline TfrmBinomial* frmBinomial = nullptr;
 }
+
+} // namespace Zinkel2

@@ -6,8 +6,10 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel2 {
+
 TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z2Galtonbrett),
+    : TStartwerteDlg(RahmenU::TFenster::Z2Galtonbrett),
       GrpEbenen(*this, 10, 8, 341, 145, QStringLiteral(" Simulationsauswahl "),
                 GaltonbrettBasisU::Stiftreihen(), 2),
       Bevel1(*this, 370, 13, 226, 172), Image1(*this, 383, 24, 200, 150),
@@ -58,3 +60,5 @@ void TfrmGaltonbrettDlg::FormActivate() {
     if (const Zahlen::TFeldinhalt inhalt = Zahlen::Feldinhalt(EdtAnzahl->Text()); inhalt.Wert)
         GlobalU::AnzahlWH = *inhalt.Wert;
 }
+
+} // namespace Zinkel2

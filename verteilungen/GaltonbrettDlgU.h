@@ -5,6 +5,8 @@
 #include "common/StartwerteDlgU.h"
 #include "platform/Controls.h"
 
+namespace Zinkel2 {
+
 // Start values of the pin board: rows of pins, deflection probability, binomial coefficients at the
 // pins, number of balls, pause per animation frame.
 namespace GaltonbrettDlgU {
@@ -42,3 +44,5 @@ class TfrmGaltonbrettDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace GaltonbrettDlgU {
 inline TfrmGaltonbrettDlg* frmGaltonbrettDlg = nullptr;
 }
+
+} // namespace Zinkel2

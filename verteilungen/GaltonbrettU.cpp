@@ -5,6 +5,8 @@
 #include "platform/Application.h"
 #include "verteilungen/GaltonbrettDlgU.h"
 
+namespace Zinkel2 {
+
 namespace GaltonbrettU {
 
 int Prozentschwelle(float p) { return Zahlen::Rnd(static_cast<long double>(p) * 100); }
@@ -72,3 +74,5 @@ void TfrmGaltonbrett::Berechnen() {
     const int q = Prozentschwelle(GaltonbrettDlgU::Ablenkung);
     BrettLauf([q](int n) { return GaltonbrettU::Kugel(n, q, ui::Application::Random); });
 }
+
+} // namespace Zinkel2

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel2 {
+
 // The pin board with a deflection probability: at every pin a ball goes right with probability p and
 // left otherwise, so the bins 0 … n follow B(n, p). The pins may show their binomial coefficients.
 // Board, ball and run are those of GaltonbrettBasisU.
@@ -56,3 +58,5 @@ class TfrmGaltonbrett : public GaltonbrettBasisU::TGaltonbrettFenster {
 namespace GaltonbrettU {
 inline TfrmGaltonbrett* frmGaltonbrett = nullptr;
 }
+
+} // namespace Zinkel2

@@ -7,6 +7,8 @@
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 
+namespace Zinkel2 {
+
 namespace GluecksradDlgU {
 
 namespace {
@@ -89,7 +91,7 @@ void Fett(ui::Control& c, ui::TColor farbe = ui::clBlack) { c.SetFont(kDialogsch
 } // namespace
 
 TfrmGluecksradDlg::TfrmGluecksradDlg()
-    : TStartwerteDlg(StartwerteDlgU::TDialog::Z2Gluecksrad), PnlA(*this, 10, 10, 341, 21),
+    : TStartwerteDlg(RahmenU::TFenster::Z2Gluecksrad), PnlA(*this, 10, 10, 341, 21),
       ScrA(*this, 10, 50, 341, 21), PnlB(*this, 10, 90, 341, 21),
       GrpDrehung(*this, 10, 160, 341, 71, QStringLiteral(" Anzahl der Drehungen ")),
       ScrDrehung(GrpDrehung, 10, 30, 281, 21), LblDrehung(GrpDrehung, 305, 32, 26, 17, QStringLiteral("20")),
@@ -157,8 +159,6 @@ void TfrmGluecksradDlg::FormActivate() {
     PnlA.SetFontColor(Sektorfarbe1);
     PnlB.SetFontColor(Sektorfarbe2);
     Zeigerwinkel = ui::Application::Random(360);
-    // The dialog is laid out at 96 pixels per inch.
-    GlobalU::Skalierung = 1.0f;
     LbLTxt.SetFontSize(Zahlen::Rnd(864.0L / 96));
     ScrA.SetPosition(WinkelA);
     WinkelAnzeigen();
@@ -203,3 +203,5 @@ void TfrmGluecksradDlg::RegelPruefen() {
         GrpTxt.Show();
     }
 }
+
+} // namespace Zinkel2

@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel2 {
+
 // Start values of the hit-counting wheel: the hit sector's angle, the spins per trial, whether the
 // normal curve is drawn over the bars, and the frame's count and speed.
 namespace GluecksradDlgU {
@@ -81,3 +83,5 @@ class TfrmGluecksradDlg : public StartwerteDlgU::TStartwerteDlg {
 namespace GluecksradDlgU {
 inline TfrmGluecksradDlg* frmGluecksradDlg = nullptr;
 }
+
+} // namespace Zinkel2

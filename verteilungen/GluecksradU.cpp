@@ -12,6 +12,8 @@
 #include "platform/Application.h"
 #include "verteilungen/GluecksradDlgU.h"
 
+namespace Zinkel2 {
+
 namespace GluecksradU {
 
 namespace {
@@ -265,8 +267,6 @@ void TfrmGluecksrad::FormActivate() {
     using namespace GlobalU;
     RahmenAktivieren();
     GluecksradDlgU::VerteilungZeigen = false;
-    TabCanvas = &PntTab.Canvas();
-    GrafCanvas = &PntGraf.Canvas();
     AnzeigenVerbergen(false);
     GluecksradDlgU::WinkelA = 180;
     GluecksradDlgU::WinkelB = 180;
@@ -374,3 +374,5 @@ QList<QStringList> TfrmGluecksrad::TabelleAlsText() const {
                                                    QStringLiteral("P( H = k )")},
                                        ausgaenge, SimulationFertig, AktVersuch, AnzahlWH);
 }
+
+} // namespace Zinkel2

@@ -12,6 +12,8 @@
 #include "platform/Controls.h"
 #include "platform/Surface.h"
 
+namespace Zinkel2 {
+
 // The hit-counting wheel: a wheel whose hit sector has the angle A is spun n times per trial, the
 // hits are counted, and the counts of the run are set against the binomial distribution B(n, A/360),
 // with the normal curve of the same mean and spread over the bars after the run when chosen.
@@ -107,7 +109,6 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
     ui::Panel pnlP;
     ui::PaintBox PntTab;
     ui::PaintBox PntGraf;
-    ui::Timer& Timer2 = LaufTimer;
 
     void FormActivate() override;
     void Berechnen(int x0, int y0, int zeilenhoehe, int spaltenbreite);
@@ -129,3 +130,5 @@ class TfrmGluecksrad : public RahmenU::TExperimentFenster {
 namespace GluecksradU {
 inline TfrmGluecksrad* frmGluecksrad = nullptr;
 }
+
+} // namespace Zinkel2

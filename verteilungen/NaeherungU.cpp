@@ -7,43 +7,49 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 
+namespace Zinkel2 {
+
 namespace NaeherungU {
 
-std::optional<TEreignis> BinomialEreignis(int art, std::int32_t untere, std::int32_t obere) {
+std::optional<TEreignis> BinomialEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                          std::int32_t obere) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
-    case 4:
-    case 5:
+    case Hoechstens:
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
         return TEreignis{false, 0, true, untere};
-    case 2:
+    case Mindestens:
         return TEreignis{true, untere, false, 0};
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Zwischen:
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma:
         return TEreignis{true, untere, true, obere};
     default:
         return std::nullopt;
     }
 }
 
-std::optional<TEreignis> NormalEreignis(int art, std::int32_t untere, std::int32_t obere, long double my,
-                                        long double sigma) {
+std::optional<TEreignis> NormalEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                        std::int32_t obere, long double my, long double sigma) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     switch (art) {
-    case 1:
+    case Hoechstens:
         return TEreignis{false, 0, true, untere};
-    case 2:
+    case Mindestens:
         return TEreignis{true, untere, false, 0};
-    case 3:
+    case Zwischen:
         return TEreignis{true, untere, true, obere};
-    case 4:
-    case 5:
-        return TEreignis{false, 0, true,
-                         static_cast<std::int32_t>(std::floor(my + (art == 4 ? -sigma : sigma)))};
-    case 6:
-    case 7:
-    case 8: {
-        const int c = art - 5;
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
+        return TEreignis{
+            false, 0, true,
+            static_cast<std::int32_t>(std::floor(my + (art == BisMyMinusSigma ? -sigma : sigma)))};
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma: {
+        const int c = WahrscheinlichkeitDlgU::Sigmas(art);
         return TEreignis{true, static_cast<std::int32_t>(std::ceil(my - c * sigma)), true,
                          static_cast<std::int32_t>(std::floor(my + c * sigma))};
     }
@@ -107,7 +113,7 @@ namespace {
 QString Wert(long double w) { return Zahlen::FloatToText(w, 4); }
 
 QString Differenz(long double d) {
-    const QString t = Zahlen::FloatToText(std::fabs(d), 4);
+    QString t = Zahlen::FloatToText(std::fabs(d), 4);
     if (t == QStringLiteral("0,0000")) return t;
     return (d < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + t;
 }
@@ -191,3 +197,5 @@ void Zeichne(ui::Surface& s, const QRect& kasten, const TVergleich& v, bool norm
 }
 
 } // namespace NaeherungU
+
+} // namespace Zinkel2

@@ -7,6 +7,9 @@
 #include <optional>
 
 #include "platform/Surface.h"
+#include "verteilungen/WahrscheinlichkeitDlgU.h"
+
+namespace Zinkel2 {
 
 // Exact beside approximate: for an event about the hits H of B(n, p), the exact binomial probability,
 // the normal approximation N(μ, σ) without and with continuity correction (the bounds widened by 0,5)
@@ -21,12 +24,13 @@ struct TEreignis {
     bool MitOben = false;
     std::int32_t Oben = 0;
 };
-// The event the binomial window marks: kind 1 … 8 of its dialog with the dialog's bounds.
-std::optional<TEreignis> BinomialEreignis(int art, std::int32_t untere, std::int32_t obere);
-// The event of the normal window in whole hits: kinds 1 … 3 with the typed bounds, the σ-events with
-// the whole numbers inside μ − c·σ … μ + c·σ.
-std::optional<TEreignis> NormalEreignis(int art, std::int32_t untere, std::int32_t obere, long double my,
-                                        long double sigma);
+// The event the binomial window marks: the kind its dialog chose with the dialog's bounds.
+std::optional<TEreignis> BinomialEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                          std::int32_t obere);
+// The event of the normal window in whole hits: the kinds with bounds with the typed bounds, the
+// σ-events with the whole numbers inside μ − c·σ … μ + c·σ.
+std::optional<TEreignis> NormalEreignis(WahrscheinlichkeitDlgU::TEreignisart art, std::int32_t untere,
+                                        std::int32_t obere, long double my, long double sigma);
 // "P( H <= 20 )", "P( H >= 15 )", "P( 17 <= H <= 23 )"
 QString EreignisText(const TEreignis& e);
 
@@ -60,3 +64,5 @@ QString Satz(const TVergleich& v, bool normalZuerst);
 void Zeichne(ui::Surface& s, const QRect& kasten, const TVergleich& v, bool normalZuerst);
 
 } // namespace NaeherungU
+
+} // namespace Zinkel2

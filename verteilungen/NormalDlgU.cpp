@@ -1,8 +1,11 @@
 #include "verteilungen/NormalDlgU.h"
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
+
+namespace Zinkel2 {
 
 namespace NormalDlgU {
 
@@ -23,23 +26,24 @@ float ZWert(std::int32_t grenze, float my, float sigma) {
 
 QString ZText(float z) { return Zahlen::FloatToText(z, 2, 5); }
 
-TSigmaEreignis SigmaEreignis(int art, float my, float sigma) {
+TSigmaEreignis SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart art, float my, float sigma) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     const long double m = my;
     const long double s = sigma;
     TSigmaEreignis e;
     switch (art) {
-    case 4:
+    case BisMyMinusSigma:
         e.Text = QStringLiteral("P( H <= ") + Zwei(m - s) + QStringLiteral(" )");
         e.Z1 = -1;
         break;
-    case 5:
+    case BisMyPlusSigma:
         e.Text = QStringLiteral("P( H <= ") + Zwei(m + s) + QStringLiteral(" )");
         e.Z1 = 1;
         break;
-    case 6:
-    case 7:
-    case 8: {
-        const int c = art - 5;
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma: {
+        const int c = WahrscheinlichkeitDlgU::Sigmas(art);
         e.Text = QStringLiteral("P( ") + Zwei(m - c * s) + QStringLiteral(" <= H <= ") + Zwei(m + c * s) +
                  QStringLiteral(" )");
         e.Z1 = static_cast<float>(-c);
@@ -164,7 +168,7 @@ void TfrmNormalDlg::RClick(int i) {
         }
         return;
     }
-    const TSigmaEreignis e = SigmaEreignis(i, My, Sigma);
+    const TSigmaEreignis e = SigmaEreignis(static_cast<WahrscheinlichkeitDlgU::TEreignisart>(i), My, Sigma);
     PnlP.SetCaption(e.Text);
     Z1 = e.Z1;
     LblZ1.SetCaption(ZText(Z1));
@@ -216,7 +220,7 @@ void TfrmNormalDlg::FormKeyPress(char16_t& key) {
     // Enter goes on to the next control and still reaches the default button; ESC is the cancel
     // button's key, wherever the focus is.
     if (Weiter(key)) return;
-    if (key == 27) {
+    if (key == Tasten::Esc) {
         key = 0;
         BitBtnAbbrechen.Click();
     }
@@ -244,3 +248,5 @@ void TfrmNormalDlg::BitBtnOkClick() {
 }
 
 void TfrmNormalDlg::BitBtnAbbrechenClick() { Markierung = false; }
+
+} // namespace Zinkel2

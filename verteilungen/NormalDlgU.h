@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
+namespace Zinkel2 {
+
 // The event the normal window shades: written by its probability dialog, read by the window.
 namespace NormalDlgU {
 
@@ -18,7 +20,8 @@ inline float Z1 = 0;                 // z of the event's left boundary
 inline float Z2 = 0;                 // z of the event's right boundary (kinds 3, 6, 7, 8)
 inline QString ErgebnisText;         // the event as text, for example "P( H <= 260 )"
 inline bool Markierung = false;      // the event is to be shaded and its probability shown
-inline std::uint8_t Ereignisart = 1; // 1..8, the radio button chosen last
+// The radio button chosen last.
+inline WahrscheinlichkeitDlgU::TEreignisart Ereignisart = WahrscheinlichkeitDlgU::TEreignisart::Hoechstens;
 // The bounds typed for the kinds 1..3.
 inline std::int32_t UntereGrenze = 0;
 inline std::int32_t ObereGrenze = 0;
@@ -37,7 +40,7 @@ struct TSigmaEreignis {
     float Z2 = 0;
     bool ZweiGrenzen = false;
 };
-TSigmaEreignis SigmaEreignis(int art, float my, float sigma);
+TSigmaEreignis SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart art, float my, float sigma);
 
 // The formula pictures beside the radio buttons and their sizes.
 using WahrscheinlichkeitDlgU::Formelbilder;
@@ -94,3 +97,5 @@ class TfrmNormalDlg : public TWahrscheinlichkeitDlg {
 namespace NormalDlgU {
 inline TfrmNormalDlg* frmNormalDlg = nullptr;
 }
+
+} // namespace Zinkel2

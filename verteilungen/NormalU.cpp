@@ -13,6 +13,8 @@
 #include "platform/Application.h"
 #include "verteilungen/NormalDlgU.h"
 
+namespace Zinkel2 {
+
 namespace NormalU {
 
 namespace {
@@ -95,7 +97,8 @@ float Erwartung(std::int32_t n, float p) { return VerteilungsfensterU::Erwartung
 
 float Streuung(std::int32_t n, float p) { return VerteilungsfensterU::Streuung(n, p); }
 
-TFlaeche FlaecheBerechnen(int art, float z1, float z2) {
+TFlaeche FlaecheBerechnen(WahrscheinlichkeitDlgU::TEreignisart art, float z1, float z2) {
+    using enum WahrscheinlichkeitDlgU::TEreignisart;
     TFlaeche f;
     f.Phi1 = Phi1;
     f.Phi2 = Phi2;
@@ -104,9 +107,9 @@ TFlaeche FlaecheBerechnen(int art, float z1, float z2) {
     f.Links = INT_MIN;
     f.Rechts = INT_MAX;
     switch (art) {
-    case 1:
-    case 4:
-    case 5:
+    case Hoechstens:
+    case BisMyMinusSigma:
+    case BisMyPlusSigma:
         f.Linien = 1;
         f.Rechts = f.X1;
         f.Phi1 = PhiLinks(z1);
@@ -114,7 +117,7 @@ TFlaeche FlaecheBerechnen(int art, float z1, float z2) {
         f.Schattiert = z1 > -3.2f;
         f.Saat = QPoint(f.X1 - 2, SaatY);
         break;
-    case 2:
+    case Mindestens:
         f.Linien = 1;
         f.Links = f.X1;
         f.Phi1 = PhiRechts(z1);
@@ -122,10 +125,10 @@ TFlaeche FlaecheBerechnen(int art, float z1, float z2) {
         f.Schattiert = z1 < 3.1f;
         f.Saat = QPoint(f.X1 + 1, SaatY);
         break;
-    case 3:
-    case 6:
-    case 7:
-    case 8:
+    case Zwischen:
+    case EinSigma:
+    case ZweiSigma:
+    case DreiSigma:
         f.Linien = 2;
         f.Links = f.X1;
         f.Rechts = f.X2;
@@ -305,7 +308,6 @@ void TfrmNormal::KennzahlenSetzen() {
 void TfrmNormal::FormActivate() {
     VerteilungAktivieren();
     NormalDlgU::Markierung = false;
-    GlobalU::GrafCanvas = &PntB.Canvas();
     LblOben.SetCaption(
         QStringLiteral("Ist H eine binomialverteilte Zufallsvariable mit den Parametern n und p, ") +
         QStringLiteral("dann ist H für große n annähernd normalverteilt mit den Parametern My und "
@@ -397,3 +399,5 @@ QList<QStringList> TfrmNormal::TabelleAlsText() const {
     if (const auto v = Vergleich()) t << QStringList{} << NaeherungU::Tabelle(*v, true);
     return t;
 }
+
+} // namespace Zinkel2

@@ -14,6 +14,8 @@
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
+namespace Zinkel2 {
+
 // The density curve of the standard normal distribution on a z-scale labelled also in μ and σ, with
 // the event of the probability dialog shaded and its probability read from a table of Φ.
 namespace NormalU {
@@ -79,7 +81,7 @@ struct TFlaeche {
     float Phi2 = 0;
     float Wkt = 0; // the probability shown
 };
-TFlaeche FlaecheBerechnen(int art, float z1, float z2);
+TFlaeche FlaecheBerechnen(WahrscheinlichkeitDlgU::TEreignisart art, float z1, float z2);
 // A starting point of the flood fill that lies in the event's area under the curve: the rule's seed
 // when it does, else the point of the event's columns under the curve nearest to its peak.
 std::optional<QPoint> Saatpunkt(const ui::Surface& canvas, const TFlaeche& f);
@@ -131,3 +133,5 @@ class TfrmNormal : public TVerteilungsfenster {
 namespace NormalU {
 inline TfrmNormal* frmNormal = nullptr;
 }
+
+} // namespace Zinkel2

@@ -2,6 +2,8 @@
 
 #include "verteilungen/Zinkel2.h"
 
+namespace Zinkel2 {
+
 namespace {
 
 const StartFensterU::TBilder kBilder{QStringLiteral(":/art/zinkel2_banner.svg"),
@@ -29,3 +31,5 @@ void TfrmStart::NagelbrettClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart:
 void TfrmStart::BinomialClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Binomial)); }
 void TfrmStart::UebergangClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::BinomialNormal)); }
 void TfrmStart::NormalClick() { Oeffne(Zinkel2::Fenster(Zinkel2::Fensterart::Normal)); }
+
+} // namespace Zinkel2

@@ -2,6 +2,8 @@
 
 #include "common/StartFensterU.h"
 
+namespace Zinkel2 {
+
 // The start window of the distributions program: a menu of its five windows over a title picture.
 class TfrmStart : public TStartFenster {
   public:
@@ -26,3 +28,5 @@ class TfrmStart : public TStartFenster {
 namespace StartU {
 inline TfrmStart* frmStart = nullptr;
 }
+
+} // namespace Zinkel2

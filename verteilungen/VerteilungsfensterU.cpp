@@ -6,6 +6,8 @@
 #include "common/Zahlen.h"
 #include "platform/Accessible.h"
 
+namespace Zinkel2 {
+
 namespace VerteilungsfensterU {
 
 float Erwartung(std::int32_t n, float p) { return static_cast<float>(static_cast<long double>(n) * p); }
@@ -24,7 +26,7 @@ const QString kDialogSchrift = GlobalU::SystemSchrift;
 const QString kSymbol = QStringLiteral("Symbol");
 } // namespace
 
-#define ZINKEL_LAGE(l) l.Links, l.Oben, l.Breite, l.Hoehe
+#define ZINKEL_LAGE(l) (l).Links, (l).Oben, (l).Breite, (l).Hoehe
 
 TVerteilungsfenster::TVerteilungsfenster(RahmenU::TFenster art, const TReglerMasse& m)
     : RahmenU::TExperimentFenster(art), PnlAnzahl(*this, ZINKEL_LAGE(m.PnlAnzahl)),
@@ -148,3 +150,5 @@ void TVerteilungsfenster::ReglerGesetzt(const QString& name, const ui::Label& we
             .arg(name, wert.Caption().trimmed(), LblM.Caption().trimmed(), LblS.Caption().trimmed());
     });
 }
+
+} // namespace Zinkel2

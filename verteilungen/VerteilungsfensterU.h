@@ -10,6 +10,8 @@
 #include "platform/Controls.h"
 #include "verteilungen/NaeherungU.h"
 
+namespace Zinkel2 {
+
 // What the distribution windows share: the panels with the scroll bars for n and p and the panels
 // showing μ and σ, and the two key figures of B(n, p).
 namespace VerteilungsfensterU {
@@ -102,3 +104,5 @@ class TVerteilungsfenster : public RahmenU::TExperimentFenster {
     std::function<bool()> markiert_;
     std::function<void()> neuZeichnen_;
 };
+
+} // namespace Zinkel2

@@ -1,9 +1,12 @@
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 #include "common/GlobalU.h"
+#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+
+namespace Zinkel2 {
 
 namespace WahrscheinlichkeitDlgU {
 
@@ -43,7 +46,7 @@ constexpr int kKnopfX = 10, kBildX = 30, kErsteZeile = 20, kZeilenabstand = 30;
 } // namespace
 
 TWahrscheinlichkeitDlg::TWahrscheinlichkeitDlg(int breite, int hilfe, bool& markierung,
-                                               std::uint8_t& ereignisart)
+                                               TEreignisart& ereignisart)
     : ui::Form(breite, 290, QStringLiteral("Berechnung von Wahrscheinlichkeiten")),
       GrpWahr(*this, 10, 20, 221, 261, QStringLiteral(" Wahrscheinlichkeiten ")),
       R1(GrpWahr, kKnopfX, kErsteZeile + 0 * kZeilenabstand, 21, 21),
@@ -101,7 +104,7 @@ void TWahrscheinlichkeitDlg::Auswaehlen(int i) {
     for (int k = 1; k <= 8; ++k)
         if (k != i) R(k).SetChecked(false);
     CheckTest();
-    ereignisart_ = static_cast<std::uint8_t>(i);
+    ereignisart_ = static_cast<TEreignisart>(i);
 }
 
 QString TWahrscheinlichkeitDlg::GrenzenText(std::int32_t u) const {
@@ -111,7 +114,9 @@ QString TWahrscheinlichkeitDlg::GrenzenText(std::int32_t u) const {
 }
 
 bool TWahrscheinlichkeitDlg::Zifferntaste(char16_t& key) {
-    if (key == 8 || key == 13 || key == 27 || (key >= u'0' && key <= u'9')) return true;
+    if (key == Tasten::Rueckschritt || key == Tasten::Eingabe || key == Tasten::Esc ||
+        (key >= u'0' && key <= u'9'))
+        return true;
     key = 0;
     GlobalU::CapsLockAus();
     ui::Application::Beep();
@@ -119,7 +124,7 @@ bool TWahrscheinlichkeitDlg::Zifferntaste(char16_t& key) {
 }
 
 bool TWahrscheinlichkeitDlg::Weiter(char16_t key) {
-    if (key != 13) return false;
+    if (key != Tasten::Eingabe) return false;
     SelectNext();
     return true;
 }
@@ -149,3 +154,5 @@ std::optional<std::int32_t> TWahrscheinlichkeitDlg::GrenzeLesen(ui::Edit& feld, 
     }
     return inhalt.Wert;
 }
+
+} // namespace Zinkel2

@@ -8,9 +8,27 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 
+namespace Zinkel2 {
+
 // What the two probability dialogs of the distribution windows share: the eight kinds of event with
 // their formula pictures, the key filter of the bound fields and the checks of a typed bound.
 namespace WahrscheinlichkeitDlgU {
+
+// The eight kinds of event, numbered as the radio buttons R1 … R8 that choose them.
+enum class TEreignisart : std::uint8_t {
+    Hoechstens = 1,  // P(H ≤ k)
+    Mindestens,      // P(H ≥ k)
+    Zwischen,        // P(k1 ≤ H ≤ k2)
+    BisMyMinusSigma, // P(H ≤ μ − σ)
+    BisMyPlusSigma,  // P(H ≤ μ + σ)
+    EinSigma,        // P(μ − σ ≤ H ≤ μ + σ)
+    ZweiSigma,       // P(μ − 2σ ≤ H ≤ μ + 2σ)
+    DreiSigma        // P(μ − 3σ ≤ H ≤ μ + 3σ)
+};
+// The width of a band around μ in σ: 1, 2 or 3 for EinSigma … DreiSigma.
+constexpr int Sigmas(TEreignisart art) {
+    return static_cast<int>(art) - static_cast<int>(TEreignisart::EinSigma) + 1;
+}
 
 inline const QString MeldungLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 inline const QString MeldungUntere = QStringLiteral("Die untere Grenze ist nicht im erlaubten Bereich.");
@@ -60,7 +78,8 @@ class TWahrscheinlichkeitDlg : public ui::Form {
 
   protected:
     // markierung and ereignisart are the module variables of the dialog's window.
-    TWahrscheinlichkeitDlg(int breite, int hilfe, bool& markierung, std::uint8_t& ereignisart);
+    TWahrscheinlichkeitDlg(int breite, int hilfe, bool& markierung,
+                           WahrscheinlichkeitDlgU::TEreignisart& ereignisart);
 
     virtual void RClick(int i) = 0;
     // Selects kind i alone, shows its panels and notes it as the kind chosen last.
@@ -82,9 +101,11 @@ class TWahrscheinlichkeitDlg : public ui::Form {
     void Fehler(ui::Edit& feld, const QString& meldung);
 
     bool& markierung_;
-    std::uint8_t& ereignisart_;
+    WahrscheinlichkeitDlgU::TEreignisart& ereignisart_;
 
   private:
     std::array<ui::RadioButton*, 8> r_;
     std::array<ui::Image*, 8> i_;
 };
+
+} // namespace Zinkel2

@@ -13,7 +13,7 @@
 #include "platform/Dialogs.h"
 #include "support/Eingaberegel.h"
 
-using StartwerteDlgU::TDialog;
+using RahmenU::TFenster;
 using StartwerteDlgU::TStartwerteDlg;
 
 namespace {
@@ -22,9 +22,9 @@ const QString kLeer = QStringLiteral("Das Eingabefeld darf nicht leer sein.");
 const QString kBereich = QStringLiteral("Die Anzahl der Versuche ist nicht im erlaubten Bereich.");
 const QString kKeineZahl = QStringLiteral("Die Anzahl der Versuche ist keine ganze Zahl.");
 
-const TDialog kAlle[] = {TDialog::Z1Wuerfel,   TDialog::Z1Muenzen,    TDialog::Z1Gluecksrad,
-                         TDialog::Z1Urne,      TDialog::Z1Roulette,   TDialog::Z1Galtonbrett,
-                         TDialog::Z1Grenzwert, TDialog::Z2Gluecksrad, TDialog::Z2Galtonbrett};
+const TFenster kAlle[] = {TFenster::Z1Wuerfel,   TFenster::Z1Muenzen,    TFenster::Z1Gluecksrad,
+                          TFenster::Z1Urne,      TFenster::Z1Roulette,   TFenster::Z1Galtonbrett,
+                          TFenster::Z1Grenzwert, TFenster::Z2Gluecksrad, TFenster::Z2Galtonbrett};
 
 class StartwerteDlgTest : public ::testing::Test {
   protected:
@@ -68,7 +68,7 @@ TEST_F(StartwerteDlgTest, OkValidatesTheCountAndResetsRejectedInput) {
         {"2147483648", false, kBereich, std::nullopt},
         {"99999999999999999999", false, kBereich, std::nullopt},
     };
-    TStartwerteDlg dlg(TDialog::Z1Wuerfel);
+    TStartwerteDlg dlg(TFenster::Z1Wuerfel);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.Text);
         bool offen = false, fokussiert = false;
@@ -101,10 +101,10 @@ TEST_F(StartwerteDlgTest, OkValidatesTheCountAndResetsRejectedInput) {
 }
 
 TEST_F(StartwerteDlgTest, EnteringTheFieldValidatesWhereTheDialogSaysSo) {
-    for (TDialog art :
-         {TDialog::Z1Wuerfel, TDialog::Z2Galtonbrett, TDialog::Z1Gluecksrad, TDialog::Z2Gluecksrad}) {
-        const bool prueft = StartwerteDlgU::Parameter(art).PrueftBeimBetreten;
-        SCOPED_TRACE(StartwerteDlgU::Parameter(art).Klasse);
+    for (TFenster art :
+         {TFenster::Z1Wuerfel, TFenster::Z2Galtonbrett, TFenster::Z1Gluecksrad, TFenster::Z2Gluecksrad}) {
+        const bool prueft = StartwerteDlgU::DialogParameter(art).PrueftBeimBetreten;
+        SCOPED_TRACE(StartwerteDlgU::DialogParameter(art).Klasse);
         ui::ClearMessages();
         TStartwerteDlg dlg(art);
         dlg.EdtAnzahl->SetText(QString());
@@ -127,7 +127,7 @@ TEST_F(StartwerteDlgTest, EnteringTheFieldValidatesWhereTheDialogSaysSo) {
 }
 
 TEST_F(StartwerteDlgTest, CloseButtonKeepsTheRejectedCount) {
-    TStartwerteDlg dlg(TDialog::Z1Wuerfel);
+    TStartwerteDlg dlg(TFenster::Z1Wuerfel);
     const int ergebnis = Modal(dlg, [](TStartwerteDlg& d) {
         // A mouse click gives the button the focus first; the field gets it back with "100".
         d.EdtAnzahl->SetText(QStringLiteral("5"));
@@ -156,7 +156,7 @@ TEST_F(StartwerteDlgTest, CloseButtonKeepsTheRejectedCount) {
 }
 
 TEST_F(StartwerteDlgTest, AbortSetsAbgebrochenWithoutValidating) {
-    TStartwerteDlg dlg(TDialog::Z1Roulette);
+    TStartwerteDlg dlg(TFenster::Z1Roulette);
     const int ergebnis = Modal(dlg, [](TStartwerteDlg& d) {
         ui::Application::ProcessMessages();
         GlobalU::AnzahlWH = 4711;
@@ -172,29 +172,29 @@ TEST_F(StartwerteDlgTest, AbortSetsAbgebrochenWithoutValidating) {
 
 TEST_F(StartwerteDlgTest, KeyFilterLetsDigitsAndControlKeysThrough) {
     struct Fall {
-        TDialog Art;
+        TFenster Art;
         QString Getippt;
         QString Ergebnis;
         int Pieper;
     };
     const Fall faelle[] = {
-        {TDialog::Z1Wuerfel, QStringLiteral("a"), QStringLiteral("12"), 1},
-        {TDialog::Z1Wuerfel, QStringLiteral(" "), QStringLiteral("12"), 1},
-        {TDialog::Z1Wuerfel, QStringLiteral("A.-"), QStringLiteral("12"), 3},
-        {TDialog::Z1Wuerfel, QStringLiteral("3"), QStringLiteral("123"), 0},
-        {TDialog::Z1Wuerfel, QStringLiteral("0x9"), QStringLiteral("1209"), 1},
-        {TDialog::Z1Wuerfel, QStringLiteral("\b"), QStringLiteral("1"), 0},
-        {TDialog::Z1Wuerfel, QStringLiteral("\x1b"), QStringLiteral("12"), 0},
-        {TDialog::Z2Galtonbrett, QStringLiteral("\x1b"), QStringLiteral("12"), 0},
+        {TFenster::Z1Wuerfel, QStringLiteral("a"), QStringLiteral("12"), 1},
+        {TFenster::Z1Wuerfel, QStringLiteral(" "), QStringLiteral("12"), 1},
+        {TFenster::Z1Wuerfel, QStringLiteral("A.-"), QStringLiteral("12"), 3},
+        {TFenster::Z1Wuerfel, QStringLiteral("3"), QStringLiteral("123"), 0},
+        {TFenster::Z1Wuerfel, QStringLiteral("0x9"), QStringLiteral("1209"), 1},
+        {TFenster::Z1Wuerfel, QStringLiteral("\b"), QStringLiteral("1"), 0},
+        {TFenster::Z1Wuerfel, QStringLiteral("\x1b"), QStringLiteral("12"), 0},
+        {TFenster::Z2Galtonbrett, QStringLiteral("\x1b"), QStringLiteral("12"), 0},
         // The wheel dialogs do not let ESC through.
-        {TDialog::Z1Gluecksrad, QStringLiteral("\x1b"), QStringLiteral("12"), 1},
-        {TDialog::Z2Gluecksrad,
+        {TFenster::Z1Gluecksrad, QStringLiteral("\x1b"), QStringLiteral("12"), 1},
+        {TFenster::Z2Gluecksrad,
          QStringLiteral("\x1b"
                         "5"),
          QStringLiteral("125"), 1},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(StartwerteDlgU::Parameter(f.Art).Klasse + (" " + f.Getippt.toStdString()));
+        SCOPED_TRACE(StartwerteDlgU::DialogParameter(f.Art).Klasse + (" " + f.Getippt.toStdString()));
         TStartwerteDlg dlg(f.Art);
         dlg.Show();
         ui::Application::ProcessMessages();
@@ -210,7 +210,7 @@ TEST_F(StartwerteDlgTest, KeyFilterLetsDigitsAndControlKeysThrough) {
 }
 
 TEST_F(StartwerteDlgTest, EnterMovesTheFocusOnAndClosesNothing) {
-    TStartwerteDlg dlg(TDialog::Z1Wuerfel);
+    TStartwerteDlg dlg(TFenster::Z1Wuerfel);
     const int ergebnis = Modal(dlg, [](TStartwerteDlg& d) {
         ui::Application::ProcessMessages();
         ASSERT_TRUE(d.EdtAnzahl->Focused());
@@ -238,7 +238,7 @@ TEST_F(StartwerteDlgTest, EnterMovesTheFocusOnAndClosesNothing) {
 
 TEST_F(StartwerteDlgTest, SpeedBarWritesGeschwindigkeitAndShowsItOnTheNextOpening) {
     GlobalU::Geschwindigkeit = 37;
-    TStartwerteDlg dlg(TDialog::Z1Muenzen);
+    TStartwerteDlg dlg(TFenster::Z1Muenzen);
     EXPECT_EQ(GlobalU::Geschwindigkeit, 37); // building the dialog leaves the speed alone
     EXPECT_EQ(dlg.lblWert.Caption(), QStringLiteral("100"));
 
@@ -264,8 +264,8 @@ TEST_F(StartwerteDlgTest, SpeedBarWritesGeschwindigkeitAndShowsItOnTheNextOpenin
 }
 
 TEST_F(StartwerteDlgTest, EveryRowBuildsAFrameInsideItsClientArea) {
-    for (TDialog art : kAlle) {
-        const StartwerteDlgU::TDialogParameter& p = StartwerteDlgU::Parameter(art);
+    for (TFenster art : kAlle) {
+        const StartwerteDlgU::TDialogParameter& p = StartwerteDlgU::DialogParameter(art);
         SCOPED_TRACE(p.Klasse);
         GlobalU::Geschwindigkeit = p.TempoPosition;
         TStartwerteDlg dlg(art);
@@ -338,13 +338,13 @@ TEST_F(StartwerteDlgTest, EveryRowBuildsAFrameInsideItsClientArea) {
         EXPECT_TRUE(ui::RecordedMessages().isEmpty());
     }
     // The zinkel2 wheel dialog writes its count in Arial.
-    TStartwerteDlg rad(TDialog::Z2Gluecksrad);
+    TStartwerteDlg rad(TFenster::Z2Gluecksrad);
     EXPECT_EQ(rad.EdtAnzahl->Font().Name, QStringLiteral("Arial"));
     EXPECT_EQ(rad.EdtAnzahl->Font().PixelHeight, 12);
 }
 
 TEST_F(StartwerteDlgTest, LawOfLargeNumbersRowHasNoCountHandling) {
-    TStartwerteDlg dlg(TDialog::Z1Grenzwert);
+    TStartwerteDlg dlg(TFenster::Z1Grenzwert);
     GlobalU::Geschwindigkeit = 60;
     const int ergebnis = Modal(dlg, [](TStartwerteDlg& d) {
         EXPECT_EQ(d.ScrFaktor.Position(), 60);
@@ -362,9 +362,9 @@ TEST_F(StartwerteDlgTest, LawOfLargeNumbersRowHasNoCountHandling) {
 // message says what is wrong.
 TEST_F(StartwerteDlgTest, EveryCountFieldFollowsTheOneInputRule) {
     using TestSupport::TEingabe;
-    for (TDialog art : kAlle) {
-        if (!StartwerteDlgU::Parameter(art).HatAnzahlfeld) continue;
-        SCOPED_TRACE(StartwerteDlgU::Parameter(art).Klasse);
+    for (TFenster art : kAlle) {
+        if (!StartwerteDlgU::DialogParameter(art).HatAnzahlfeld) continue;
+        SCOPED_TRACE(StartwerteDlgU::DialogParameter(art).Klasse);
         TStartwerteDlg dlg(art);
         for (const TestSupport::TEingabeFall& f : TestSupport::Eingabefaelle()) {
             SCOPED_TRACE(f.Text.toStdString());
@@ -398,9 +398,9 @@ TEST_F(StartwerteDlgTest, EveryCountFieldFollowsTheOneInputRule) {
 // Typing lets digits into a count field and nothing else: no letter, no blank, no invisible
 // character, whether it comes as a key or from an input method. Each one refused beeps.
 TEST_F(StartwerteDlgTest, TheTypingFilterKeepsInvisibleCharactersOut) {
-    for (TDialog art : kAlle) {
-        if (!StartwerteDlgU::Parameter(art).HatAnzahlfeld) continue;
-        SCOPED_TRACE(StartwerteDlgU::Parameter(art).Klasse);
+    for (TFenster art : kAlle) {
+        if (!StartwerteDlgU::DialogParameter(art).HatAnzahlfeld) continue;
+        SCOPED_TRACE(StartwerteDlgU::DialogParameter(art).Klasse);
         TStartwerteDlg dlg(art);
         ui::Edit& feld = *dlg.EdtAnzahl;
         feld.SetText(QStringLiteral("2"));

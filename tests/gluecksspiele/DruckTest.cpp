@@ -28,6 +28,8 @@
 #include "support/EscTabelle.h"
 #include "support/Neuzeichnung.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 using namespace TestSupport::EscTabelle;

@@ -16,6 +16,8 @@
 #include "gluecksspiele/WuerfelU.h"
 #include "support/EscTabelle.h"
 
+using namespace Zinkel1;
+
 // ESC ends the run of every simulation window of this program, running and paused.
 namespace {
 

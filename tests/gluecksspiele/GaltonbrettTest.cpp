@@ -20,6 +20,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace GaltonbrettU;
 using namespace TestSupport;
 

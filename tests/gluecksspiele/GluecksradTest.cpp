@@ -15,6 +15,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace GluecksradU;
 using GluecksradDlgU::WinkelA;
 using GluecksradDlgU::WinkelB;

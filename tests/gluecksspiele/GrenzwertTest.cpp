@@ -14,6 +14,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 using namespace GrenzwertU;

@@ -13,6 +13,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace MuenzenU;
 
 namespace {

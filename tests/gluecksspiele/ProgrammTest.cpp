@@ -9,6 +9,8 @@
 #include "platform/Surface.h"
 #include "support/Formulare.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 // Every help context any form or control of the program uses has a topic with text in Zinkel1.hlp.

@@ -18,6 +18,8 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace RouletteU;
 
 namespace {

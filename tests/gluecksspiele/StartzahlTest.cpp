@@ -34,6 +34,8 @@
 #include "support/Lauf.h"
 #include "support/Startzahl.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 using TFenster = RahmenU::TExperimentFenster;

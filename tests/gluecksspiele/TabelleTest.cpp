@@ -27,6 +27,8 @@
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 // What a run left on the clipboard and on the table.

@@ -13,6 +13,8 @@
 #include "support/Galton.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace UrneU;
 
 namespace {

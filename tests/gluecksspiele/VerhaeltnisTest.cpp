@@ -20,6 +20,8 @@
 #include "platform/Surface.h"
 #include "support/Lauf.h"
 
+using namespace Zinkel1;
+
 using namespace WuerfelU;
 
 namespace {

@@ -25,9 +25,14 @@
 #include "support/Lauf.h"
 #include "support/Zufall.h"
 
+using namespace Zinkel1;
+
 using namespace WuerfelU;
 
 namespace {
+
+// The experiment of item e of the dialog's list (1 … 4), as the tables below number them.
+TWuerfelExperiment Art(int e) { return static_cast<TWuerfelExperiment>(e); }
 
 using TestSupport::JedeRunde;
 using TestSupport::TextAn;
@@ -44,7 +49,7 @@ double AlsZahl(QString prozent) {
 
 // Height of the bar of outcome o: pixels of its colour upwards from the x axis, in the bar's middle.
 int GemesseneHoehe(const ui::Surface& graf, int e, int o) {
-    const TExperiment& x = Experiment(e);
+    const TExperiment& x = Experiment(Art(e));
     const int mitte = SaeuleLinks(x.Saeulenbreite, o - x.Erster) + x.Saeulenbreite / 2;
     int h = 0;
     while (h < 410 && graf.Pixel(mitte, kAchseUnten - 1 - h) == GlobalU::Farben[o]) ++h;
@@ -102,7 +107,7 @@ class WuerfelFenster : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuer
         if (HasFatalFailure()) return;
         ASSERT_TRUE(GlobalU::StartwerteGesetzt);
         ASSERT_EQ(GlobalU::AnzahlWH, anzahl);
-        ASSERT_EQ(WuerfelDlgU::WuerfelAuswahl, experiment);
+        ASSERT_EQ(WuerfelDlgU::WuerfelAuswahl, Art(experiment));
     }
 
     void Abbrechen() {
@@ -131,7 +136,7 @@ TEST(WuerfelRechnung, ProbabilitiesInPercent) {
     EXPECT_FLOAT_EQ(Wkt4[19], 3.76f);
     for (int e = 1; e <= 4; ++e) {
         double summe = 0;
-        for (int o = Experiment(e).Erster; o <= Experiment(e).Letzter; ++o) summe += Wkt(e, o);
+        for (int o = Experiment(Art(e)).Erster; o <= Experiment(Art(e)).Letzter; ++o) summe += Wkt(Art(e), o);
         EXPECT_NEAR(summe, 100.0, 0.01) << "experiment " << e;
     }
 }
@@ -155,9 +160,9 @@ TEST(WuerfelRechnung, ScaleAndHeadRoom) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "experiment " << f.e << ", " << f.anzahlWH << " trials");
-        EXPECT_EQ(ErwarteteHoechstzahl(f.e, f.anzahlWH), f.m);
+        EXPECT_EQ(ErwarteteHoechstzahl(Art(f.e), f.anzahlWH), f.m);
         EXPECT_EQ(MitKopfraum(f.m), f.g);
-        EXPECT_EQ(SkalenmaximumFuer(f.e, f.anzahlWH), f.skalenmaximum);
+        EXPECT_EQ(SkalenmaximumFuer(Art(f.e), f.anzahlWH), f.skalenmaximum);
     }
 }
 
@@ -169,7 +174,7 @@ TEST(WuerfelRechnung, ThrowsUpToTheFirstSix) {
         std::vector<int> folge(static_cast<std::size_t>(f.wuerfe - 1), 2);
         folge.push_back(5);
         ui::Application::SetRandomSequence(folge);
-        EXPECT_EQ(Versuch(4), f.ergebnis) << f.wuerfe << " throws";
+        EXPECT_EQ(Versuch(TWuerfelExperiment::ErsteSechs), f.ergebnis) << f.wuerfe << " throws";
     }
     ui::Application::ClearRandomOverrides();
 }
@@ -185,7 +190,7 @@ TEST(WuerfelRechnung, TrialFromAGivenRandomSource) {
     for (const Fall& f :
          {Fall{1, {3}, 4}, Fall{2, {5, 0}, 7}, Fall{3, {0, 1, 5}, 9}, Fall{4, {0, 4, 5}, 3}}) {
         TestSupport::TFolge folge(f.zufall);
-        EXPECT_EQ(Versuch(f.e, folge.Quelle()), f.ergebnis) << "experiment " << f.e;
+        EXPECT_EQ(Versuch(Art(f.e), folge.Quelle()), f.ergebnis) << "experiment " << f.e;
         EXPECT_EQ(folge.Bereiche, std::vector<int>(f.zufall.size(), 6)) << "experiment " << f.e;
     }
 }
@@ -198,12 +203,12 @@ TEST(WuerfelRechnung, OutcomesFollowTheProbabilities) {
     const double grenze[4] = {20.52, 29.59, 37.70, 42.31};
     constexpr int kVersuche = 60000;
     for (int e = 1; e <= 4; ++e) {
-        const TExperiment& x = Experiment(e);
+        const TExperiment& x = Experiment(Art(e));
         std::vector<int> n(20, 0);
-        for (int i = 0; i < kVersuche; ++i) ++n.at(static_cast<std::size_t>(Versuch(e)));
+        for (int i = 0; i < kVersuche; ++i) ++n.at(static_cast<std::size_t>(Versuch(Art(e))));
         double chi2 = 0;
         for (int o = x.Erster; o <= x.Letzter; ++o) {
-            const double erwartet = kVersuche * Wkt(e, o) / 100.0;
+            const double erwartet = kVersuche * Wkt(Art(e), o) / 100.0;
             chi2 += (n[static_cast<std::size_t>(o)] - erwartet) *
                     (n[static_cast<std::size_t>(o)] - erwartet) / erwartet;
         }
@@ -215,16 +220,16 @@ TEST(WuerfelRechnung, OutcomesFollowTheProbabilities) {
 TEST(WuerfelRechnung, KeyFigures) {
     AnzahlenLeeren();
     for (int k = 1; k <= 6; ++k) Anzahl1[k] = 10;
-    GlobalU::TKennzahlen k = KennzahlenBerechnen(1, 60);
+    GlobalU::TKennzahlen k = KennzahlenBerechnen(TWuerfelExperiment::EinWuerfel, 60);
     EXPECT_FLOAT_EQ(k.Mittelwert, 3.5f);
     EXPECT_NEAR(k.EmpVarianz, 2.916667f, 1e-5);
     EXPECT_FLOAT_EQ(k.Erwartungswert, 3.5f);
     EXPECT_NEAR(k.Varianz, 2.916667f, 1e-5);
 
-    k = KennzahlenBerechnen(2, 60);
+    k = KennzahlenBerechnen(TWuerfelExperiment::ZweiWuerfel, 60);
     EXPECT_FLOAT_EQ(k.Erwartungswert, 7.0f);
     EXPECT_NEAR(k.Varianz, 5.833332f, 1e-5);
-    k = KennzahlenBerechnen(3, 60);
+    k = KennzahlenBerechnen(TWuerfelExperiment::DreiWuerfel, 60);
     EXPECT_FLOAT_EQ(k.Erwartungswert, 10.5f);
     EXPECT_FLOAT_EQ(k.Varianz, 8.75f);
 
@@ -232,14 +237,14 @@ TEST(WuerfelRechnung, KeyFigures) {
     Anzahl4[1] = 3;
     Anzahl4[2] = 3;
     Anzahl4[19] = 4;
-    k = KennzahlenBerechnen(4, 10);
+    k = KennzahlenBerechnen(TWuerfelExperiment::ErsteSechs, 10);
     EXPECT_FLOAT_EQ(k.Mittelwert, 0.9f);
     EXPECT_NEAR(k.EmpVarianz, 0.69f, 1e-5);
     EXPECT_NEAR(k.Erwartungswert, 5.0985f, 1e-3);
     EXPECT_NEAR(k.Varianz, 17.243f, 1e-3);
 
     // No trials at all: the frequency figures stay 0, the probability figures are still there.
-    k = KennzahlenBerechnen(1, 0);
+    k = KennzahlenBerechnen(TWuerfelExperiment::EinWuerfel, 0);
     EXPECT_EQ(k.Mittelwert, 0.0f);
     EXPECT_EQ(k.EmpVarianz, 0.0f);
     EXPECT_FLOAT_EQ(k.Erwartungswert, 3.5f);
@@ -279,7 +284,7 @@ TEST_F(WuerfelFenster, HeadlineTableAndChartFramesPerExperiment) {
         Tab().ClearJournal();
         Graf().ClearJournal();
         Startwerte(f.e, f.anzahl);
-        const TExperiment& x = Experiment(f.e);
+        const TExperiment& x = Experiment(Art(f.e));
         EXPECT_EQ(frm->LblOben.Caption(), f.beschreibung);
         EXPECT_EQ(frm->pWH->Caption(), QString::number(f.anzahl));
         EXPECT_TRUE(frm->lblWH->Visible());
@@ -566,7 +571,7 @@ TEST_F(WuerfelFenster, TitleMarqueeRotatesDuringTheRunOnly) {
     for (std::size_t i = 1; i < drehungen.size(); ++i)
         EXPECT_EQ(drehungen[i], (drehungen[i - 1] + 1) % kMarquee.size()) << "one character per tick";
     EXPECT_EQ(ui::Application::Title(), "Glücksspiele");
-    EXPECT_EQ(frm->Timer6.Interval(), 0);
+    EXPECT_EQ(frm->LaufTimer.Interval(), 0);
 }
 
 // The close box or Alt+F4 during a run is heard at once, in the caption and by a screen reader, and

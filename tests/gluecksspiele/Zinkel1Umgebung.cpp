@@ -2,6 +2,8 @@
 
 #include "gluecksspiele/Zinkel1.h"
 
+using namespace Zinkel1;
+
 namespace {
 
 // Windows a test created through the program's start-up are freed while the QApplication exists.

@@ -21,6 +21,8 @@
 #include "support/Formulare.h"
 #include "support/Lauf.h"
 
+using namespace Zinkel1;
+
 using namespace WuerfelU;
 
 namespace {

@@ -9,6 +9,8 @@
 #include "verteilungen/BinomialNormalU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 using namespace BinomialNormalU;
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

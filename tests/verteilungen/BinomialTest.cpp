@@ -16,6 +16,8 @@
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using namespace BinomialU;
@@ -365,12 +367,12 @@ TEST_F(BinomialTest, DialogShowsNMyAndSigmaAndThePanelsOfTheKind) {
         d.R3.Click();
         EXPECT_TRUE(d.EdtO.Visible());
         EXPECT_TRUE(d.LblO.Visible());
-        EXPECT_EQ(BinomialDlgU::Ereignisart, 3);
+        EXPECT_EQ(BinomialDlgU::Ereignisart, WahrscheinlichkeitDlgU::TEreignisart::Zwischen);
         // A click on a formula picture is a click on its radio button.
         d.I5.OnClick();
         EXPECT_TRUE(d.R5.Checked());
         EXPECT_FALSE(d.R3.Checked());
-        EXPECT_EQ(BinomialDlgU::Ereignisart, 5);
+        EXPECT_EQ(BinomialDlgU::Ereignisart, WahrscheinlichkeitDlgU::TEreignisart::BisMyPlusSigma);
         EXPECT_FALSE(d.PnlN.Visible());
         EXPECT_FALSE(d.PnlGrenzen.Visible());
         EXPECT_TRUE(d.PnlMS.Visible());
@@ -457,7 +459,7 @@ TEST_F(BinomialTest, ReopeningKeepsTheBoundTextsAndSelectsROneAgain) {
     ImDialog([](TfrmBinomialDlg& d) {
         EXPECT_TRUE(d.R1.Checked());
         EXPECT_FALSE(d.R3.Checked());
-        EXPECT_EQ(BinomialDlgU::Ereignisart, 1);
+        EXPECT_EQ(BinomialDlgU::Ereignisart, WahrscheinlichkeitDlgU::TEreignisart::Hoechstens);
         EXPECT_EQ(d.EdtU.Text(), "5");
         EXPECT_EQ(d.EdtO.Text(), "7");
         EXPECT_FALSE(d.EdtO.Visible());
@@ -485,7 +487,8 @@ TEST_F(BinomialTest, AbbrechenAndCloseBoxMarkNothing) {
 }
 
 TEST(BinomialDialogText, SigmaEventsAndBounds) {
-    const auto e = BinomialDlgU::SigmaEreignis(8, 4.0f, std::sqrt(3.2f));
+    const auto e =
+        BinomialDlgU::SigmaEreignis(WahrscheinlichkeitDlgU::TEreignisart::DreiSigma, 4.0f, std::sqrt(3.2f));
     // n = 20, p = 0,20: μ − 3σ ≈ −1,37 gives the lower bound −1.
     EXPECT_EQ(e.Untere, -1);
     EXPECT_EQ(e.Obere, 9);

@@ -11,6 +11,8 @@
 #include "verteilungen/NormalU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 class Verteilungsdruck : public ::testing::Test {

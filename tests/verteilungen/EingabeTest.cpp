@@ -12,6 +12,8 @@
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/NormalU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using TestSupport::TEingabe;

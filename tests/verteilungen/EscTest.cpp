@@ -6,6 +6,8 @@
 #include "verteilungen/GluecksradDlgU.h"
 #include "verteilungen/GluecksradU.h"
 
+using namespace Zinkel2;
+
 // ESC ends the run of every simulation window of this program, running and paused.
 namespace {
 

@@ -21,6 +21,8 @@
 #include "verteilungen/GaltonbrettDlgU.h"
 #include "verteilungen/GaltonbrettU.h"
 
+using namespace Zinkel2;
+
 using namespace GaltonbrettU;
 using namespace TestSupport;
 

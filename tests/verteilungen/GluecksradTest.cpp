@@ -14,6 +14,8 @@
 #include "verteilungen/GluecksradDlgU.h"
 #include "verteilungen/GluecksradU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using namespace GluecksradU;

@@ -3,9 +3,12 @@
 
 #include "verteilungen/NaeherungU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using namespace NaeherungU;
+using Art = WahrscheinlichkeitDlgU::TEreignisart;
 
 TEST(Naeherung, PhiAgainstKnownValues) {
     EXPECT_NEAR(static_cast<double>(Phi(0)), 0.5, 1e-18);
@@ -55,16 +58,19 @@ TEST(Naeherung, ExactAndApproximateAgainstExactArithmetic) {
 // The events of the two dialogs' kinds, the texts and the rule of thumb: σ = 3 exactly (n = 36,
 // p = 0,5) does not fulfil σ > 3.
 TEST(Naeherung, EventsTextsAndRuleOfThumb) {
-    EXPECT_EQ(EreignisText(*BinomialEreignis(1, 20, 0)), QStringLiteral("P( H <= 20 )"));
-    EXPECT_EQ(EreignisText(*BinomialEreignis(2, 15, 0)), QStringLiteral("P( H >= 15 )"));
-    EXPECT_EQ(EreignisText(*BinomialEreignis(7, 14, 26)), QStringLiteral("P( 14 <= H <= 26 )"));
-    EXPECT_FALSE(BinomialEreignis(9, 1, 2));
+    EXPECT_EQ(EreignisText(*BinomialEreignis(Art::Hoechstens, 20, 0)), QStringLiteral("P( H <= 20 )"));
+    EXPECT_EQ(EreignisText(*BinomialEreignis(Art::Mindestens, 15, 0)), QStringLiteral("P( H >= 15 )"));
+    EXPECT_EQ(EreignisText(*BinomialEreignis(Art::ZweiSigma, 14, 26)), QStringLiteral("P( 14 <= H <= 26 )"));
+    EXPECT_FALSE(BinomialEreignis(static_cast<Art>(9), 1, 2));
     // μ = 250, σ = 11,1803: z = ±1 holds the hits 239 … 261, z = −1 those up to 238.
-    EXPECT_EQ(EreignisText(*NormalEreignis(6, 0, 0, 250, 11.1803L)), QStringLiteral("P( 239 <= H <= 261 )"));
-    EXPECT_EQ(EreignisText(*NormalEreignis(4, 0, 0, 250, 11.1803L)), QStringLiteral("P( H <= 238 )"));
-    EXPECT_EQ(EreignisText(*NormalEreignis(3, 240, 260, 250, 11.1803L)), QStringLiteral("P( 240 <= H <= 260 )"));
+    EXPECT_EQ(EreignisText(*NormalEreignis(Art::EinSigma, 0, 0, 250, 11.1803L)),
+              QStringLiteral("P( 239 <= H <= 261 )"));
+    EXPECT_EQ(EreignisText(*NormalEreignis(Art::BisMyMinusSigma, 0, 0, 250, 11.1803L)),
+              QStringLiteral("P( H <= 238 )"));
+    EXPECT_EQ(EreignisText(*NormalEreignis(Art::Zwischen, 240, 260, 250, 11.1803L)),
+              QStringLiteral("P( 240 <= H <= 260 )"));
 
-    const TVergleich drei = Vergleiche(36, 50, *BinomialEreignis(1, 18, 0));
+    const TVergleich drei = Vergleiche(36, 50, *BinomialEreignis(Art::Hoechstens, 18, 0));
     EXPECT_EQ(drei.Sigma, 3.0L);
     EXPECT_FALSE(FaustregelErfuellt(drei.Sigma));
     const QList<QStringList> t = Tabelle(drei, false);
@@ -76,7 +82,7 @@ TEST(Naeherung, EventsTextsAndRuleOfThumb) {
     EXPECT_EQ(t.at(4).at(0), QStringLiteral("\u03c3 = 3,000 \u2264 3: Die Faustregel \u03c3 > 3 ist nicht "
                                             "erfüllt, die Näherung kann deutlich abweichen."));
     // The normal window puts its own kind of value first; σ = 3,162 fulfils the rule.
-    const QList<QStringList> n = Tabelle(Vergleiche(40, 50, *BinomialEreignis(1, 20, 0)), true);
+    const QList<QStringList> n = Tabelle(Vergleiche(40, 50, *BinomialEreignis(Art::Hoechstens, 20, 0)), true);
     EXPECT_EQ(n.at(1).at(0), QStringLiteral("Normal, ohne Korrektur"));
     EXPECT_EQ(n.at(3).at(0), QStringLiteral("Binomial, exakt"));
     EXPECT_TRUE(n.at(4).at(0).startsWith(QStringLiteral("\u03c3 = 3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt")));
@@ -84,7 +90,7 @@ TEST(Naeherung, EventsTextsAndRuleOfThumb) {
 
 // The normal window's z-values (here ±1 for μ ± σ) give its approximation without correction.
 TEST(Naeherung, NormalWindowUsesItsOwnZValues) {
-    const TEreignis e = *NormalEreignis(6, 0, 0, 250, 11.1803L);
+    const TEreignis e = *NormalEreignis(Art::EinSigma, 0, 0, 250, 11.1803L);
     const TVergleich v = Vergleiche(500, 50, e, std::pair<long double, long double>{-1, 1});
     EXPECT_NEAR(static_cast<double>(v.Ohne), 0.6826894921370859, 1e-14);
     EXPECT_NEAR(static_cast<double>(v.Mit), 0.6963282178362982, 1e-12);

@@ -14,6 +14,8 @@
 #include "verteilungen/NormalU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 using namespace NormalU;
 
 // Failure messages show texts as texts.
@@ -386,7 +388,7 @@ TEST_F(NormalTest, SigmaKindsShowTheirBoundsAndZValues) {
         EXPECT_TRUE(dlg->LblZ1.Visible() && dlg->LblZ2.Visible());
         dlg->I4.OnClick(); // the formula picture acts as its radio button
         EXPECT_TRUE(dlg->R4.Checked());
-        EXPECT_EQ(NormalDlgU::Ereignisart, 4);
+        EXPECT_EQ(NormalDlgU::Ereignisart, WahrscheinlichkeitDlgU::TEreignisart::BisMyMinusSigma);
         EXPECT_EQ(dlg->PnlP.Caption(), QStringLiteral("P( H <= 238,82 )"));
         EXPECT_FALSE(dlg->LblZ2.Visible());
         dlg->R3.Click();

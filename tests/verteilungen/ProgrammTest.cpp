@@ -4,6 +4,8 @@
 #include "support/Formulare.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 // Every help context any form or control of the program uses has a topic with text in Zinkel2.hlp.

@@ -9,6 +9,8 @@
 #include "verteilungen/StartU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 class Zinkel2StartTest : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include "verteilungen/GluecksradDlgU.h"
 #include "verteilungen/GluecksradU.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using TestSupport::TTun;

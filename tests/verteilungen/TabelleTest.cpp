@@ -21,6 +21,8 @@
 #include "verteilungen/NormalU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 // What the window left on the clipboard through its two items.

@@ -2,6 +2,8 @@
 
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 // The windows of the program are created once for the whole test binary, in the program's order,

@@ -13,6 +13,8 @@
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/Zinkel2.h"
 
+using namespace Zinkel2;
+
 namespace {
 
 using BinomialU::frmBinomial;
