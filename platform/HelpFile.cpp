@@ -149,152 +149,204 @@ QString AtLine(int lineNo, const QString& message) {
     return QStringLiteral("Zeile %1: %2").arg(lineNo).arg(message);
 }
 
-} // namespace
+// What is wrong with a file, and on which line (0: the file as a whole).
+struct Fault {
+    int LineNo = 0;
+    QString Message;
+};
+using Result = std::optional<Fault>; // none: the line was read
 
-std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
-    auto fail = [error](int lineNo, const QString& message) -> std::optional<HelpFile> {
-        if (error) *error = AtLine(lineNo, message);
-        return std::nullopt;
-    };
+// Reads the lines of a help file into its topics and their blocks, up to the first fault.
+class Reader {
+  public:
+    Result ReadAll(const QString& text);
+    const std::vector<RawTopic>& Topics() const { return topics_; }
 
+  private:
+    // The line as it stands in the file, before anything is taken off it.
+    Result CheckBounds(qsizetype length);
+    Result ReadLine(QString line);
+    Result ReadDirective(const QString& line);
+    Result ReadTopic(const QString& rest);
+    Result ReadLink(const QString& rest);
+    // The number after @topic or @link.
+    Result ReadNumber(const QString& number, const char* directive, int* value) const;
+    Result ReadText(const QString& line);
+    void ReadBullet(const QString& line);
+    void ReadDisplayed(const QString& line);
+    void ReadPlain(const QString& line);
+    Result Fail(const QString& message) const { return Fault{lineNo_, message}; }
+    std::vector<Block>& Blocks() { return topics_.back().Blocks; }
+
+    // The block that the next line may continue.
     enum class Open { None, Paragraph, Item, Display };
-    std::vector<RawTopic> topics;
-    std::map<int, int> firstLine; // context -> line of its @topic
-    Open open = Open::None;
+    std::vector<RawTopic> topics_;
+    std::map<int, int> firstLine_; // context -> line of its @topic
+    Open open_ = Open::None;
+    qsizetype topicChars_ = 0;
+    int lineNo_ = 0;
+};
 
+Result Reader::ReadAll(const QString& text) {
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    qsizetype topicChars = 0;
-
-    int lineNo = 0;
     for (qsizetype pos = 0; pos <= normalised.size();) {
         qsizetype end = normalised.indexOf(QLatin1Char('\n'), pos);
         if (end < 0) end = normalised.size();
-        ++lineNo;
-        if (end - pos > MaxLineChars)
-            return fail(lineNo,
-                        QStringLiteral("Die Zeile ist %1 Zeichen lang; eine Zeile einer Hilfedatei hat "
-                                       "höchstens %2.")
-                            .arg(end - pos)
-                            .arg(MaxLineChars));
-        QString line = normalised.mid(pos, end - pos);
+        ++lineNo_;
+        if (Result fault = CheckBounds(end - pos)) return fault;
+        if (Result fault = ReadLine(normalised.mid(pos, end - pos))) return fault;
         pos = end + 1;
-        if (!topics.empty() && (topicChars += line.size() + 1) > MaxTopicChars)
-            return fail(topics.back().LineNo,
-                        QStringLiteral("Das Thema %1 ist länger als %2 Zeichen; so lange Themen hat keine "
-                                       "Hilfedatei.")
-                            .arg(topics.back().Context)
-                            .arg(MaxTopicChars));
-        while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
-
-        if (line.startsWith(QLatin1Char('#'))) continue;
-
-        if (line.startsWith(QLatin1Char('@'))) {
-            QString word, rest;
-            SplitDirective(line, &word, &rest);
-            if (word == QLatin1String("@topic")) {
-                QString number, title;
-                SplitNumber(rest, &number, &title);
-                int context = 0;
-                if (number.isEmpty())
-                    return fail(lineNo, QStringLiteral("Nach „@topic“ fehlt die Nummer des Themas."));
-                if (!ParseNumber(number, &context))
-                    return fail(lineNo,
-                                QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(Quoted(number)));
-                if (title.isEmpty())
-                    return fail(lineNo, QStringLiteral("Dem Thema %1 fehlt der Titel.").arg(context));
-                if (const auto seen = firstLine.find(context); seen != firstLine.end())
-                    return fail(lineNo, QStringLiteral("Das Thema %1 gibt es schon (Zeile %2).")
-                                            .arg(context)
-                                            .arg(seen->second));
-                if (static_cast<int>(topics.size()) == MaxTopics)
-                    return fail(lineNo, QStringLiteral("Die Datei hat mehr als %1 Themen; so viele hat keine "
-                                                       "Hilfedatei.")
-                                            .arg(MaxTopics));
-                firstLine[context] = lineNo;
-                topics.push_back(RawTopic{context, title, lineNo, {}});
-                topicChars = 0;
-                open = Open::None;
-                continue;
-            }
-            if (topics.empty()) return fail(lineNo, QStringLiteral("Vor dem ersten „@topic“ steht Text."));
-            if (word == QLatin1String("@link")) {
-                QString number, label;
-                SplitNumber(rest, &number, &label);
-                int target = 0;
-                if (number.isEmpty())
-                    return fail(lineNo, QStringLiteral("Nach „@link“ fehlt die Nummer des Themas."));
-                if (!ParseNumber(number, &target))
-                    return fail(lineNo,
-                                QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(Quoted(number)));
-                topics.back().Blocks.push_back(Block{BlockKind::Link, {label}, target, lineNo});
-                open = Open::None;
-                continue;
-            }
-            return fail(lineNo, QStringLiteral("Unbekannte Anweisung „%1“.").arg(Quoted(word)));
-        }
-
-        if (topics.empty()) {
-            if (line.trimmed().isEmpty()) continue;
-            return fail(lineNo, QStringLiteral("Vor dem ersten „@topic“ steht Text."));
-        }
-        std::vector<Block>& blocks = topics.back().Blocks;
-
-        if (line.trimmed().isEmpty()) {
-            open = Open::None;
-            continue;
-        }
-        if (line.startsWith(QLatin1String("=="))) {
-            const QString heading = line.mid(2).trimmed();
-            if (heading.isEmpty()) return fail(lineNo, QStringLiteral("Die Zwischenüberschrift ist leer."));
-            blocks.push_back(Block{BlockKind::Heading, {heading}, 0, lineNo});
-            open = Open::None;
-            continue;
-        }
-        if (line.startsWith(QLatin1String("* "))) {
-            const QString item = line.mid(2).trimmed();
-            // Bullets separated only by blank lines stay one list.
-            if (!blocks.empty() && blocks.back().Kind == BlockKind::List)
-                blocks.back().Lines << item;
-            else
-                blocks.push_back(Block{BlockKind::List, {item}, 0, lineNo});
-            open = Open::Item;
-            continue;
-        }
-        if (line == QLatin1String(">") || line.startsWith(QLatin1String("> "))) {
-            const QString shown = line.mid(2);
-            if (open == Open::Display)
-                blocks.back().Lines << shown;
-            else
-                blocks.push_back(Block{BlockKind::Display, {shown}, 0, lineNo});
-            open = Open::Display;
-            continue;
-        }
-
-        const QString plain = line.trimmed();
-        if (open == Open::Paragraph || open == Open::Item) {
-            QString& last = blocks.back().Lines.back();
-            last += QLatin1Char(' ') + plain;
-        } else {
-            blocks.push_back(Block{BlockKind::Paragraph, {plain}, 0, lineNo});
-            open = Open::Paragraph;
-        }
     }
+    if (topics_.empty()) return Fault{0, QStringLiteral("Die Datei enthält kein Thema.")};
+    return std::nullopt;
+}
 
-    if (topics.empty()) {
-        if (error) *error = QStringLiteral("Die Datei enthält kein Thema.");
-        return std::nullopt;
+Result Reader::CheckBounds(qsizetype length) {
+    if (length > MaxLineChars)
+        return Fail(QStringLiteral("Die Zeile ist %1 Zeichen lang; eine Zeile einer Hilfedatei hat "
+                                   "höchstens %2.")
+                        .arg(length)
+                        .arg(MaxLineChars));
+    if (!topics_.empty() && (topicChars_ += length + 1) > MaxTopicChars)
+        return Fault{topics_.back().LineNo,
+                     QStringLiteral("Das Thema %1 ist länger als %2 Zeichen; so lange Themen hat keine "
+                                    "Hilfedatei.")
+                         .arg(topics_.back().Context)
+                         .arg(MaxTopicChars)};
+    return std::nullopt;
+}
+
+Result Reader::ReadLine(QString line) {
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    if (line.startsWith(QLatin1Char('#'))) return std::nullopt;
+    if (line.startsWith(QLatin1Char('@'))) return ReadDirective(line);
+    if (!topics_.empty()) return ReadText(line);
+    if (line.trimmed().isEmpty()) return std::nullopt;
+    return Fail(QStringLiteral("Vor dem ersten „@topic“ steht Text."));
+}
+
+Result Reader::ReadDirective(const QString& line) {
+    QString word, rest;
+    SplitDirective(line, &word, &rest);
+    if (word == QLatin1String("@topic")) return ReadTopic(rest);
+    if (topics_.empty()) return Fail(QStringLiteral("Vor dem ersten „@topic“ steht Text."));
+    if (word == QLatin1String("@link")) return ReadLink(rest);
+    return Fail(QStringLiteral("Unbekannte Anweisung „%1“.").arg(Quoted(word)));
+}
+
+Result Reader::ReadNumber(const QString& number, const char* directive, int* value) const {
+    if (number.isEmpty())
+        return Fail(QStringLiteral("Nach „%1“ fehlt die Nummer des Themas.").arg(QLatin1String(directive)));
+    if (!ParseNumber(number, value))
+        return Fail(QStringLiteral("„%1“ ist keine gültige Themennummer.").arg(Quoted(number)));
+    return std::nullopt;
+}
+
+Result Reader::ReadTopic(const QString& rest) {
+    QString number, title;
+    SplitNumber(rest, &number, &title);
+    int context = 0;
+    if (Result fault = ReadNumber(number, "@topic", &context)) return fault;
+    if (title.isEmpty()) return Fail(QStringLiteral("Dem Thema %1 fehlt der Titel.").arg(context));
+    if (const auto seen = firstLine_.find(context); seen != firstLine_.end())
+        return Fail(QStringLiteral("Das Thema %1 gibt es schon (Zeile %2).").arg(context).arg(seen->second));
+    if (static_cast<int>(topics_.size()) == MaxTopics)
+        return Fail(QStringLiteral("Die Datei hat mehr als %1 Themen; so viele hat keine Hilfedatei.")
+                        .arg(MaxTopics));
+    firstLine_[context] = lineNo_;
+    topics_.push_back(RawTopic{context, title, lineNo_, {}});
+    topicChars_ = 0;
+    open_ = Open::None;
+    return std::nullopt;
+}
+
+Result Reader::ReadLink(const QString& rest) {
+    QString number, label;
+    SplitNumber(rest, &number, &label);
+    int target = 0;
+    if (Result fault = ReadNumber(number, "@link", &target)) return fault;
+    Blocks().push_back(Block{BlockKind::Link, {label}, target, lineNo_});
+    open_ = Open::None;
+    return std::nullopt;
+}
+
+Result Reader::ReadText(const QString& line) {
+    if (line.trimmed().isEmpty()) {
+        open_ = Open::None;
+    } else if (line.startsWith(QLatin1String("=="))) {
+        const QString heading = line.mid(2).trimmed();
+        if (heading.isEmpty()) return Fail(QStringLiteral("Die Zwischenüberschrift ist leer."));
+        Blocks().push_back(Block{BlockKind::Heading, {heading}, 0, lineNo_});
+        open_ = Open::None;
+    } else if (line.startsWith(QLatin1String("* "))) {
+        ReadBullet(line);
+    } else if (line == QLatin1String(">") || line.startsWith(QLatin1String("> "))) {
+        ReadDisplayed(line);
+    } else {
+        ReadPlain(line);
     }
+    return std::nullopt;
+}
 
+void Reader::ReadBullet(const QString& line) {
+    const QString item = line.mid(2).trimmed();
+    // Bullets separated only by blank lines stay one list.
+    if (!Blocks().empty() && Blocks().back().Kind == BlockKind::List)
+        Blocks().back().Lines << item;
+    else
+        Blocks().push_back(Block{BlockKind::List, {item}, 0, lineNo_});
+    open_ = Open::Item;
+}
+
+void Reader::ReadDisplayed(const QString& line) {
+    const QString shown = line.mid(2);
+    if (open_ == Open::Display)
+        Blocks().back().Lines << shown;
+    else
+        Blocks().push_back(Block{BlockKind::Display, {shown}, 0, lineNo_});
+    open_ = Open::Display;
+}
+
+void Reader::ReadPlain(const QString& line) {
+    const QString plain = line.trimmed();
+    if (open_ == Open::Paragraph || open_ == Open::Item) {
+        Blocks().back().Lines.back() += QLatin1Char(' ') + plain;
+    } else {
+        Blocks().push_back(Block{BlockKind::Paragraph, {plain}, 0, lineNo_});
+        open_ = Open::Paragraph;
+    }
+}
+
+std::map<int, QString> Titles(const std::vector<RawTopic>& topics) {
     std::map<int, QString> titles;
     for (const RawTopic& t : topics) titles[t.Context] = t.Title;
+    return titles;
+}
+
+// The first link, in the order of the file, to a topic the file does not have.
+Result CheckLinks(const std::vector<RawTopic>& topics, const std::map<int, QString>& titles) {
     for (const RawTopic& t : topics)
         for (const Block& b : t.Blocks)
             if (b.Kind == BlockKind::Link && !titles.count(b.Target))
-                return fail(
-                    b.LineNo,
-                    QStringLiteral("Der Verweis führt zum Thema %1, das es nicht gibt.").arg(b.Target));
+                return Fault{b.LineNo,
+                             QStringLiteral("Der Verweis führt zum Thema %1, das es nicht gibt.").arg(b.Target)};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<HelpFile> HelpFile::Parse(const QString& text, QString* error) {
+    Reader reader;
+    Result fault = reader.ReadAll(text);
+    const std::vector<RawTopic>& topics = reader.Topics();
+    const std::map<int, QString> titles = Titles(topics);
+    if (!fault) fault = CheckLinks(topics, titles);
+    if (fault) {
+        if (error) *error = fault->LineNo ? AtLine(fault->LineNo, fault->Message) : fault->Message;
+        return std::nullopt;
+    }
 
     HelpFile file;
     file.topics_.reserve(topics.size());

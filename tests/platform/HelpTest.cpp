@@ -146,6 +146,8 @@ TEST(HelpFileTest, RejectsMalformedFilesWithLineNumber) {
         {"@topic 4 A\n\n@topic 4 B\n", "Zeile 3: Das Thema 4 gibt es schon (Zeile 1)."},
         {"@topic 4 A\n@bild x.png\n", "Zeile 2: Unbekannte Anweisung „@bild“."},
         {"@topic 4 A\n@link\n", "Zeile 2: Nach „@link“ fehlt die Nummer des Themas."},
+        {"@topic 4 A\n@link 4x\n", "Zeile 2: „4x“ ist keine gültige Themennummer."},
+        {"\n@link 4\n@topic 4 A\n", "Zeile 2: Vor dem ersten „@topic“ steht Text."},
         {"@topic 4 A\n\n@link 9 Anderes\n", "Zeile 3: Der Verweis führt zum Thema 9, das es nicht gibt."},
         {"@topic 4 A\n==\n", "Zeile 2: Die Zwischenüberschrift ist leer."},
         {"# nur Kommentare\n\n", "Die Datei enthält kein Thema."},
