@@ -161,19 +161,13 @@ class EditWidget : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
-        char16_t key = 0;
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-            key = 13;
-        else if (e->key() == Qt::Key_Backspace)
-            key = 8;
-        else if (e->key() == Qt::Key_Escape)
-            key = 27;
-        else if (!Shortcut(e->modifiers()) && Inserts(e->text()))
-            key = e->text().at(0).unicode();
+        const char16_t named = KeyCode(e->key());
+        char16_t key = named;
+        if (!named && !Shortcut(e->modifiers()) && Inserts(e->text())) key = e->text().at(0).unicode();
         if (key && edit_->OnKeyPress) {
             edit_->OnKeyPress(key);
             // A key that brings several characters (a dead key's pair) is let through only as a whole.
-            for (qsizetype i = 1; key && key != 13 && key != 8 && key != 27 && i < e->text().size(); ++i) {
+            for (qsizetype i = 1; key && !named && i < e->text().size(); ++i) {
                 char16_t weiteres = e->text().at(i).unicode();
                 edit_->OnKeyPress(weiteres);
                 if (!weiteres) key = 0;
@@ -183,7 +177,7 @@ class EditWidget : public QLineEdit {
                 return;
             }
         }
-        if (key == 13 || key == 27) {
+        if (key == Key::Enter || key == Key::Escape) {
             e->accept();
             return;
         }
@@ -226,6 +220,20 @@ class EditWidget : public QLineEdit {
 constexpr int kFrameMs = 15;
 
 } // namespace
+
+char16_t KeyCode(int qtKey) {
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Key::Enter;
+    case Qt::Key_Backspace:
+        return Key::Backspace;
+    case Qt::Key_Escape:
+        return Key::Escape;
+    default:
+        return 0;
+    }
+}
 
 // A label's text on its way to the screen. A new text is the label's at once (what it reports, and what
 // any paint of it shows), but a run that sets a counter thousands of times a second must not have the
@@ -732,15 +740,15 @@ void Edit::Type(const QString& text) {
     for (QChar c : text) {
         int key = 0;
         QString t(c);
-        if (c.unicode() == 13) {
+        if (c.unicode() == Key::Enter) {
             key = Qt::Key_Return;
             t = QStringLiteral("\r");
-        } else if (c.unicode() == 8) {
+        } else if (c.unicode() == Key::Backspace) {
             key = Qt::Key_Backspace;
-            t = QString(QChar(8));
-        } else if (c.unicode() == 27) {
+            t = QString(QChar(Key::Backspace));
+        } else if (c.unicode() == Key::Escape) {
             key = Qt::Key_Escape;
-            t = QString(QChar(27));
+            t = QString(QChar(Key::Escape));
         } else if (c.isDigit()) {
             key = Qt::Key_0 + c.digitValue();
         } else if (c.isLetter()) {

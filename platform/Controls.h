@@ -44,6 +44,16 @@ enum class VAlign { Top, Center, Bottom };
 // Results a modal form closes with.
 enum ModalResultCode { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3 };
 
+// The codes that key-press hooks (Edit::OnKeyPress, Form::FormKeyPress) see for the keys that type no
+// text; every other key comes as the character it types.
+namespace Key {
+constexpr char16_t Backspace = 8;
+constexpr char16_t Enter = 13;
+constexpr char16_t Escape = 27;
+} // namespace Key
+// The code of a Qt key that is one of these (Return and the keypad's Enter are both Enter), else 0.
+char16_t KeyCode(int qtKey);
+
 class Control {
   public:
     virtual ~Control();
@@ -221,8 +231,8 @@ class ScrollBar : public Control {
     QScrollBar* bar_;
 };
 
-// A single-line edit. OnKeyPress sees characters as codes (8 backspace, 13 Enter, 27 ESC) and may set
-// the key to 0 to discard it. OnEnter fires when the focus moves to the field inside its form, not
+// A single-line edit. OnKeyPress sees characters as codes (Key::Backspace, Key::Enter, Key::Escape) and
+// may set the key to 0 to discard it. OnEnter fires when the focus moves to the field inside its form, not
 // when its window is reactivated.
 class Edit : public Control {
   public:

@@ -768,59 +768,72 @@ bool Form::MenuLetter(const QKeyEvent& k, bool onlyCheck) {
     return true;
 }
 
+namespace {
+// Alt, Shift, Ctrl, Meta or AltGr alone: what is held down on the way to a key.
+bool ModifierOnly(int qtKey) {
+    return qtKey == Qt::Key_Alt || qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Meta ||
+           qtKey == Qt::Key_AltGr;
+}
+
+// The help context of the nearest control at or above the receiver that has one, else the form's.
+int HelpContextAt(QWidget* receiver, int formContext) {
+    for (QWidget* w = receiver; w; w = w->parentWidget())
+        if (Control* c = Control::FromWidget(w); c && c->HelpContext()) return c->HelpContext();
+    return formContext;
+}
+
+// The character a form's key preview sees: a named key's code, otherwise the typed text's.
+char16_t KeyCharacter(int qtKey, const QString& text) {
+    if (const char16_t named = KeyCode(qtKey)) return named;
+    return !text.isEmpty() && text.at(0).isPrint() ? text.at(0).unicode() : 0;
+}
+} // namespace
+
 bool Form::HandleKey(QWidget* receiver, int qtKey, const QString& text) {
-    const bool nurUmschalter = qtKey == Qt::Key_Alt || qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control ||
-                               qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr;
-    if (menuSelection_ && !nurUmschalter) {
-        QAction* gewaehlt = menuSelection_;
-        menuSelection_ = nullptr;
-        const bool markiert = menuBar_ && menuBar_->activeAction() == gewaehlt;
-        if (markiert && (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)) {
-            menuBar_->setActiveAction(nullptr);
-            if (gewaehlt->isVisible() && gewaehlt->isEnabled()) gewaehlt->trigger();
-            return true;
-        }
-        if (markiert && qtKey == Qt::Key_Escape) {
-            menuBar_->setActiveAction(nullptr);
-            return true;
-        }
-    }
+    if (menuSelection_ && !ModifierOnly(qtKey) && MenuSelectionKey(qtKey)) return true;
     if (qtKey == Qt::Key_F1) {
-        int context = 0;
-        for (QWidget* w = receiver; w && !context; w = w->parentWidget())
-            if (Control* c = Control::FromWidget(w)) context = c->HelpContext();
-        if (!context) context = helpContext_;
-        if (context) Application::ShowHelp(context);
+        if (const int context = HelpContextAt(receiver, helpContext_)) Application::ShowHelp(context);
         return true;
     }
     if (!qobject_cast<QMenuBar*>(receiver) && FormKeyDown(qtKey)) return true;
-    // Characters as the windows see them: 8 backspace, 13 Enter, 27 ESC, otherwise the typed text.
-    char16_t key = 0;
-    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter)
-        key = 13;
-    else if (qtKey == Qt::Key_Backspace)
-        key = 8;
-    else if (qtKey == Qt::Key_Escape)
-        key = 27;
-    else if (!text.isEmpty() && text.at(0).isPrint())
-        key = text.at(0).unicode();
+    char16_t key = KeyCharacter(qtKey, text);
     if (!key) return false;
     if (keyPreview_) {
         FormKeyPress(key);
         if (!key) return true;
     }
-    if (key == 13) {
-        auto* asButton = qobject_cast<QAbstractButton*>(receiver);
-        if (defaultButton_ && (!asButton || receiver == defaultButton_->Widget()) &&
-            defaultButton_->Visible() && defaultButton_->Enabled()) {
-            defaultButton_->Click();
-            return true;
-        }
-        // Enter closes nothing and presses no button that is not the default one.
-        if (asButton) return true;
-    }
-    if (key == 27) return !qobject_cast<QLineEdit*>(receiver) ? true : false;
+    if (key == Key::Enter) return EnterKey(receiver);
+    // ESC stops here, except in an edit, whose key hook sees it.
+    if (key == Key::Escape) return !qobject_cast<QLineEdit*>(receiver);
     return false;
+}
+
+bool Form::MenuSelectionKey(int qtKey) {
+    // Any other key ends the selection, whether it runs it or not.
+    QAction* gewaehlt = menuSelection_;
+    menuSelection_ = nullptr;
+    if (!menuBar_ || menuBar_->activeAction() != gewaehlt) return false;
+    if (qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) {
+        menuBar_->setActiveAction(nullptr);
+        if (gewaehlt->isVisible() && gewaehlt->isEnabled()) gewaehlt->trigger();
+        return true;
+    }
+    if (qtKey == Qt::Key_Escape) {
+        menuBar_->setActiveAction(nullptr);
+        return true;
+    }
+    return false;
+}
+
+bool Form::EnterKey(QWidget* receiver) {
+    auto* asButton = qobject_cast<QAbstractButton*>(receiver);
+    if (defaultButton_ && (!asButton || receiver == defaultButton_->Widget()) && defaultButton_->Visible() &&
+        defaultButton_->Enabled()) {
+        defaultButton_->Click();
+        return true;
+    }
+    // Enter closes nothing and presses no button that is not the default one.
+    return asButton != nullptr;
 }
 
 namespace {

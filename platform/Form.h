@@ -183,6 +183,12 @@ class Form {
     void FinishClose();
     // Gives back the memory of the form's surfaces and its paint boxes' when it has closed.
     void ReleaseSurfaces();
+    // A key while a letter of the menu bar has selected an item: Enter runs the item, ESC leaves it;
+    // true when the key was used so.
+    bool MenuSelectionKey(int qtKey);
+    // Enter presses the default button; true when it did, or when a button that is not the default
+    // one has the focus (Enter presses nothing then).
+    bool EnterKey(QWidget* receiver);
 
     FormWindow* window_;
     QWidget* client_;
