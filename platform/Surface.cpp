@@ -858,6 +858,98 @@ const QImage& AsRgb32(const QImage& img) {
     return converted;
 }
 
+// A picture's pixels as rows of 32-bit words.
+template <typename Word> struct PixelRows {
+    Word* Bits;
+    qsizetype Stride; // words per row
+    int Width;
+    int Height;
+};
+PixelRows<const std::uint32_t> RowsOf(const QImage& img) {
+    return {reinterpret_cast<const std::uint32_t*>(img.constBits()), img.bytesPerLine() / 4, img.width(),
+            img.height()};
+}
+PixelRows<std::uint32_t> RowsOf(QImage& img) {
+    return {reinterpret_cast<std::uint32_t*>(img.bits()), img.bytesPerLine() / 4, img.width(), img.height()};
+}
+
+// The device pixels a logical rectangle covers in a picture of the given ratio.
+QRect DeviceRectAt(const QRect& r, qreal ratio) {
+    const int l = Surface::DeviceEdge(r.left(), ratio);
+    const int t = Surface::DeviceEdge(r.top(), ratio);
+    return QRect(l, t, Surface::DeviceEdge(r.left() + r.width(), ratio) - l,
+                 Surface::DeviceEdge(r.top() + r.height(), ratio) - t);
+}
+
+// One axis of a copy pixel for pixel: a start before either picture's edge moves both starts and
+// shortens the run.
+void ClipStart(int& dst, int& src, int& length) {
+    if (dst < 0) {
+        src -= dst;
+        length += dst;
+        dst = 0;
+    }
+    if (src < 0) {
+        dst -= src;
+        length += src;
+        src = 0;
+    }
+}
+
+// Device pixels copied one for one, the rectangle dst of `to` from the same size at `from`'s point s;
+// what falls outside either picture is left out. Whether any pixel was copied.
+bool CopyUnscaled(PixelRows<std::uint32_t> to, const QRect& dst, PixelRows<const std::uint32_t> from,
+                  QPoint s, CopyMode mode) {
+    int x0 = dst.left(), y0 = dst.top(), sx0 = s.x(), sy0 = s.y();
+    int w = dst.width(), h = dst.height();
+    ClipStart(x0, sx0, w);
+    ClipStart(y0, sy0, h);
+    w = std::min({w, to.Width - x0, from.Width - sx0});
+    h = std::min({h, to.Height - y0, from.Height - sy0});
+    if (w <= 0 || h <= 0) return false;
+    RowsFor(mode, to.Bits + y0 * to.Stride + x0, to.Stride, from.Bits + sy0 * from.Stride + sx0, from.Stride, w,
+            h);
+    return true;
+}
+
+// One axis of a scaled copy: for the destination positions first … last − 1 of the run that starts at
+// dstStart and is dstLength long, the source position under each one's centre in the run srcStart,
+// srcLength, as long as it lies inside the source (0 … srcLimit − 1). Returns the destination position
+// of the first one, or -1 when there is none.
+int NearestSource(int first, int last, int dstStart, int dstLength, int srcStart, int srcLength, int srcLimit,
+                  std::vector<int>& out) {
+    out.clear();
+    int start = -1;
+    for (int x = first; x < last; ++x) {
+        const int q =
+            srcStart + static_cast<int>(((2LL * (x - dstStart) + 1) * srcLength) / (2LL * dstLength));
+        if (q < 0 || q >= srcLimit) {
+            if (!out.empty()) break;
+            continue;
+        }
+        if (start < 0) start = x;
+        out.push_back(q);
+    }
+    return start;
+}
+
+// Device pixels copied to a rectangle of another size: each destination pixel takes the source pixel
+// under its centre; what falls outside either picture is left out. Whether any pixel was copied.
+bool CopyScaled(PixelRows<std::uint32_t> to, const QRect& dst, PixelRows<const std::uint32_t> from,
+                const QRect& s, CopyMode mode) {
+    const int x0 = std::max(dst.left(), 0), x1 = std::min(dst.left() + dst.width(), to.Width);
+    const int y0 = std::max(dst.top(), 0), y1 = std::min(dst.top() + dst.height(), to.Height);
+    if (x0 >= x1 || y0 >= y1) return false;
+    // Kept between calls, so that a scaled copy allocates nothing once it has run.
+    static thread_local std::vector<int> spalten, zeilen;
+    const int cx0 = NearestSource(x0, x1, dst.left(), dst.width(), s.left(), s.width(), from.Width, spalten);
+    const int cy0 = NearestSource(y0, y1, dst.top(), dst.height(), s.top(), s.height(), from.Height, zeilen);
+    if (spalten.empty() || zeilen.empty()) return false;
+    MappedRowsFor(mode, to.Bits + cy0 * to.Stride + cx0, to.Stride, from.Bits, from.Stride, spalten.data(),
+                  static_cast<int>(spalten.size()), zeilen.data(), static_cast<int>(zeilen.size()));
+    return true;
+}
+
 } // namespace
 
 void Surface::CopyRect(const QRect& dest, const Surface& src, const QRect& source, CopyMode mode) {
@@ -886,10 +978,7 @@ void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, co
     Ensure();
     // Both rectangles are logical; each picture maps them to its own device pixels.
     const QRect dst = DeviceRect(dest);
-    const int sl = DeviceEdge(source.left(), sr);
-    const int st = DeviceEdge(source.top(), sr);
-    QRect s(sl, st, DeviceEdge(source.left() + source.width(), sr) - sl,
-            DeviceEdge(source.top() + source.height(), sr) - st);
+    const QRect s = DeviceRectAt(source, sr);
     // A copy from this very picture reads what was there before it.
     QImage eigen;
     const QImage* quelle = &srcImage;
@@ -897,80 +986,15 @@ void Surface::CopyPixels(const QRect& dest, const QImage& srcImage, qreal sr, co
         eigen = image_.copy();
         quelle = &eigen;
     }
-    const auto* sbits = reinterpret_cast<const std::uint32_t*>(quelle->constBits());
-    const qsizetype ss = quelle->bytesPerLine() / 4;
-    const int sw = quelle->width(), sh = quelle->height();
-    auto* dbits = reinterpret_cast<std::uint32_t*>(image_.bits());
-    const qsizetype ds = image_.bytesPerLine() / 4;
-    const int iw = image_.width(), ih = image_.height();
+    const auto from = RowsOf(*quelle);
+    const auto to = RowsOf(image_);
 
     // Same logical size and the same ratio: the destination's device pixels read the source from its
     // device origin on, exact wherever both lie at the same logical place. Otherwise the same device
     // size copies pixel for pixel too, and only a different size is scaled (nearest pixel).
     const bool gleich = dest.size() == source.size() && (sr == d_ || s.size() == dst.size());
-    if (gleich) {
-        int x0 = dst.left(), y0 = dst.top(), sx0 = s.left(), sy0 = s.top();
-        int w = dst.width(), h = dst.height();
-        if (x0 < 0) {
-            sx0 -= x0;
-            w += x0;
-            x0 = 0;
-        }
-        if (y0 < 0) {
-            sy0 -= y0;
-            h += y0;
-            y0 = 0;
-        }
-        if (sx0 < 0) {
-            x0 -= sx0;
-            w += sx0;
-            sx0 = 0;
-        }
-        if (sy0 < 0) {
-            y0 -= sy0;
-            h += sy0;
-            sy0 = 0;
-        }
-        w = std::min({w, iw - x0, sw - sx0});
-        h = std::min({h, ih - y0, sh - sy0});
-        if (w <= 0 || h <= 0) return;
-        RowsFor(mode, dbits + y0 * ds + x0, ds, sbits + sy0 * ss + sx0, ss, w, h);
-    } else {
-        // Each destination pixel takes the source pixel under its centre; what falls outside either
-        // picture is left out.
-        const int x0 = std::max(dst.left(), 0), x1 = std::min(dst.left() + dst.width(), iw);
-        const int y0 = std::max(dst.top(), 0), y1 = std::min(dst.top() + dst.height(), ih);
-        if (x0 >= x1 || y0 >= y1) return;
-        // Kept between calls, so that a scaled copy allocates nothing once it has run.
-        static thread_local std::vector<int> spalten, zeilen;
-        spalten.clear();
-        zeilen.clear();
-        int cx0 = -1, cy0 = -1;
-        for (int x = x0; x < x1; ++x) {
-            const int q =
-                s.left() + static_cast<int>(((2LL * (x - dst.left()) + 1) * s.width()) / (2LL * dst.width()));
-            if (q < 0 || q >= sw) {
-                if (!spalten.empty()) break;
-                continue;
-            }
-            if (cx0 < 0) cx0 = x;
-            spalten.push_back(q);
-        }
-        for (int y = y0; y < y1; ++y) {
-            const int q =
-                s.top() + static_cast<int>(((2LL * (y - dst.top()) + 1) * s.height()) / (2LL * dst.height()));
-            if (q < 0 || q >= sh) {
-                if (!zeilen.empty()) break;
-                continue;
-            }
-            if (cy0 < 0) cy0 = y;
-            zeilen.push_back(q);
-        }
-        if (spalten.empty() || zeilen.empty()) return;
-        MappedRowsFor(mode, dbits + cy0 * ds + cx0, ds, sbits, ss, spalten.data(),
-                      static_cast<int>(spalten.size()), zeilen.data(), static_cast<int>(zeilen.size()));
-    }
-    Drawn(dest);
+    if (gleich ? CopyUnscaled(to, dst, from, s.topLeft(), mode) : CopyScaled(to, dst, from, s, mode))
+        Drawn(dest);
 }
 
 void Surface::DrawImage(int x, int y, const QImage& img) {
