@@ -22,6 +22,7 @@
 #include "gluecksspiele/GaltonbrettU.h"
 #include "platform/Application.h"
 #include "platform/Surface.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 
 #include "Zeichnen.h"

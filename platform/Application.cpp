@@ -23,6 +23,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Random.h"
 #include "platform/Surface.h"
+#include "platform/Testing.h"
 #ifdef _WIN32
 #include "platform/PlatformWin.h"
 #endif

@@ -18,8 +18,6 @@ namespace Application {
 
 // Called once by each program's main() after the QApplication exists.
 void Init(const QString& title, const QString& helpFileName);
-// The same for test binaries: no help file, the text journal on, Caps Lock untouched.
-void InitForTests();
 
 // The text the desktop shows for the program in its task bar.
 void SetTitle(const QString& title);
@@ -55,15 +53,12 @@ void NoteKeyPress(const QEvent* event);
 } // namespace detail
 
 void Beep();
-int BeepCount();
 
 // Switches Caps Lock off where the platform keeps such a state (Xkb on X11).
 void CapsLockOff();
 bool CapsLockOn();
 
 QSize ScreenSize();
-// Tests pretend a screen of this size; an empty size gives the real screen back.
-void SetScreenSizeOverride(QSize size);
 
 // The hourglass cursor while an object of this class lives.
 class WaitCursor {
@@ -84,12 +79,6 @@ int Random(int n);
 // is seeded from the clock at once).
 void SetSeed(std::optional<std::uint32_t> seed);
 std::optional<std::uint32_t> Seed();
-// Tests: Random(n) returns these values in turn (each taken modulo n), cycling.
-void SetRandomSequence(std::vector<int> values);
-// Tests: Randomize() seeds with this value instead of the clock; 0 gives the clock back.
-void FixRandomSeed(std::uint32_t seed);
-// Also forgets the seed.
-void ClearRandomOverrides();
 
 } // namespace Application
 } // namespace ui

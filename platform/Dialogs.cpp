@@ -23,6 +23,7 @@
 #include "platform/FileWriter.h"
 #include "platform/Form.h"
 #include "platform/Printing.h"
+#include "platform/Testing.h"
 
 namespace ui {
 
@@ -289,7 +290,7 @@ bool SavePictureDialog::Execute(Form* owner) {
     return true;
 }
 
-void SavePictureDialog::SetHook(std::function<std::optional<QString>(SavePictureDialog&)> hook) {
+void SetSavePictureHook(std::function<std::optional<QString>(SavePictureDialog&)> hook) {
     saveHook = std::move(hook);
 }
 
@@ -324,7 +325,7 @@ bool PrintDialog::ExecuteFor(QWidget* window) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-void PrintDialog::SetHook(std::function<bool(QPrinter&)> hook) { printHook = std::move(hook); }
+void SetPrintHook(std::function<bool(QPrinter&)> hook) { printHook = std::move(hook); }
 
 void CopyImageToClipboard(const QImage& image) { QApplication::clipboard()->setImage(image); }
 

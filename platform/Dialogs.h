@@ -18,11 +18,6 @@ class Form;
 
 // The error box: caption "Fehler", the error symbol and one "OK" button.
 void ShowError(const QString& text);
-// Tests record the messages instead of showing a modal box.
-void SetMessageHook(std::function<void(const QString& caption, const QString& text)> hook);
-// The messages shown since the last call of ClearMessages, when the test hook of InitForTests is on.
-const QStringList& RecordedMessages();
-void ClearMessages();
 
 // A save dialog for pictures. It proposes FileName and afterwards keeps the name chosen last, and
 // it shows the picture it is about to save beside the file list.
@@ -67,10 +62,6 @@ class SavePictureDialog {
     bool Execute(Form* owner);
     // The descriptions of Filter in Qt's form, one per type, in order.
     QStringList FilterEntries() const;
-    // Tests answer the dialog through this: return the chosen path, or nothing for "Abbrechen"; the
-    // hook may set FilterIndex as the user's choice of type. It stands for the whole dialog, its
-    // checks included.
-    static void SetHook(std::function<std::optional<QString>(SavePictureDialog&)> hook);
 };
 
 // The print dialog; Execute returns whether the user confirmed. The printer it chose stays with it.
@@ -83,8 +74,6 @@ class PrintDialog {
     // that window alone, so the rest of the program stays usable while it is open.
     bool ExecuteFor(QWidget* window);
     QPrinter* Printer();
-    // Tests: confirm (true) or cancel (false) without showing anything; the printer prints to this PDF.
-    static void SetHook(std::function<bool(QPrinter&)> hook);
 
   private:
     std::unique_ptr<QPrinter> printer_;

@@ -31,6 +31,7 @@
 #include "platform/FrameX11.h"
 #endif
 #include "platform/HelpViewer.h"
+#include "platform/Testing.h"
 #ifdef _WIN32
 #include "platform/PlatformWin.h"
 #endif
@@ -663,9 +664,9 @@ bool Form::IsBlocked() const {
     return !stack.empty() && stack.back() != this;
 }
 
-void Form::OnNextShowModal(std::function<void(Form&)> action) { ModalActions().push_back(std::move(action)); }
+void OnNextShowModal(std::function<void(Form&)> action) { ModalActions().push_back(std::move(action)); }
 
-int Form::PendingModalActions() { return static_cast<int>(ModalActions().size()); }
+int PendingModalActions() { return static_cast<int>(ModalActions().size()); }
 
 void Form::CloseRequestedByUser() {
     if (!showing_ || IsBlocked()) return;

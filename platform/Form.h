@@ -150,10 +150,6 @@ class Form {
     // A click on the form's own background (not on a control).
     virtual void FormClick() {}
 
-    // Tests: run this once the next form shown modally is on screen. If the form is still open
-    // after the action, it is closed as by its close button.
-    static void OnNextShowModal(std::function<void(Form&)> action);
-    static int PendingModalActions();
     static Form* FromWindow(const QWidget* w);
 
     // The control that gets the focus when the form is shown counts as entered even if the platform

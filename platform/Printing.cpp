@@ -17,6 +17,7 @@
 #include "platform/Form.h"
 #include "platform/ImageWriter.h"
 #include "platform/Redraw.h"
+#include "platform/Testing.h"
 
 namespace ui {
 

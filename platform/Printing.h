@@ -32,9 +32,8 @@ namespace detail {
 void ProposePdfFile(QPrintDialog& dialog, QPrinter& printer, const QString& caption);
 // After the dialog was confirmed: the folder of a PDF printer's file is the next proposal's.
 void NotePdfFolder(const QPrinter& printer);
-// The folder the next proposal starts in (tests).
+// The folder the next proposal starts in.
 QString PdfFolder();
-void ForgetPdfFolder();
 } // namespace detail
 
 } // namespace ui

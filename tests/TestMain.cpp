@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Application.h"
+#include "platform/Testing.h"
 
 // Every test binary brings up one QApplication without a display; the surface, the forms and the
 // message hooks of the platform layer need it. Listing the tests (ctest asks for the list before it

@@ -14,6 +14,7 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
 #include "support/Lauf.h"

@@ -10,6 +10,7 @@
 #include "gluecksspiele/GrenzwertU.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"

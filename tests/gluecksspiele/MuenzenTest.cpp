@@ -9,6 +9,7 @@
 #include "gluecksspiele/MuenzenU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"

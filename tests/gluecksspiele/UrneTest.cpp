@@ -9,6 +9,7 @@
 #include "gluecksspiele/UrneU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
 #include "support/Zufall.h"

@@ -18,6 +18,7 @@
 #include "platform/Caption.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
+#include "platform/Testing.h"
 #include "support/Lauf.h"
 
 using namespace WuerfelU;
@@ -35,7 +36,7 @@ class Verhaeltnis : public Basis, public ::testing::WithParamInterface<qreal> {
         Basis::SetUp();
     }
     void TearDown() override {
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         Basis::TearDown();
         ui::Surface::SetDefaultRatio(0);
     }
@@ -107,7 +108,7 @@ TEST_P(Verhaeltnis, SavedJpegKeepsTheLogicalSize) {
     Lauf();
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    ui::SavePictureDialog::SetHook(
+    ui::SetSavePictureHook(
         [&](const ui::SavePictureDialog&) -> std::optional<QString> { return ordner.filePath("bild"); });
     ASSERT_TRUE(frm->Datei.Click());
     EXPECT_TRUE(ui::RecordedMessages().isEmpty()) << ui::RecordedMessages().join(' ').toStdString();

@@ -21,6 +21,7 @@
 #include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"
@@ -91,7 +92,7 @@ class WuerfelFenster : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuer
     void VorDemOeffnen() override { ui::Application::FixRandomSeed(4711); }
 
     void TearDown() override {
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         TFensterTest::TearDown();
     }
 
@@ -618,7 +619,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     Simulieren();
 
     QString vorgeschlagen;
-    ui::SavePictureDialog::SetHook([&](const ui::SavePictureDialog& d) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](const ui::SavePictureDialog& d) -> std::optional<QString> {
         vorgeschlagen = d.FileName;
         return ordner.filePath("bild.png");
     });
@@ -631,7 +632,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     EXPECT_EQ(bild.size(), frm->Window()->size().grownBy(ui::Caption::Margins()));
 
     // A folder that does not exist: the error box, and the window goes on working.
-    ui::SavePictureDialog::SetHook([&](const ui::SavePictureDialog&) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](const ui::SavePictureDialog&) -> std::optional<QString> {
         return ordner.filePath("fehlt/bild.jpg");
     });
     ASSERT_TRUE(frm->Datei.Click());
@@ -641,7 +642,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     EXPECT_EQ(Menue(*frm).Speichern, true);
     Simulieren();
     EXPECT_EQ(GlobalU::AktVersuch, 20);
-    ui::SavePictureDialog::SetHook(
+    ui::SetSavePictureHook(
         [&](const ui::SavePictureDialog&) -> std::optional<QString> { return ordner.filePath("zwei"); });
     ASSERT_TRUE(frm->Datei.Click());
     EXPECT_TRUE(QFile::exists(ordner.filePath("zwei.jpg")));

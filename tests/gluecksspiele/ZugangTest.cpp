@@ -17,6 +17,7 @@
 #include "gluecksspiele/Zinkel1.h"
 #include "platform/Accessible.h"
 #include "platform/Application.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
 #include "support/Lauf.h"

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Printing.h"
+#include "platform/Testing.h"
 
 namespace {
 

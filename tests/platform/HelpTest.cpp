@@ -26,6 +26,7 @@
 #include "platform/HelpFile.h"
 #include "platform/HelpSearch.h"
 #include "platform/HelpViewer.h"
+#include "platform/Testing.h"
 
 using ui::HelpFile;
 using ui::HelpViewer;
@@ -456,7 +457,7 @@ class HelpViewerWindowTest : public ::testing::Test {
     void TearDown() override {
         viewer_.Quit();
         viewer_.SetHelpFile(QString());
-        ui::PrintDialog::SetHook(nullptr);
+        ui::SetPrintHook(nullptr);
     }
 
     QWidget* Window() { return viewer_.Window(); }
@@ -729,7 +730,7 @@ TEST_F(HelpViewerWindowTest, CtrlPPrintsTheTopicThroughThePrintDialog) {
     const QString pdf = dir_.filePath(QStringLiteral("Thema.pdf"));
     int asked = 0;
     bool confirm = false;
-    ui::PrintDialog::SetHook([&](QPrinter& printer) {
+    ui::SetPrintHook([&](QPrinter& printer) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);

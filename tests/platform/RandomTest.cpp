@@ -6,6 +6,7 @@
 
 #include "platform/Application.h"
 #include "platform/Random.h"
+#include "platform/Testing.h"
 
 namespace {
 

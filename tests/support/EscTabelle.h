@@ -21,6 +21,7 @@
 #include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 

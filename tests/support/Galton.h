@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
+#include "platform/Testing.h"
 
 // What the tests of both Galton boards look at: the frames that reach the screen, the ball's colour,
 // the texts of the table, the clean background after a run.

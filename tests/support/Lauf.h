@@ -14,6 +14,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Surface.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 
 // Failure messages show texts as texts.

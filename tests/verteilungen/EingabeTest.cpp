@@ -5,6 +5,7 @@
 
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Eingaberegel.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialDlgU.h"

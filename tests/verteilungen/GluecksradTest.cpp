@@ -8,6 +8,7 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/Zahlen.h"
 #include "platform/Application.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"

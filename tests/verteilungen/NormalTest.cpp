@@ -9,6 +9,7 @@
 #include "common/GlobalU.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/NormalU.h"

@@ -4,6 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "platform/Application.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/StartU.h"

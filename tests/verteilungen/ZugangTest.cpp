@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Accessible.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
 #include "verteilungen/BinomialDlgU.h"
