@@ -23,8 +23,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ControlNames.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/FormNotices.h"
 
 namespace ui {
 
@@ -1238,5 +1240,17 @@ Label* CaptionOf(const Control& c) {
     Extra* x = FindExtra(c.Widget());
     return x && x->caption ? dynamic_cast<Label*>(Control::FromWidget(x->caption)) : nullptr;
 }
+
+namespace {
+// Forms tell this side what it must know of them; they do not call it. Set when the program is loaded,
+// before any form exists.
+[[maybe_unused]] const bool kFormNoticesSet = [] {
+    FormNotices& notices = FormNotices::Get();
+    notices.NameControls = &NameControlsAfterLabels;
+    notices.ModalStateChanged = &NoteModalState;
+    notices.MenuItemRenamed = &MenuItemRenamed;
+    return true;
+}();
+} // namespace
 
 } // namespace ui

@@ -24,9 +24,9 @@
 #include <QWindow>
 #include <deque>
 
-#include "platform/Accessible.h"
 #include "platform/Application.h"
 #include "platform/Caption.h"
+#include "platform/FormNotices.h"
 #ifndef _WIN32
 #include "platform/FrameX11.h"
 #endif
@@ -310,7 +310,7 @@ void MenuItem::SetCaption(const QString& c) {
     if (c == action_->text()) return;
     action_->setText(c);
     if (menu_) menu_->setTitle(c);
-    MenuItemRenamed(*action_);
+    if (const auto& renamed = FormNotices::Get().MenuItemRenamed) renamed(*action_);
 }
 
 QString MenuItem::Caption() const { return action_->text(); }
@@ -532,57 +532,13 @@ void Form::Show() {
     if (target && !target->hasFocus() && window_->isVisible()) target->setFocus(Qt::OtherFocusReason);
 }
 
-namespace {
-// The label a control belongs to: a visible label (never a panel, whose text is a value) on the same
-// line to its left, else above it; null when there is none.
-Label* LabelOf(QWidget* w) {
-    Label* best = nullptr;
-    int bestDistance = 1 << 30;
-    const QRect g = w->geometry();
-    for (QWidget* sib : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        auto* l = dynamic_cast<Label*>(Control::FromWidget(sib));
-        auto* ql = qobject_cast<QLabel*>(sib);
-        if (!l || !ql || sib == w || sib->isHidden() || ql->text().trimmed().isEmpty()) continue;
-        const QRect lg = sib->geometry();
-        int d = -1;
-        if (lg.center().y() >= g.top() - 4 && lg.center().y() <= g.bottom() + 4 && lg.right() <= g.left() + 4)
-            d = g.left() - lg.right(); // on the same line, to the left
-        else if (lg.bottom() <= g.top() + 4 && lg.right() >= g.left() && lg.left() <= g.right())
-            d = 1000 + g.top() - lg.bottom(); // above it
-        if (d >= 0 && d < bestDistance) {
-            bestDistance = d;
-            best = l;
-        }
-    }
-    return best;
+FormNotices& FormNotices::Get() {
+    static FormNotices notices;
+    return notices;
 }
-} // namespace
 
 void Form::NameControls() {
-    RenewAccessible(*this);
-    for (QWidget* w : client_->findChildren<QWidget*>()) {
-        Control* c = Control::FromWidget(w);
-        if (!c || !w->accessibleName().isEmpty()) continue;
-        // Labels, buttons and group boxes are read by their own text. A panel's text is its value: it is
-        // named after the label it belongs to and read with its text. A paint box has its name from its
-        // window; one without gets the generic name below.
-        auto* panel = dynamic_cast<Panel*>(c);
-        const bool box = dynamic_cast<PaintBox*>(c) != nullptr;
-        if (!panel &&
-            (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QGroupBox*>(w)))
-            continue;
-        if (Label* l = box ? nullptr : LabelOf(w)) {
-            NameAfterLabel(*c, *l);
-            continue;
-        }
-        const char* art = box                           ? "Zeichenfläche"
-                          : dynamic_cast<ScrollBar*>(c) ? "Schieberegler"
-                          : dynamic_cast<Edit*>(c)      ? "Eingabefeld"
-                          : dynamic_cast<Image*>(c)     ? "Bild"
-                          : panel                       ? "Anzeige"
-                                                        : "Element";
-        w->setAccessibleName(Caption() + QStringLiteral(" – ") + QString::fromUtf8(art));
-    }
+    if (const auto& name = FormNotices::Get().NameControls) name(*this);
 }
 
 void Form::FocusAfterActivation(Control& c) {
@@ -633,7 +589,7 @@ int Form::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     Show();
-    NoteModalState(*this);
+    if (const auto& modal = FormNotices::Get().ModalStateChanged) modal(*this);
     if (!ModalActions().empty()) {
         auto action = std::move(ModalActions().front());
         ModalActions().pop_front();
@@ -647,7 +603,7 @@ int Form::ShowModal() {
     }
     if (showing_) loop.exec();
     modalLoop_ = nullptr;
-    NoteModalState(*this);
+    if (const auto& modal = FormNotices::Get().ModalStateChanged) modal(*this);
     auto& stack = ModalStack();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     // The window the form belonged to takes the keyboard again, as the window manager gives it back.

@@ -163,7 +163,7 @@ class Form {
 
     // Gives every control without a name of its own the caption of the visible label beside or above
     // it (never a panel's text), with a labelled-by relation, so that a screen reader can say what a
-    // field, a bar, a value or a picture is.
+    // field, a bar, a value or a picture is (NameControlsAfterLabels, through FormNotices).
     void NameControls();
 
   private:
