@@ -169,8 +169,8 @@ class Reader {
     Result ReadDirective(const QString& line);
     Result ReadTopic(const QString& rest);
     Result ReadLink(const QString& rest);
-    // The number after @topic or @link.
-    Result ReadNumber(const QString& number, const char* directive, int* value) const;
+    // "<number> <text>" after @topic or @link: the number and the trimmed text.
+    Result ReadNumberAndText(const QString& rest, const char* directive, int* value, QString* text) const;
     Result ReadText(const QString& line);
     void ReadBullet(const QString& line);
     void ReadDisplayed(const QString& line);
@@ -236,7 +236,9 @@ Result Reader::ReadDirective(const QString& line) {
     return Fail(QStringLiteral("Unbekannte Anweisung „%1“.").arg(Quoted(word)));
 }
 
-Result Reader::ReadNumber(const QString& number, const char* directive, int* value) const {
+Result Reader::ReadNumberAndText(const QString& rest, const char* directive, int* value, QString* text) const {
+    QString number;
+    SplitNumber(rest, &number, text);
     if (number.isEmpty())
         return Fail(QStringLiteral("Nach „%1“ fehlt die Nummer des Themas.").arg(QLatin1String(directive)));
     if (!ParseNumber(number, value))
@@ -245,10 +247,9 @@ Result Reader::ReadNumber(const QString& number, const char* directive, int* val
 }
 
 Result Reader::ReadTopic(const QString& rest) {
-    QString number, title;
-    SplitNumber(rest, &number, &title);
+    QString title;
     int context = 0;
-    if (Result fault = ReadNumber(number, "@topic", &context)) return fault;
+    if (Result fault = ReadNumberAndText(rest, "@topic", &context, &title)) return fault;
     if (title.isEmpty()) return Fail(QStringLiteral("Dem Thema %1 fehlt der Titel.").arg(context));
     if (const auto seen = firstLine_.find(context); seen != firstLine_.end())
         return Fail(QStringLiteral("Das Thema %1 gibt es schon (Zeile %2).").arg(context).arg(seen->second));
@@ -263,10 +264,9 @@ Result Reader::ReadTopic(const QString& rest) {
 }
 
 Result Reader::ReadLink(const QString& rest) {
-    QString number, label;
-    SplitNumber(rest, &number, &label);
+    QString label;
     int target = 0;
-    if (Result fault = ReadNumber(number, "@link", &target)) return fault;
+    if (Result fault = ReadNumberAndText(rest, "@link", &target, &label)) return fault;
     Blocks().push_back(Block{BlockKind::Link, {label}, target, lineNo_});
     open_ = Open::None;
     return std::nullopt;
