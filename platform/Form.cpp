@@ -8,10 +8,8 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
