@@ -28,7 +28,6 @@
 #ifndef _WIN32
 #include "platform/FrameX11.h"
 #endif
-#include "platform/HelpViewer.h"
 #include "platform/Testing.h"
 #ifdef _WIN32
 #include "platform/PlatformWin.h"
