@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/GlobalU.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
 
 namespace FensterLauf {

@@ -4,8 +4,8 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "common/GlobalU.h"
-#include "platform/Application.h"
-#include "platform/Arguments.h"
-#include "platform/Dialogs.h"
+#include "platform/system/Application.h"
+#include "platform/system/Arguments.h"
+#include "platform/forms/Dialogs.h"
 
 namespace StartzahlU {
 

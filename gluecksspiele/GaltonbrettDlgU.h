@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 // Start values of the Galton board: rows of pins, number of balls, pause per animation frame.
 namespace GaltonbrettDlgU {

@@ -4,7 +4,7 @@
 
 #include "common/GaltonbrettBasisU.h"
 #include "common/Zufall.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // The Galton board: balls fall through 1 to 10 rows of pins, turning left or right with probability 1/2
 // at each, and are counted in the bins 0 … n under the board. Board, ball and run are those of

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The wheel's start values: the number of sectors and their angles in whole degrees. Sector 1 covers
 // [0, A), sector 2 [A, A + B), sector 3 [A + B, A + B + C), counter-clockwise from the direction 0°

@@ -8,8 +8,8 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The wheel-of-fortune window: the pointer of a wheel with two to four sectors is spun; the sector it
 // stops in is counted.

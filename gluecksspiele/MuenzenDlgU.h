@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 namespace MuenzenDlgU {
 // Tosses per trial, 1..10; the coin window reads it after the dialog has closed.

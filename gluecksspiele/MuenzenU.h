@@ -8,8 +8,8 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The coin window: a fair coin tossed n = 1..10 times per trial, the number of heads counted.
 namespace MuenzenU {

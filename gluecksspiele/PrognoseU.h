@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // The prediction interval of the law of large numbers: after n trials the relative frequency h_n of
 // an outcome of probability p lies in p ± 1,96·√(p(1−p)/n) with a probability of about 95 %. The point

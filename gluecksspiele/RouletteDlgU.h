@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 // The roulette dialog asks only for the count and the speed; its picture shows the wheel.
 class TfrmRouletteDlg : public StartwerteDlgU::TStartwerteDlg {

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 // The urn's choices, read by the urn window after the dialog has closed.
 namespace UrneDlgU {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 namespace WuerfelDlgU {
 // The chosen experiment 1..4, read by the dice window after the dialog has closed.

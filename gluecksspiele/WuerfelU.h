@@ -9,9 +9,9 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The dice window: one of four dice experiments trial by trial, with a table of counts, simulated
 // frequencies and calculated probabilities and a bar chart of the counts.

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "platform/Testing.h"
 
 // Every test binary brings up one QApplication without a display; the surface, the forms and the

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 // Start values of the pin board: rows of pins, deflection probability, binomial coefficients at the
 // pins, number of balls, pause per animation frame.

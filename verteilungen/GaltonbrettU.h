@@ -5,8 +5,8 @@
 
 #include "common/GaltonbrettBasisU.h"
 #include "common/Zufall.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The pin board with a deflection probability: at every pin a ball goes right with probability p and
 // left otherwise, so the bins 0 … n follow B(n, p). The pins may show their binomial coefficients.

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // Start values of the hit-counting wheel: the hit sector's angle, the spins per trial, whether the
 // normal curve is drawn over the bars, and the frame's count and speed.

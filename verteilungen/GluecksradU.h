@@ -8,9 +8,9 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/Application.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 // The hit-counting wheel: a wheel whose hit sector has the angle A is spun n times per trial, the
 // hits are counted, and the counts of the run are set against the binomial distribution B(n, A/360),

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // Exact beside approximate: for an event about the hits H of B(n, p), the exact binomial probability,
 // the normal approximation N(μ, σ) without and with continuity correction (the bounds widened by 0,5)

@@ -2,7 +2,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
+#include "platform/accessibility/Accessible.h"
 
 namespace NormalDlgU {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 // The event the normal window shades: written by its probability dialog, read by the window.

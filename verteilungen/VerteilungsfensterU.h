@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/RahmenU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/NaeherungU.h"
 
 // What the distribution windows share: the panels with the scroll bars for n and p and the panels

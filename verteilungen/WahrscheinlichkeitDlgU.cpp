@@ -2,8 +2,8 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
 
 namespace WahrscheinlichkeitDlgU {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 // What the two probability dialogs of the distribution windows share: the eight kinds of event with
 // their formula pictures, the key filter of the bound fields and the checks of a typed bound.

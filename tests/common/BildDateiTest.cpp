@@ -23,7 +23,7 @@
 #include <unistd.h>
 
 #include "common/BildDatei.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
 
 namespace {

@@ -9,8 +9,8 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/Application.h"
-#include "platform/HelpViewer.h"
+#include "platform/system/Application.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/Testing.h"
 #include "support/Formulare.h"
 

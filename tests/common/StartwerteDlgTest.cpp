@@ -9,8 +9,8 @@
 
 #include "common/GlobalU.h"
 #include "common/StartwerteDlgU.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
 #include "support/Eingaberegel.h"
 

@@ -5,8 +5,8 @@
 #include "common/StartwerteDlgU.h"
 #include "gluecksspiele/StartU.h"
 #include "gluecksspiele/Zinkel1.h"
-#include "platform/HelpFile.h"
-#include "platform/Surface.h"
+#include "platform/help/HelpFile.h"
+#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
 #include "support/Formulare.h"
 

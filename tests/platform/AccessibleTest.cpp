@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Accessible.h"
-#include "platform/Form.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Form.h"
 #include "platform/Testing.h"
 
 using namespace ui;

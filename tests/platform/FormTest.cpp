@@ -8,10 +8,10 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/HelpViewer.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/Testing.h"
 
 using namespace ui;

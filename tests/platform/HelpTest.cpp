@@ -21,11 +21,11 @@
 #include <set>
 #include <vector>
 
-#include "platform/Accessible.h"
-#include "platform/Dialogs.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpSearch.h"
-#include "platform/HelpViewer.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/help/HelpFile.h"
+#include "platform/help/HelpSearch.h"
+#include "platform/help/HelpViewer.h"
 #include "platform/Testing.h"
 
 using ui::HelpFile;

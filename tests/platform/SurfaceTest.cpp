@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 using namespace ui;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 #include "platform/Testing.h"
 
 // Helpers that drive windows as a user would.

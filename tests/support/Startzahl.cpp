@@ -8,7 +8,7 @@
 
 #include "common/StartzahlU.h"
 #include "common/Versuchsliste.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
 #include "support/Fenster.h"
 
