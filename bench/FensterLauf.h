@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "common/GlobalU.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/drawing/Surface.h"
+#include "platform/Testing.h"
 
 namespace FensterLauf {
 
@@ -45,7 +46,7 @@ template <class Dialog, class Formular> struct Fenster {
 // speed 0 and OK.
 template <class Dialog, class Formular>
 void Startwerte(Fenster<Dialog, Formular>& f, int anzahl, const std::function<void(Dialog&)>& waehlen = {}) {
-    ui::Form::OnNextShowModal([anzahl, waehlen](ui::Form& d) {
+    ui::OnNextShowModal([anzahl, waehlen](ui::Form& d) {
         auto& dlg = dynamic_cast<Dialog&>(d);
         if (waehlen) waehlen(dlg);
         dlg.EdtAnzahl->SetText(QString::number(anzahl));

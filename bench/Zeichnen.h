@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zeichnen {
 

@@ -24,8 +24,9 @@
 #include "common/KennzahlenDlgU.h"
 #include "gluecksspiele/GaltonbrettDlgU.h"
 #include "gluecksspiele/GaltonbrettU.h"
-#include "platform/Application.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/drawing/Surface.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 
 #include "Zeichnen.h"

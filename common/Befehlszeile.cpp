@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #ifdef _WIN32
-#include "platform/PlatformWin.h"
+#include "platform/system/PlatformWin.h"
 #endif
 
 #ifndef ZINKEL_VERSION

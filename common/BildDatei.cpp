@@ -1,9 +1,9 @@
 #include "common/BildDatei.h"
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/ImageWriter.h"
-#include "platform/JpegWriter.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/output/ImageWriter.h"
+#include "platform/output/JpegWriter.h"
 
 QString BildDateiname(const QString& gewaehlterPfad, BildTyp typ) {
     // Split by hand rather than with QFileInfo: a path without a folder stays without one, and a

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace GlobalU {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // Process-wide state of a program run and the small drawing routines every window uses.
 namespace GlobalU {

@@ -5,8 +5,8 @@
 #include "common/GlobalU.h"
 #include "common/Tasten.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QString>
 
 #include "common/GlobalU.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 // "Kennzahlen von Verteilungen": mean, empirical variance and standard deviation of a run beside
 // expectation, variance and standard deviation of the probability distribution. The window puts the

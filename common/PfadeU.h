@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 // Counting the ways through a Galton board: every way from the top pin to bin k of n rows turns right
 // exactly k times, so there are C(n, k) of them. They are drawn one after the other and then all

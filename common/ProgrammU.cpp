@@ -9,10 +9,10 @@
 
 #include "common/Befehlszeile.h"
 #include "common/StartzahlU.h"
-#include "platform/Application.h"
-#include "platform/Desktop.h"
-#include "platform/Quoted.h"
-#include "platform/Zoom.h"
+#include "platform/system/Application.h"
+#include "platform/system/Desktop.h"
+#include "platform/system/Quoted.h"
+#include "platform/system/Zoom.h"
 
 namespace ProgrammU {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/GlobalU.h"
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
 
 // The start-up both programs share: their forms are created once, in a fixed order, and live until
 // the end; closing the start window ends the program.

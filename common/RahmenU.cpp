@@ -7,11 +7,11 @@
 #include "common/SaeulenU.h"
 #include "common/StartzahlU.h"
 #include "common/TabellenText.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
-#include "platform/FileWriter.h"
-#include "platform/ImageWriter.h"
-#include "platform/Printing.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
+#include "platform/output/FileWriter.h"
+#include "platform/output/ImageWriter.h"
+#include "platform/output/Printing.h"
 
 namespace RahmenU {
 

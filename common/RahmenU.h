@@ -10,10 +10,10 @@
 #include <span>
 
 #include "common/Versuchsliste.h"
-#include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/Redraw.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/output/Redraw.h"
 
 // The frame every experiment window is built on: outer form, headline, the standard menu and its
 // states, the start-values cycle, the tail of the run loop with pause and ESC, the title marquee,

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "common/GlobalU.h"
-#include "platform/Color.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Surface.h"
 
 // What the bar chart windows draw alike: the frequency table beside the chart (dice, coin and the
 // games program's wheel) and the bar chart of the counts (those and the distributions program's

@@ -1,7 +1,7 @@
 #include "common/StartFensterU.h"
 
 #include "common/GlobalU.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 // What the start windows of both programs share: a fixed 792 × 554 window "Zinkel" with the title
 // banner, an illustration, the three lines at the bottom edge and the menu items "Beenden" (first) and

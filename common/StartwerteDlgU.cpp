@@ -9,9 +9,9 @@
 #include "common/GlobalU.h"
 #include "common/Tasten.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
 
 namespace StartwerteDlgU {
 

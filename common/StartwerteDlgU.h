@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "common/RahmenU.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 // The frame every start-values dialog ("Startwerte") is built on: the count field with its key filter
 // and validation, the speed bar with its labels, OK and abort, Enter moving on, Caps Lock off.

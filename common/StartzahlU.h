@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 // The Startzahl: with it every run of a simulation starts the program's random generator afresh from
 // this number, so that one number handed out to a class gives every pupil the same run. Without it

@@ -1,81 +1,82 @@
 #include "common/Zahlen.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <numbers>
 #include <string>
+#include <string_view>
 
 namespace Zahlen {
+
+namespace {
+
+// The decimal digits of a value that is not negative, 18 significant ones, and the power of ten of the
+// first: value = d1.d2d3… × 10^exponent.
+std::string SignificantDigits(long double value, int* exponent) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.17Le", value);
+    const std::string_view s(buf);
+    const std::size_t e = s.find('e');
+    std::string digits;
+    for (const char c : s.substr(0, e))
+        if (c != '.') digits += c;
+    *exponent = value == 0 ? 0 : std::stoi(std::string(s.substr(e + 1)));
+    return digits;
+}
+
+// Keeps the first `keep` digits (none when it is below 0), rounding half away from zero; a carry out
+// of the first digit puts a 1 before it and raises the exponent.
+void KeepDigits(std::string& digits, int keep, int* exponent) {
+    if (keep < 0) {
+        digits.clear();
+        return;
+    }
+    const auto kept = static_cast<std::size_t>(keep);
+    const bool roundUp = kept < digits.size() && digits[kept] >= '5';
+    digits.resize(kept);
+    if (!roundUp) return;
+    for (auto d = digits.rbegin(); d != digits.rend(); ++d) {
+        if (*d != '9') {
+            ++*d;
+            return;
+        }
+        *d = '0';
+    }
+    digits.insert(digits.begin(), '1');
+    ++*exponent;
+}
+
+// The digit at place i, counted from the first; zeros beyond either end.
+char DigitAt(const std::string& digits, int i) {
+    return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+}
+
+} // namespace
 
 QString FloatToText(long double value, int decimals, int precision) {
     if (!std::isfinite(value)) return QStringLiteral("0");
     if (decimals < 0) decimals = 0;
-    const bool negative = value < 0;
-    const long double a = std::fabs(value);
 
-    // 18 significant digits of the value, from which the rounding is done on the decimal digits.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", a);
-    std::string digits;
+    // 18 significant digits of the value, from which the rounding is done on the decimal digits: as many
+    // as the precision and the decimals allow.
     int exponent = 0;
-    {
-        const std::string s(buf);
-        const auto e = s.find('e');
-        for (std::size_t i = 0; i < e; ++i)
-            if (s[i] != '.') digits += s[i];
-        exponent = std::stoi(s.substr(e + 1));
-    }
-    if (a == 0) exponent = 0;
+    std::string digits = SignificantDigits(std::fabs(value), &exponent);
+    KeepDigits(digits, std::min(precision, exponent + 1 + decimals), &exponent);
 
-    // Keep as many digits as the precision and the decimals allow, rounding half away from zero.
-    int keep = std::min(precision, exponent + 1 + decimals);
-    if (keep < 0) {
-        digits.clear();
-    } else {
-        const bool roundUp =
-            keep < static_cast<int>(digits.size()) && digits[static_cast<std::size_t>(keep)] >= '5';
-        digits.resize(static_cast<std::size_t>(keep));
-        if (roundUp) {
-            int i = keep - 1;
-            for (; i >= 0; --i) {
-                if (digits[static_cast<std::size_t>(i)] == '9') {
-                    digits[static_cast<std::size_t>(i)] = '0';
-                } else {
-                    ++digits[static_cast<std::size_t>(i)];
-                    break;
-                }
-            }
-            if (i < 0) {
-                digits.insert(digits.begin(), '1');
-                ++exponent;
-            }
-        }
-    }
-    // digits now stands for 0.d1d2d3... × 10^(exponent + 1).
-    std::string intPart;
-    std::string fracPart;
+    // digits now stands for d1.d2d3… × 10^exponent: exponent + 1 of them before the comma.
     const int intDigits = exponent + 1;
-    for (int i = 0; i < intDigits; ++i)
-        intPart += i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
-    if (intPart.empty()) intPart.push_back('0');
-    for (int i = 0; i < decimals; ++i) {
-        const int idx = intDigits + i;
-        fracPart +=
-            (idx >= 0 && idx < static_cast<int>(digits.size())) ? digits[static_cast<std::size_t>(idx)] : '0';
-    }
-    bool allZero = true;
-    for (char c : intPart + fracPart)
-        if (c != '0') allZero = false;
-    std::string out;
-    if (negative && !allZero) out += '-';
-    out += intPart;
-    if (decimals > 0) {
-        out += ',';
-        out += fracPart;
-    }
-    return QString::fromStdString(out);
+    QString text;
+    for (int i = 0; i < intDigits; ++i) text += QLatin1Char(DigitAt(digits, i));
+    if (text.isEmpty()) text += QLatin1Char('0');
+    if (decimals > 0) text += QLatin1Char(',');
+    for (int i = 0; i < decimals; ++i) text += QLatin1Char(DigitAt(digits, intDigits + i));
+    // A value that rounds to zero is written without a sign.
+    const bool zero = std::all_of(text.begin(), text.end(), [](QChar c) { return c == u'0' || c == u','; });
+    if (value < 0 && !zero) text.prepend(QLatin1Char('-'));
+    return text;
 }
 
 int Rnd(long double x) { return static_cast<int>(std::nearbyint(x)); }

@@ -2,7 +2,7 @@
 
 #include "common/GlobalU.h"
 #include "gluecksspiele/GaltonbrettDlgU.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

@@ -4,7 +4,7 @@
 
 #include "common/GaltonbrettBasisU.h"
 #include "common/Zufall.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zinkel1 {
 

@@ -3,9 +3,9 @@
 #include <QString>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zinkel1 {
 

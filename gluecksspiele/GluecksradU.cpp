@@ -7,7 +7,7 @@
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/GluecksradDlgU.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

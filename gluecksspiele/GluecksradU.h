@@ -8,8 +8,8 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zinkel1 {
 

@@ -7,8 +7,8 @@
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/MuenzenDlgU.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

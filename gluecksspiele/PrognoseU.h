@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zinkel1 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel1 {
 

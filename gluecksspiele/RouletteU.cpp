@@ -8,8 +8,8 @@
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/RouletteDlgU.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

@@ -6,9 +6,9 @@
 #include "common/GlobalU.h"
 #include "common/RahmenU.h"
 #include "common/Zufall.h"
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 namespace Zinkel1 {
 

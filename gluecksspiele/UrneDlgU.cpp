@@ -1,7 +1,7 @@
 #include "gluecksspiele/UrneDlgU.h"
 
 #include "common/GlobalU.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
 
 namespace Zinkel1 {
 

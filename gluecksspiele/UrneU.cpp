@@ -6,7 +6,7 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 #include "gluecksspiele/UrneDlgU.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

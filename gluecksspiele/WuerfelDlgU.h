@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/StartwerteDlgU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel1 {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 namespace Zinkel2 {

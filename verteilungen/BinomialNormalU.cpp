@@ -6,7 +6,7 @@
 #include "common/FormelText.h"
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/NormalU.h"
 

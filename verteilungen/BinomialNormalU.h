@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
 namespace Zinkel2 {

@@ -6,7 +6,7 @@
 #include "common/GlobalU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "verteilungen/BinomialDlgU.h"
 
 namespace Zinkel2 {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "platform/Color.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/drawing/Color.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 

@@ -2,7 +2,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "verteilungen/GaltonbrettDlgU.h"
 
 namespace Zinkel2 {

@@ -5,7 +5,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel2 {
 

@@ -8,8 +8,8 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
 #include "verteilungen/GluecksradDlgU.h"
 
 namespace Zinkel2 {

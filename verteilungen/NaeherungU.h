@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 namespace Zinkel2 {

@@ -10,7 +10,7 @@
 #include "common/GlobalU.h"
 #include "common/TabellenText.h"
 #include "common/Zahlen.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
 #include "verteilungen/NormalDlgU.h"
 
 namespace Zinkel2 {

@@ -4,7 +4,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
+#include "platform/accessibility/Accessible.h"
 
 namespace Zinkel2 {
 

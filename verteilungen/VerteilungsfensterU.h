@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "common/RahmenU.h"
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/NaeherungU.h"
 
 namespace Zinkel2 {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 namespace Zinkel2 {
 

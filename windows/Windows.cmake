@@ -10,8 +10,8 @@ set(ZINKEL_QT_SVG "")
 add_compile_options(-Wno-restrict)
 set(ZINKEL_PLATFORM_LIBRARIES user32 gdi32)
 # The X11 and Wayland files; their Windows counterparts are the files ending in Win.cpp.
-set(ZINKEL_X11_SOURCES ${CMAKE_SOURCE_DIR}/platform/CapsLock.cpp ${CMAKE_SOURCE_DIR}/platform/FrameX11.cpp
-                       ${CMAKE_SOURCE_DIR}/platform/ZoomWayland.cpp)
+set(ZINKEL_X11_SOURCES ${CMAKE_SOURCE_DIR}/platform/system/CapsLock.cpp ${CMAKE_SOURCE_DIR}/platform/system/FrameX11.cpp
+                       ${CMAKE_SOURCE_DIR}/platform/system/ZoomWayland.cpp)
 
 # Tests and programs of the build run under Wine, in a Wine prefix of the build (windows/wine-run.sh)
 # that finds Qt's DLLs and the compiler's runtime on its PATH.

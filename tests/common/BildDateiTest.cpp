@@ -23,7 +23,8 @@
 #include <unistd.h>
 
 #include "common/BildDatei.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ class BildSpeichernTest : public ::testing::Test {
             [this](const QString& titel, const QString& text) { Meldungen << titel + ": " + text; });
     }
     void TearDown() override {
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         ui::SetMessageHook([](const QString&, const QString&) {});
         BildDatei::LetzterTyp = BildTyp::Jpeg;
         QDir::setCurrent(vorher_);
@@ -215,7 +216,7 @@ TEST_F(BildSpeichernTest, PngThroughTheRealDialogKeepsEveryPixelAndTheTypeIsReme
 // JPEG stays the first type and the default, and keeps the rule "bild.png" → "bild.jpg".
 TEST_F(BildSpeichernTest, JpegIsTheDefaultAndKeepsItsNameRule) {
     int typBeimOeffnen = 0;
-    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
         typBeimOeffnen = d.FilterIndex;
         return Ordner.filePath("bild.png");
     });
@@ -237,7 +238,7 @@ TEST_F(BildSpeichernTest, AFailedPngWriteKeepsTheOldFileAndShowsFehler) {
         ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
         alt.write("das alte Bild");
     }
-    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
         d.FilterIndex = 2;
         return Ordner.filePath("bild");
     });
@@ -500,7 +501,7 @@ TEST_F(BildSpeichernTest, ThePartAndThePrintQualityChosenUnderThePreview) {
 
     // The next dialog opens with those choices; without memory for the picture, "Fehler" and no file.
     std::vector<int> beimOeffnen;
-    ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
         for (const auto& c : d.Choices) beimOeffnen.push_back(c.Index);
         return Ordner.filePath("voll");
     });

@@ -9,8 +9,9 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/Application.h"
-#include "platform/HelpViewer.h"
+#include "platform/system/Application.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/Testing.h"
 #include "support/Formulare.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::ostream& operator<<(std::ostream& os, const TAnzeige& a) {
 class KennzahlenDlgTest : public ::testing::TestWithParam<TProgramm> {
   protected:
     void TearDown() override {
-        EXPECT_EQ(ui::Form::PendingModalActions(), 0);
+        EXPECT_EQ(ui::PendingModalActions(), 0);
         EXPECT_EQ(GlobalU::Programm, TProgramm::Gluecksspiele);
         KennzahlenDlgU::frmKennzahlenDlg = nullptr;
     }
@@ -53,7 +54,7 @@ class KennzahlenDlgTest : public ::testing::TestWithParam<TProgramm> {
     // Shows the dialog the way a window does and reads what it shows; OK closes it.
     static TAnzeige Zeigen(TfrmKennzahlenDlg& dlg, int* breiteH1 = nullptr) {
         TAnzeige a;
-        ui::Form::OnNextShowModal([&](ui::Form&) {
+        ui::OnNextShowModal([&](ui::Form&) {
             a = {dlg.LblH1Erg.Caption(), dlg.LblH2Erg.Caption(), dlg.LblH3Erg.Caption(),
                  dlg.LblW1Erg.Caption(), dlg.LblW2Erg.Caption(), dlg.LblW3Erg.Caption()};
             if (breiteH1) *breiteH1 = dlg.LblH1Erg.Width();
@@ -158,7 +159,7 @@ TEST_P(KennzahlenDlgTest, HelpContextsAndClosingByEnter) {
     Setze(1, 1, 1, 1);
     int f1AufOk = 0, f1AufHilfe = 0, knopf = 0;
     bool nachEnterOffen = true;
-    ui::Form::OnNextShowModal([&](ui::Form&) {
+    ui::OnNextShowModal([&](ui::Form&) {
         ASSERT_TRUE(dlg.btnOk.Focused());
         QTest::keyClick(dlg.btnOk.Widget(), Qt::Key_F1);
         f1AufOk = hilfe.CurrentTopic();
@@ -180,7 +181,7 @@ TEST_P(KennzahlenDlgTest, HelpContextsAndClosingByEnter) {
     EXPECT_FALSE(hilfe.IsShown());
 
     // Enter on the OK button itself closes too.
-    ui::Form::OnNextShowModal([&](ui::Form&) {
+    ui::OnNextShowModal([&](ui::Form&) {
         dlg.btnOk.SetFocus();
         QTest::keyClick(dlg.btnOk.Widget(), Qt::Key_Return);
         nachEnterOffen = dlg.Showing();
@@ -201,7 +202,7 @@ TEST_P(KennzahlenDlgTest, ScreenReaderFindsTheSixValuesWithTheirCaptions) {
     };
     std::vector<TWert> gelesen;
     bool modal = false, punkte = false;
-    ui::Form::OnNextShowModal([&](ui::Form&) {
+    ui::OnNextShowModal([&](ui::Form&) {
         QAccessibleInterface* f = QAccessible::queryAccessibleInterface(dlg.Window());
         modal = f->state().modal;
         // Walk the whole tree and keep every static text that has a text of its own.

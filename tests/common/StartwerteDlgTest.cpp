@@ -9,8 +9,9 @@
 
 #include "common/GlobalU.h"
 #include "common/StartwerteDlgU.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Eingaberegel.h"
 
 using RahmenU::TFenster;
@@ -35,14 +36,14 @@ class StartwerteDlgTest : public ::testing::Test {
         GlobalU::Abgebrochen = false;
     }
     void TearDown() override {
-        EXPECT_EQ(ui::Form::PendingModalActions(), 0);
+        EXPECT_EQ(ui::PendingModalActions(), 0);
         ui::ClearMessages();
     }
 
     // Shows the dialog modally and runs the action once it is on screen; a dialog still open after
     // the action is closed as by its caption-bar button. Returns the modal result.
     static int Modal(TStartwerteDlg& dlg, const std::function<void(TStartwerteDlg&)>& action) {
-        ui::Form::OnNextShowModal([&](ui::Form& f) { action(static_cast<TStartwerteDlg&>(f)); });
+        ui::OnNextShowModal([&](ui::Form& f) { action(static_cast<TStartwerteDlg&>(f)); });
         return dlg.ShowModal();
     }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "common/Zahlen.h"
 
 namespace {
@@ -20,10 +22,15 @@ TEST(Zahlentext, FixedNotationWithDecimalCommaAndSevenSignificantDigits) {
         {0.125L, 2, "0,13"},       {1234567.89L, 2, "1234568,00"},
         {11.18034L, 4, "11,1803"}, {0.0L, 3, "0,000"},
         {20.0L, 2, "20,00"},
+        // Beyond the seventh significant digit zeros; a carry out of the first digit adds one.
+        {123456789.0L, 0, "123456800"}, {9999999.6L, 0, "10000000"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(Zahlen::FloatToText(f.wert, f.stellen), QString::fromUtf8(f.text))
             << static_cast<double>(f.wert);
+    EXPECT_EQ(Zahlen::FloatToText(1.2345678L, 4, 5), QStringLiteral("1,2346"));
+    EXPECT_EQ(Zahlen::FloatToText(std::numeric_limits<long double>::infinity(), 2), QStringLiteral("0"));
+    EXPECT_EQ(Zahlen::FloatToText(std::numeric_limits<long double>::quiet_NaN(), 2), QStringLiteral("0"));
 }
 
 TEST(Runden, HalvesGoToEven) {

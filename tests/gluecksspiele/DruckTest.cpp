@@ -22,8 +22,9 @@
 #include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/Dialogs.h"
-#include "platform/Printing.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/output/Printing.h"
+#include "platform/Testing.h"
 #include "support/Dateigrenze.h"
 #include "support/EscTabelle.h"
 #include "support/Neuzeichnung.h"
@@ -86,8 +87,8 @@ class Druck : public ::testing::TestWithParam<TDruckArt> {
         ASSERT_EQ(GlobalU::AktVersuch, 30);
     }
     void TearDown() override {
-        ui::PrintDialog::SetHook(nullptr);
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetPrintHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         BildDatei::LetzterTyp = BildTyp::Jpeg;
         BildDatei::LetzterAusschnitt = BildAusschnitt::Fenster;
         BildDatei::LetzteDruckqualitaet = false;
@@ -100,7 +101,7 @@ class Druck : public ::testing::TestWithParam<TDruckArt> {
 
     // Prints through the print dialog, which chose the PDF printer with this file.
     bool DruckeNach(const QString& pdf, QPageLayout::Orientation lage = QPageLayout::Portrait) {
-        ui::PrintDialog::SetHook([&](QPrinter& p) {
+        ui::SetPrintHook([&](QPrinter& p) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
             p.setPageSize(QPageSize(QPageSize::A4));
@@ -180,7 +181,7 @@ TEST_P(DruckFehler, AFailedPdfKeepsTheOldFile) {
                           "“ konnte nicht geschrieben werden: Der Ordner existiert nicht."});
     // A printer that cannot print (none of that name is set up).
     ui::ClearMessages();
-    ui::PrintDialog::SetHook([](QPrinter& p) {
+    ui::SetPrintHook([](QPrinter& p) {
         p.setOutputFileName(QString());
         p.setOutputFormat(QPrinter::NativeFormat);
         p.setPrinterName(QStringLiteral("Kein Drucker dieses Namens"));
@@ -228,7 +229,7 @@ TEST_P(Druckqualitaet, SavedPictureOfTheChosenPartAndSize) {
     for (const TWahl& w : wahlen) {
         SCOPED_TRACE(testing::Message() << "choice " << w.Ausschnitt << "/" << w.Groesse);
         std::vector<int> beimOeffnen;
-        ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+        ui::SetSavePictureHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
             for (const auto& c : d.Choices) beimOeffnen.push_back(c.Index);
             if (d.Choices.size() != 2) return std::nullopt;
             d.Choices[0].Index = w.Ausschnitt;

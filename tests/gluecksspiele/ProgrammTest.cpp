@@ -5,8 +5,9 @@
 #include "common/StartwerteDlgU.h"
 #include "gluecksspiele/StartU.h"
 #include "gluecksspiele/Zinkel1.h"
-#include "platform/HelpFile.h"
-#include "platform/Surface.h"
+#include "platform/help/HelpFile.h"
+#include "platform/drawing/Surface.h"
+#include "platform/Testing.h"
 #include "support/Formulare.h"
 
 using namespace Zinkel1;
@@ -59,8 +60,8 @@ TEST(Programm1, SurfacesHoldMemoryOnlyWhileTheirWindowIsOpen) {
         auto* f = dynamic_cast<RahmenU::TExperimentFenster*>(Zinkel1::Fenster(e));
         ASSERT_NE(f, nullptr);
         qint64 offen = 0;
-        ui::Form::OnNextShowModal([&](ui::Form&) {
-            ui::Form::OnNextShowModal([](ui::Form& d) {
+        ui::OnNextShowModal([&](ui::Form&) {
+            ui::OnNextShowModal([](ui::Form& d) {
                 auto& dlg = dynamic_cast<StartwerteDlgU::TStartwerteDlg&>(d);
                 // The law of large numbers chooses its count among fixed ones.
                 if (dlg.EdtAnzahl) dlg.EdtAnzahl->SetText(QStringLiteral("500"));

@@ -26,8 +26,9 @@
 #include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Dateigrenze.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
@@ -266,12 +267,12 @@ TEST(StartzahlDialog, ZufallForgetsTheStartzahl) {
 TEST(Versuchsliste, NothingToSaveBeforeARun) {
     Wuerfel([](TFenster& frm) {
         bool gezeigt = false;
-        ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog&) -> std::optional<QString> {
+        ui::SetSavePictureHook([&](ui::SavePictureDialog&) -> std::optional<QString> {
             gezeigt = true;
             return std::nullopt;
         });
         frm.VersuchslisteClick();
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         EXPECT_FALSE(gezeigt);
         ASSERT_EQ(ui::RecordedMessages().size(), 1);
         EXPECT_TRUE(ui::RecordedMessages().front().contains(QStringLiteral("keine Versuche")));
@@ -290,7 +291,7 @@ TEST(Versuchsliste, AFailedWriteKeepsTheOldFile) {
     }
     Wuerfel([&](TFenster& frm) {
         EXPECT_TRUE(frm.Simulation->Click());
-        ui::SavePictureDialog::SetHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
+        ui::SetSavePictureHook([&](ui::SavePictureDialog& d) -> std::optional<QString> {
             EXPECT_EQ(d.FileName, QStringLiteral("Würfel Versuchsliste"));
             EXPECT_EQ(d.FilterEntries(), QStringList{QStringLiteral("CSV-Datei (*.csv)")});
             return pfad;
@@ -299,7 +300,7 @@ TEST(Versuchsliste, AFailedWriteKeepsTheOldFile) {
             const TestSupport::TDateiGrenze grenze(16);
             EXPECT_TRUE(frm.VersuchslisteSpeichern->Click());
         }
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         ASSERT_EQ(ui::RecordedMessages().size(), 1);
         EXPECT_TRUE(
             ui::RecordedMessages().front().contains(QStringLiteral("konnte nicht geschrieben werden")));

@@ -14,10 +14,11 @@
 #include "common/SaeulenU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/Application.h"
-#include "platform/Caption.h"
-#include "platform/Dialogs.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Caption.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/drawing/Surface.h"
+#include "platform/Testing.h"
 #include "support/Lauf.h"
 
 using namespace Zinkel1;
@@ -37,7 +38,7 @@ class Verhaeltnis : public Basis, public ::testing::WithParamInterface<qreal> {
         Basis::SetUp();
     }
     void TearDown() override {
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         Basis::TearDown();
         ui::Surface::SetDefaultRatio(0);
     }
@@ -109,7 +110,7 @@ TEST_P(Verhaeltnis, SavedJpegKeepsTheLogicalSize) {
     Lauf();
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
-    ui::SavePictureDialog::SetHook(
+    ui::SetSavePictureHook(
         [&](const ui::SavePictureDialog&) -> std::optional<QString> { return ordner.filePath("bild"); });
     ASSERT_TRUE(frm->Datei.Click());
     EXPECT_TRUE(ui::RecordedMessages().isEmpty()) << ui::RecordedMessages().join(' ').toStdString();

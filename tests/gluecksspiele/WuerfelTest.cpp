@@ -15,12 +15,13 @@
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
 #include "common/Zahlen.h"
-#include "platform/Caption.h"
+#include "platform/forms/Caption.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"
@@ -96,7 +97,7 @@ class WuerfelFenster : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuer
     void VorDemOeffnen() override { ui::Application::FixRandomSeed(4711); }
 
     void TearDown() override {
-        ui::SavePictureDialog::SetHook(nullptr);
+        ui::SetSavePictureHook(nullptr);
         TFensterTest::TearDown();
     }
 
@@ -623,7 +624,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     Simulieren();
 
     QString vorgeschlagen;
-    ui::SavePictureDialog::SetHook([&](const ui::SavePictureDialog& d) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](const ui::SavePictureDialog& d) -> std::optional<QString> {
         vorgeschlagen = d.FileName;
         return ordner.filePath("bild.png");
     });
@@ -636,7 +637,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     EXPECT_EQ(bild.size(), frm->Window()->size().grownBy(ui::Caption::Margins()));
 
     // A folder that does not exist: the error box, and the window goes on working.
-    ui::SavePictureDialog::SetHook([&](const ui::SavePictureDialog&) -> std::optional<QString> {
+    ui::SetSavePictureHook([&](const ui::SavePictureDialog&) -> std::optional<QString> {
         return ordner.filePath("fehlt/bild.jpg");
     });
     ASSERT_TRUE(frm->Datei.Click());
@@ -646,7 +647,7 @@ TEST_F(WuerfelFenster, JpegThroughTheMenu) {
     EXPECT_EQ(Menue(*frm).Speichern, true);
     Simulieren();
     EXPECT_EQ(GlobalU::AktVersuch, 20);
-    ui::SavePictureDialog::SetHook(
+    ui::SetSavePictureHook(
         [&](const ui::SavePictureDialog&) -> std::optional<QString> { return ordner.filePath("zwei"); });
     ASSERT_TRUE(frm->Datei.Click());
     EXPECT_TRUE(QFile::exists(ordner.filePath("zwei.jpg")));

@@ -6,8 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Accessible.h"
-#include "platform/Form.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Form.h"
+#include "platform/Testing.h"
 
 using namespace ui;
 
@@ -269,8 +270,8 @@ TEST_F(Zugang, FormIsAFrameOrADialogAndModalWhileShownModally) {
     QAccessible::Role rolle{};
     bool modal = false;
     bool hauptModal = true;
-    Form::OnNextShowModal([&](Form&) {
-        Form::OnNextShowModal([&](Form&) {
+    OnNextShowModal([&](Form&) {
+        OnNextShowModal([&](Form&) {
             rolle = d->role();
             modal = d->state().modal;
             hauptModal = h->state().modal;

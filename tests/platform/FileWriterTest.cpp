@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/FileWriter.h"
+#include "platform/output/FileWriter.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Form.h"
-#include "platform/HelpViewer.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/Testing.h"
 
 using namespace ui;
 
@@ -45,18 +46,18 @@ class Dialog : public Form {
 
 TEST(Modal, ActionRunsOnTheShownFormAndTheButtonsResultClosesIt) {
     Dialog d;
-    Form::OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Abbruch.Click(); });
+    OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Abbruch.Click(); });
     EXPECT_EQ(d.ShowModal(), mrAbort);
     EXPECT_FALSE(d.Showing());
     EXPECT_EQ(d.aktivierungen, 1);
-    Form::OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Ok.Click(); });
+    OnNextShowModal([](Form& f) { static_cast<Dialog&>(f).Ok.Click(); });
     EXPECT_EQ(d.ShowModal(), mrOk);
     EXPECT_EQ(d.aktivierungen, 2);
 }
 
 TEST(Modal, TheFirstControlInTabOrderGetsTheFocusAndItsEnterEvent) {
     Dialog d;
-    Form::OnNextShowModal([](Form& f) {
+    OnNextShowModal([](Form& f) {
         auto& dlg = static_cast<Dialog&>(f);
         QApplication::processEvents();
         EXPECT_TRUE(dlg.Feld.Focused());
@@ -68,7 +69,7 @@ TEST(Modal, TheFirstControlInTabOrderGetsTheFocusAndItsEnterEvent) {
 
 TEST(Modal, KeyFilterAndEnterMovingToTheNextControl) {
     Dialog d;
-    Form::OnNextShowModal([](Form& f) {
+    OnNextShowModal([](Form& f) {
         auto& dlg = static_cast<Dialog&>(f);
         QApplication::processEvents();
         dlg.Feld.SetText(QString());
@@ -97,7 +98,7 @@ TEST(Modal, OtherFormsTakeNoInputMeanwhileKeepTheirLookAndTheCloseBoxGivesCancel
     Hauptfenster haupt;
     haupt.Show();
     Dialog d;
-    Form::OnNextShowModal([&haupt](Form& f) {
+    OnNextShowModal([&haupt](Form& f) {
         EXPECT_TRUE(haupt.IsBlocked());
         EXPECT_FALSE(f.IsBlocked());
         EXPECT_TRUE(haupt.Window()->isEnabled()) << "a blocked form is not painted disabled";
@@ -126,7 +127,7 @@ TEST(Modal, TheDialogIsTransientAndWindowModalForTheFormThatOpenedIt) {
     haupt.Show();
     Dialog d;
     bool gesehen = false;
-    Form::OnNextShowModal([&](Form& f) {
+    OnNextShowModal([&](Form& f) {
         gesehen = true;
         QWindow* h = f.Window()->windowHandle();
         ASSERT_NE(h, nullptr);
@@ -144,7 +145,7 @@ TEST(Modal, TheDialogIsTransientAndWindowModalForTheFormThatOpenedIt) {
     EXPECT_TRUE(gesehen);
     haupt.Hide();
     // Alone on the screen the same form is a window of its own, transient for nothing.
-    Form::OnNextShowModal([](Form& f) {
+    OnNextShowModal([](Form& f) {
         EXPECT_EQ(f.Window()->windowHandle()->transientParent(), nullptr);
         EXPECT_EQ(f.Window()->windowType(), Qt::Window);
     });
@@ -313,7 +314,7 @@ class Vorschau : public ui::Form {
 
 TEST(Tasten, AKeyIsHandledOnceAndEnterOnTheDefaultButtonPressesIt) {
     Vorschau v;
-    Form::OnNextShowModal([](Form& f) {
+    OnNextShowModal([](Form& f) {
         auto& d = static_cast<Vorschau&>(f);
         QApplication::processEvents();
         EXPECT_TRUE(d.Zweiter.Focused()) << "the active control gets the first focus";
@@ -324,7 +325,7 @@ TEST(Tasten, AKeyIsHandledOnceAndEnterOnTheDefaultButtonPressesIt) {
     });
     // Enter on the scroll bar is not a button: the default button takes it and closes the form.
     EXPECT_EQ(v.ShowModal(), mrOk);
-    Form::OnNextShowModal([](Form& f) {
+    OnNextShowModal([](Form& f) {
         auto& d = static_cast<Vorschau&>(f);
         QApplication::processEvents();
         d.Ok.SetFocus();

@@ -21,11 +21,12 @@
 #include <set>
 #include <vector>
 
-#include "platform/Accessible.h"
-#include "platform/Dialogs.h"
-#include "platform/HelpFile.h"
-#include "platform/HelpSearch.h"
-#include "platform/HelpViewer.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/help/HelpFile.h"
+#include "platform/help/HelpSearch.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/Testing.h"
 
 using ui::HelpFile;
 using ui::HelpViewer;
@@ -146,6 +147,8 @@ TEST(HelpFileTest, RejectsMalformedFilesWithLineNumber) {
         {"@topic 4 A\n\n@topic 4 B\n", "Zeile 3: Das Thema 4 gibt es schon (Zeile 1)."},
         {"@topic 4 A\n@bild x.png\n", "Zeile 2: Unbekannte Anweisung „@bild“."},
         {"@topic 4 A\n@link\n", "Zeile 2: Nach „@link“ fehlt die Nummer des Themas."},
+        {"@topic 4 A\n@link 4x\n", "Zeile 2: „4x“ ist keine gültige Themennummer."},
+        {"\n@link 4\n@topic 4 A\n", "Zeile 2: Vor dem ersten „@topic“ steht Text."},
         {"@topic 4 A\n\n@link 9 Anderes\n", "Zeile 3: Der Verweis führt zum Thema 9, das es nicht gibt."},
         {"@topic 4 A\n==\n", "Zeile 2: Die Zwischenüberschrift ist leer."},
         {"# nur Kommentare\n\n", "Die Datei enthält kein Thema."},
@@ -454,7 +457,7 @@ class HelpViewerWindowTest : public ::testing::Test {
     void TearDown() override {
         viewer_.Quit();
         viewer_.SetHelpFile(QString());
-        ui::PrintDialog::SetHook(nullptr);
+        ui::SetPrintHook(nullptr);
     }
 
     QWidget* Window() { return viewer_.Window(); }
@@ -727,7 +730,7 @@ TEST_F(HelpViewerWindowTest, CtrlPPrintsTheTopicThroughThePrintDialog) {
     const QString pdf = dir_.filePath(QStringLiteral("Thema.pdf"));
     int asked = 0;
     bool confirm = false;
-    ui::PrintDialog::SetHook([&](QPrinter& printer) {
+    ui::SetPrintHook([&](QPrinter& printer) {
         ++asked;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);

@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "platform/ImageWriter.h"
+#include "platform/output/ImageWriter.h"
 
 namespace {
 

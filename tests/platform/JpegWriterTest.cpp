@@ -14,7 +14,7 @@
 
 #include <jpeglib.h>
 
-#include "platform/JpegWriter.h"
+#include "platform/output/JpegWriter.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Random.h"
+#include "platform/system/Application.h"
+#include "platform/system/Random.h"
+#include "platform/Testing.h"
 
 namespace {
 

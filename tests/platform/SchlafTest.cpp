@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Form.h"
 
 using namespace ui;
 

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "platform/Surface.h"
+#include "platform/drawing/Surface.h"
 
 using namespace ui;
 
@@ -226,6 +226,29 @@ TEST(Kopieren, CopyRectClipsAtEveryEdge) {
     EXPECT_EQ(ziel.Pixel(14, 4), clRed);
     EXPECT_EQ(ziel.Pixel(15, 4), clWhite);
     EXPECT_EQ(ziel.Pixel(14, 5), clWhite);
+}
+
+// A copy to a rectangle of another size takes the source pixel under each destination pixel's centre,
+// and clips at the edges of both pictures as the copy pixel for pixel does.
+TEST(Kopieren, ScaledCopyTakesTheNearestPixelAndClipsAtEveryEdge) {
+    Surface quelle(10, 10, clBlue, 1);
+    quelle.SetBrushColor(clRed);
+    quelle.FillRect(0, 0, 5, 10);
+    Surface ziel(40, 40, clWhite, 1);
+    // Twice the size, four destination columns left of the surface.
+    ziel.CopyRect(QRect(-4, 0, 20, 20), quelle, QRect(0, 0, 10, 10));
+    EXPECT_EQ(ziel.Pixel(0, 0), clRed);
+    EXPECT_EQ(ziel.Pixel(5, 19), clRed);
+    EXPECT_EQ(ziel.Pixel(6, 0), clBlue);
+    EXPECT_EQ(ziel.Pixel(15, 19), clBlue);
+    EXPECT_EQ(ziel.Pixel(16, 0), clWhite);
+    EXPECT_EQ(ziel.Pixel(0, 20), clWhite);
+    // A source rectangle reaching beyond its picture: only the part inside it is stretched.
+    ziel.CopyRect(QRect(20, 20, 20, 20), quelle, QRect(5, 5, 10, 10));
+    EXPECT_EQ(ziel.Pixel(20, 20), clBlue);
+    EXPECT_EQ(ziel.Pixel(29, 29), clBlue);
+    EXPECT_EQ(ziel.Pixel(30, 20), clWhite);
+    EXPECT_EQ(ziel.Pixel(20, 30), clWhite);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Zoom.h"
+#include "platform/system/Zoom.h"
 
 using namespace ui::Zoom;
 

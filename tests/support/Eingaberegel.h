@@ -9,7 +9,7 @@
 #include <QTest>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/forms/Controls.h"
 
 // The one rule of every count and bound field, as a table both programs' tests run over their fields:
 // what a pasted text gives when the dialog is confirmed, and which characters the typing filter keeps

@@ -3,7 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/Form.h"
+#include "platform/forms/Form.h"
+#include "platform/Testing.h"
 
 // Helpers that drive windows as a user would.
 namespace TestSupport {
@@ -15,7 +16,7 @@ void DrueckeEsc();
 
 // Runs `action` on the next form that is shown modally, once it is on screen.
 inline void BeimNaechstenDialog(std::function<void(ui::Form&)> action) {
-    ui::Form::OnNextShowModal(std::move(action));
+    ui::OnNextShowModal(std::move(action));
 }
 
 } // namespace TestSupport

@@ -13,8 +13,8 @@
 #include <QWidget>
 #include <functional>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 namespace TestSupport {
 

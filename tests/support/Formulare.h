@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/HelpFile.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/help/HelpFile.h"
 
 // Checks over every form a program has created: help contexts and names for screen readers.
 namespace TestSupport {

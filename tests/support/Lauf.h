@@ -11,9 +11,10 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/Surface.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/drawing/Surface.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 
 // Failure messages show texts as texts.

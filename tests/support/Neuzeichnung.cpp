@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
-#include "platform/Accessible.h"
-#include "platform/Controls.h"
-#include "platform/Surface.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Controls.h"
+#include "platform/drawing/Surface.h"
 
 namespace TestSupport {
 

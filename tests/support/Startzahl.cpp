@@ -8,7 +8,8 @@
 
 #include "common/StartzahlU.h"
 #include "common/Versuchsliste.h"
-#include "platform/Dialogs.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 
 namespace TestSupport {
@@ -27,10 +28,10 @@ TStartzahlLauf MitStartzahl(RahmenU::TExperimentFenster& frm, const QString& sta
     QApplication::clipboard()->clear();
     EXPECT_TRUE(frm.TabelleText.Click());
     l.Tabelle = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ui::SavePictureDialog::SetHook(
+    ui::SetSavePictureHook(
         [datei](ui::SavePictureDialog&) -> std::optional<QString> { return datei; });
     EXPECT_TRUE(frm.VersuchslisteSpeichern->Click());
-    ui::SavePictureDialog::SetHook(nullptr);
+    ui::SetSavePictureHook(nullptr);
     QFile f(Versuchsliste::Dateiname(datei));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << datei.toStdString();
     l.Versuchsliste = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

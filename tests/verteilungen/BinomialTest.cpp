@@ -9,9 +9,10 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/Accessible.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/system/Application.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/HelpFile.h"
+#include "platform/help/HelpFile.h"
 #include "support/Formulare.h"
 #include "verteilungen/Zinkel2.h"
 

@@ -8,7 +8,8 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/Application.h"
+#include "platform/system/Application.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "verteilungen/BinomialDlgU.h"

@@ -5,7 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Accessible.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
 #include "verteilungen/BinomialDlgU.h"

@@ -13,12 +13,12 @@
 
 #include <windows.h>
 
-#include "platform/Application.h"
-#include "platform/FileWriter.h"
-#include "platform/Form.h"
-#include "platform/ImageWriter.h"
-#include "platform/JpegWriter.h"
-#include "platform/Zoom.h"
+#include "platform/system/Application.h"
+#include "platform/output/FileWriter.h"
+#include "platform/forms/Form.h"
+#include "platform/output/ImageWriter.h"
+#include "platform/output/JpegWriter.h"
+#include "platform/system/Zoom.h"
 
 using namespace ui;
 
