@@ -50,6 +50,7 @@ class Extra : public QObject {
     AccessibleRows snapshot;
     bool stale = true;
     TableGrid grid;
+    bool walkable = false;
     int row = 0;
     int column = 0;
 
@@ -711,6 +712,11 @@ class TableInterface : public QAccessibleWidget, public QAccessibleTableInterfac
             return QAccessible::Graphic;
         }
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (Extra* x = FindExtra(widget()); x && x->kind == Extra::Kind::Table && x->walkable) s.focusable = true;
+        return s;
+    }
     QString text(QAccessible::Text t) const override {
         Extra* x = FindExtra(widget());
         if (t == QAccessible::Name && x && !x->name.isEmpty()) return x->name;
@@ -793,7 +799,7 @@ QAccessible::State CellInterface::state() const {
     s.readOnly = true;
     QWidget* w = static_cast<QWidget*>(table_->object());
     Extra* x = FindExtra(w);
-    if (row_ >= 0 && x && (w->focusPolicy() & Qt::TabFocus)) {
+    if (row_ >= 0 && x && x->walkable) {
         s.focusable = true;
         s.focused = w->hasFocus() && x->row == row_ && x->column == column_;
     }
@@ -1141,12 +1147,62 @@ void InstallAccessibility() {
 }
 
 namespace {
+bool IstBegehbar(const QWidget* w) {
+    Extra* x = FindExtra(w);
+    return x && x->kind == Extra::Kind::Table && x->walkable;
+}
+
+// Tab and Shift+Tab reach the tables the keyboard walks in the order of the window's focus chain.
+// The tables take the focus by these keys alone: a window that opens or comes back after a dialog
+// gives the focus where it always did (none, in most windows), and a screen reader's review of the
+// window starts where it always started.
+class TabZuTabellen : public QObject {
+  public:
+    static void Einrichten() {
+        static QPointer<TabZuTabellen> filter;
+        if (!filter && qApp) {
+            filter = new TabZuTabellen;
+            filter->setParent(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool vor = k->key() == Qt::Key_Tab;
+        if ((!vor && k->key() != Qt::Key_Backtab) || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        QWidget* fokus = QApplication::focusWidget();
+        QWidget* fenster = fokus ? fokus->window() : QApplication::activeWindow();
+        if (!fenster) return false;
+        QList<QWidget*> kette;
+        bool tabelle = false;
+        for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+            if (!w->isVisibleTo(fenster) || !w->isEnabled()) continue;
+            const bool begehbar = IstBegehbar(w);
+            if (begehbar || (w->focusPolicy() & Qt::TabFocus)) kette << w;
+            tabelle = tabelle || begehbar;
+        }
+        if (!tabelle) return false;
+        const auto n = kette.size();
+        const auto i = kette.indexOf(fokus);
+        QWidget* ziel = i < 0 ? (vor ? kette.front() : kette.back()) : kette.at((i + (vor ? 1 : n - 1)) % n);
+        // To any other control the toolkit's own Tab goes the same way.
+        if (!IstBegehbar(ziel)) return false;
+        ziel->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
 // A table the keyboard can walk, once somebody listens: without a screen reader its cells say
-// nothing, and the window keeps the focus where it always had it.
+// nothing.
 void Begehbar(QWidget* w) {
     Extra* x = FindExtra(w);
-    if (!x || x->kind != Extra::Kind::Table || !AccessibilityActive()) return;
-    if (!(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::TabFocus);
+    if (!x || x->kind != Extra::Kind::Table || x->walkable || !AccessibilityActive()) return;
+    x->walkable = true;
+    TabZuTabellen::Einrichten();
 }
 
 Extra& Tabelle(QWidget* w, const QString& name, std::function<AccessibleRows()> rows, TableGrid grid) {
