@@ -962,7 +962,8 @@ QString WerteText(Form& f) {
         const QString wert = i->text(QAccessible::Value).trimmed();
         if (wert.isEmpty()) continue;
         const QString name = i->text(QAccessible::Name).trimmed();
-        teile << (name.isEmpty() || name == wert ? wert : name + QLatin1Char(' ') + wert);
+        // A value that begins with its caption ("Winkel für den Sektor 1: 120 Grad") is said once.
+        teile << (name.isEmpty() || wert.startsWith(name) ? wert : name + QLatin1Char(' ') + wert);
     }
     return teile.join(QStringLiteral(", "));
 }
@@ -1018,7 +1019,10 @@ class ScrollBarInterface : public QAccessibleWidget, public Eigen {
         const QString basis = QAccessibleWidget::text(t);
         Extra* x = FindExtra(widget());
         if (t != QAccessible::Name || !x || !x->shows) return basis;
-        const QString wert = TextOf(x->shows).trimmed();
+        // A label that names the value itself ("Ablenkung nach rechts: 0,50") gives the value alone.
+        QString wert = TextOf(x->shows).trimmed();
+        if (const auto doppelpunkt = wert.lastIndexOf(QStringLiteral(": ")); doppelpunkt >= 0)
+            wert = wert.mid(doppelpunkt + 2).trimmed();
         return wert.isEmpty() ? basis : basis + QLatin1Char(' ') + wert;
     }
 };

@@ -86,7 +86,8 @@ void NameAfterLabel(Control& c, Label& label);
 void SetValueName(Control& value, const QString& name);
 
 // A scroll bar whose value a label beside it shows ("0,50"): it is read with that text after its
-// name ("p 0,50"), and a screen reader hears the new text as the bar moves.
+// name ("p 0,50"; of a label "Ablenkung nach rechts: 0,50" the part after the colon), and a screen
+// reader hears the new text as the bar moves.
 void SetScrollBarValue(ScrollBar& bar, Label& shows);
 
 // Says `text()` through the form's notification once no new call has come for a moment (after a scroll
