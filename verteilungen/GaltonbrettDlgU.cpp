@@ -20,6 +20,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     GrpEbenen.SetItemIndex(0);
     GrpEbenen.OnClick = [this] { GrpEbenenClick(); };
     Image1.LoadSvg(QStringLiteral(":/art/nagelbrett.svg"));
+    Image1.SetName(QStringLiteral("Nagelbrett"));
     grpWahr.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     LblP.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     LblP.SetAlignment(ui::Align::Center);
