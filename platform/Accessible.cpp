@@ -712,11 +712,6 @@ class TableInterface : public QAccessibleWidget, public QAccessibleTableInterfac
             return QAccessible::Graphic;
         }
     }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        if (Extra* x = FindExtra(widget()); x && x->kind == Extra::Kind::Table && x->walkable) s.focusable = true;
-        return s;
-    }
     QString text(QAccessible::Text t) const override {
         Extra* x = FindExtra(widget());
         if (t == QAccessible::Name && x && !x->name.isEmpty()) return x->name;
@@ -799,9 +794,10 @@ QAccessible::State CellInterface::state() const {
     s.readOnly = true;
     QWidget* w = static_cast<QWidget*>(table_->object());
     Extra* x = FindExtra(w);
-    if (row_ >= 0 && x && x->walkable) {
+    // Only while the keyboard is in the table: otherwise the tree is what it always was.
+    if (row_ >= 0 && x && x->walkable && w->hasFocus() && x->row == row_ && x->column == column_) {
         s.focusable = true;
-        s.focused = w->hasFocus() && x->row == row_ && x->column == column_;
+        s.focused = true;
     }
     return s;
 }
