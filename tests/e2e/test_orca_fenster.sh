@@ -80,7 +80,9 @@ orca_since | grep -qF "Winkel für den Sektor 2: 240 Grad" || e2e_problem "the w
 orca_said "Winkel für den Sektor 1 Winkel für den Sektor 1" && e2e_problem "a sector's caption heard twice: $(orca_joined)"
 close_values 20 "Return space"
 run 20
-hear Tab "Häufigkeitstabelle.|table with 3 rows 4 columns" "Tab into the wheel's table"
+# Tab into the table: its first row, read whole (Orca leaves out the table's own name when the cell's
+# focus follows the table's at once).
+hear Tab "1.|7.|35,00%|33,33%" "Tab into the wheel's table"
 hear Down "2.|13.|65,00%|66,67%" "the wheel's second sector"
 hear Right "Anzahl column header 13" "the wheel's count of sector 2"
 back
@@ -90,7 +92,7 @@ open "alt Right Right Right Right Right Right Return" "Galtonbrett-Simulation"
 values
 close_values 10 "Tab space"
 run 10
-hear Tab "Galtonbrett mit Häufigkeitstabelle.|table with 3 rows 3 columns" "Tab into the board's table"
+hear Tab "Anzahl.|4.|6." "Tab into the board's table"
 hear Down "Simuliert.|40,00%|60,00%" "the board's shares"
 hear Right "0 column header 40,00%" "the share of bin 0"
 back
@@ -118,7 +120,7 @@ hear Right "notification Ablenkung nach rechts 0,51" "the deflection after a ste
 e2e_key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
 close_values 10 "Tab space"
 run 10
-hear Tab "Nagelbrett mit Häufigkeitstabelle.|table with 3 rows 3 columns" "Tab into the board's table"
+hear Tab "Anzahl.|" "Tab into the board's table"
 hear Down "Simuliert." "the board's shares"
 hear Right "0 column header" "the share of bin 0"
 back

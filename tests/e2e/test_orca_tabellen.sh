@@ -48,8 +48,9 @@ e2e_key ctrl+a
 e2e_type 20
 e2e_key Return space
 e2e_wait_gone '^Startwerte$' 10 || fail "OK did not close the start-values dialog"
-# Back in the window the table has the focus again, with its rows now.
-orca_expect 10 "table with 7 rows 4 columns" "the table after the dialog"
+# Back in the window the table has the focus again, with its rows now: the first one is read.
+e2e_wait_for 10 _orca_joined_has "1.|16,67%" \
+  || e2e_problem "the table after the dialog: its first row not heard; heard: $(orca_joined)"
 orca_mark
 e2e_key alt+i
 orca_expect 20 "notification Simulation beendet: 20 Versuche" "the run's end"
