@@ -30,6 +30,9 @@ const QString kSpeichernS = QStringLiteral("&Speichern"); // the others: "S&peic
 // What a screen reader calls the paint boxes most windows have.
 const QString kHaeufigkeitstabelle = QStringLiteral("Häufigkeitstabelle");
 const QString kSaeulendiagramm = QStringLiteral("Säulendiagramm");
+// The frequency table beside a bar chart: four columns of 70 pixels, rows of 21 (zinkel2's wheel: 20).
+constexpr ui::TableGrid kSaeulenTabelle{.columnWidth = SaeulenU::kSpaltenbreite, .rowHeight = SaeulenU::kZeilenhoehe};
+constexpr ui::TableGrid kRadTabelle{.columnWidth = SaeulenU::kSpaltenbreite, .rowHeight = 20};
 
 std::array<TFensterParameter, 12> BaueTabelle() {
     using enum TFenster;
@@ -45,7 +48,7 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .lblWHText = kAnzahl + ":",
          .lblWHRect = {440, 61, 271, 20},
          .lblWHRechts = false,
-         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
+         .Flaechen = {{kHaeufigkeitstabelle, 0, kSaeulenTabelle}, {kSaeulendiagramm}}},
         {.Fenster = Z1Muenzen,
          .Klasse = "TfrmMuenzen",
          .Fenstertitel = "Münzensimulation",
@@ -59,7 +62,7 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .pWHRect = {710, 68, 71, 25},
          .SpeichernCaption = kSpeichernS,
          .SimulationImStartwerteAus = true,
-         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
+         .Flaechen = {{kHaeufigkeitstabelle, 0, kSaeulenTabelle}, {kSaeulendiagramm}}},
         {.Fenster = Z1Gluecksrad,
          .Klasse = "TfrmGluecksrad",
          .Fenstertitel = "Glücksradsimulation",
@@ -73,7 +76,7 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .pWHRect = {710, 68, 71, 25},
          .SpeichernCaption = kSpeichernS,
          .SpeichernBeiAktivierungAus = false,
-         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
+         .Flaechen = {{kHaeufigkeitstabelle, 0, kSaeulenTabelle}, {kSaeulendiagramm}}},
         {.Fenster = Z1Urne,
          .Klasse = "TfrmUrne",
          .Fenstertitel = "Urnensimulation",
@@ -137,7 +140,7 @@ std::array<TFensterParameter, 12> BaueTabelle() {
          .lblWHText = kAnzahl,
          .lblWHRect = {425, 61, 281, 20},
          .SimulationImStartwerteAus = true,
-         .Flaechen = {{kHaeufigkeitstabelle, 0}, {kSaeulendiagramm}}},
+         .Flaechen = {{kHaeufigkeitstabelle, 0, kRadTabelle}, {kSaeulendiagramm}}},
         {.Fenster = Z2Galtonbrett,
          .Klasse = "TfrmGaltonbrett",
          .Fenstertitel = "Nagelbrett-Simulation",
@@ -330,8 +333,9 @@ void TExperimentFenster::FlaechenBenennen() {
         const TFlaeche& f = P.Flaechen.at(static_cast<qsizetype>(i));
         if (f.Tabelle >= 0) {
             const int teil = f.Tabelle;
-            ui::SetAccessibleTable(*boxen[i], f.Name,
-                                   [this, teil] { return TabellenText::Abschnitt(TabelleAlsText(), teil); });
+            ui::SetAccessibleTable(
+                *boxen[i], f.Name, [this, teil] { return TabellenText::Abschnitt(TabelleAlsText(), teil); },
+                f.Raster);
         } else {
             ui::SetAccessibleChart(*boxen[i], f.Name, [this] { return DiagrammBeschreibung(); });
         }

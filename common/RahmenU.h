@@ -10,6 +10,7 @@
 #include <span>
 
 #include "common/Versuchsliste.h"
+#include "platform/accessibility/Accessible.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
@@ -53,6 +54,7 @@ enum class TMenueArt {
 struct TFlaeche {
     QString Name;
     int Tabelle = -1;
+    ui::TableGrid Raster{}; // where the table's cells lie on the box; none: the ring goes round it all
 };
 
 // One row of the frame-parameter table; what most windows share is the default.

@@ -16,6 +16,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     grpEbenen.SetItemIndex(0);
     grpEbenen.OnClick = [this] { grpEbenenClick(); };
     imgNagel.LoadSvg(QStringLiteral(":/art/galton_dlg.svg"));
+    imgNagel.SetName(QStringLiteral("Galtonbrett"));
 }
 
 void TfrmGaltonbrettDlg::grpEbenenClick() { GaltonbrettDlgU::Ebenen = grpEbenen.ItemIndex() + 1; }

@@ -5,6 +5,7 @@
 #include "common/GaltonbrettBasisU.h"
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/accessibility/Accessible.h"
 
 namespace Zinkel2 {
 
@@ -21,6 +22,7 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     GrpEbenen.SetItemIndex(0);
     GrpEbenen.OnClick = [this] { GrpEbenenClick(); };
     Image1.LoadSvg(QStringLiteral(":/art/nagelbrett.svg"));
+    Image1.SetName(QStringLiteral("Nagelbrett"));
     grpWahr.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     LblP.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     LblP.SetAlignment(ui::Align::Center);
@@ -33,6 +35,8 @@ TfrmGaltonbrettDlg::TfrmGaltonbrettDlg()
     ScrP.SetLargeChange(10);
     ScrP.SetName(QStringLiteral("Ablenkung nach rechts"));
     ScrP.OnChange = [this] { ScrPChange(); };
+    // Read as the label shows it ("0,50"), not as the bar's position.
+    ui::SetScrollBarValue(ScrP, LblP);
     ChkPascal.SetFont(GlobalU::SystemSchrift, 8, true, ui::clBlack);
     ChkPascal.SetChecked(false);
     ChkPascal.OnClick = [this] { ChkPascalClick(); };
@@ -43,8 +47,10 @@ void TfrmGaltonbrettDlg::GrpEbenenClick() {
 }
 
 void TfrmGaltonbrettDlg::ScrPChange() {
-    LblP.SetCaption(QStringLiteral("Ablenkung nacht rechts: ") +
-                    Zahlen::FloatToText(static_cast<long double>(ScrP.Position()) / 100, 2));
+    const QString wert = Zahlen::FloatToText(static_cast<long double>(ScrP.Position()) / 100, 2);
+    LblP.SetCaption(QStringLiteral("Ablenkung nacht rechts: ") + wert);
+    // A screen reader hears the new value once the bar stands still.
+    ui::AnnounceWhenSettled(*this, [wert] { return QStringLiteral("Ablenkung nach rechts ") + wert; });
 }
 
 void TfrmGaltonbrettDlg::ChkPascalClick() { GaltonbrettDlgU::KoeffizientenZeigen = ChkPascal.Checked(); }

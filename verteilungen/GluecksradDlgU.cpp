@@ -5,6 +5,7 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
+#include "platform/accessibility/Accessible.h"
 #include "platform/system/Application.h"
 
 namespace Zinkel2 {
@@ -104,6 +105,9 @@ TfrmGluecksradDlg::TfrmGluecksradDlg()
     using namespace GluecksradDlgU;
     PnlA.SetCaption(QStringLiteral("Winkel für den Sektor 1"));
     PnlB.SetCaption(QStringLiteral("Winkel für den Sektor 2"));
+    // No label says what the panels show: a screen reader hears their own words as their names.
+    ui::SetValueName(PnlA, QStringLiteral("Winkel für den Sektor 1"));
+    ui::SetValueName(PnlB, QStringLiteral("Winkel für den Sektor 2"));
     for (ui::Control* c : {static_cast<ui::Control*>(&PnlA), static_cast<ui::Control*>(&PnlB),
                            static_cast<ui::Control*>(&PnlP), static_cast<ui::Control*>(&LblDrehung),
                            static_cast<ui::Control*>(&lblUeberschr), static_cast<ui::Control*>(&GrpDrehung),

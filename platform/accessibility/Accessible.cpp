@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -45,10 +46,15 @@ class Extra : public QObject {
     Kind kind = Kind::None;
     QString name;
 
-    // Table: the source and the rows last read from it.
+    // Table: the source and the rows last read from it, where its cells lie, and the cell the
+    // keyboard is on (a row of the body, not the header).
     std::function<AccessibleRows()> rows;
     AccessibleRows snapshot;
     bool stale = true;
+    TableGrid grid;
+    bool walkable = false;
+    int row = 0;
+    int column = 0;
 
     // Chart
     std::function<QString()> description;
@@ -77,7 +83,18 @@ class Extra : public QObject {
         }
         return snapshot;
     }
+
+  protected:
+    // A table the keyboard walks: the arrow keys move between its cells, the focus tells which.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    void ZelleZeigen();
+    bool Gehen(const QKeyEvent& k);
 };
+
+void Deliver(QAccessibleEvent& ev);
+void Begehbar(QWidget* w);
 
 // The property holds a guarded pointer: while the widget is being destroyed its children go first.
 Extra* FindExtra(const QObject* o) {
@@ -606,11 +623,7 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
     QAccessible::Role role() const override {
         return row_ < 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.readOnly = true;
-        return s;
-    }
+    QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableCellInterface) return static_cast<QAccessibleTableCellInterface*>(this);
         return nullptr;
@@ -621,7 +634,7 @@ class CellInterface : public QAccessibleInterface, public QAccessibleTableCellIn
     QList<QAccessibleInterface*> columnHeaderCells() const override;
     int columnIndex() const override { return column_; }
     int rowExtent() const override { return 1; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override;
     int rowIndex() const override { return row_ < 0 ? 0 : row_; }
     QAccessibleInterface* table() const override;
 
@@ -671,14 +684,23 @@ class TableInterface : public QAccessibleWidget, public QAccessibleTableInterfac
         cells_.insert(key, QAccessible::registerAccessibleInterface(c));
         return c;
     }
-    // The area of a cell: the box split into equal columns and rows (the windows draw them so).
+    // The area of a cell on the screen.
     QRect CellRect(int row, int column) const {
-        const QRect r = rect();
+        return ZelleAufBox(row, column).translated(widget()->mapToGlobal(QPoint(0, 0)));
+    }
+    // The area of a cell on its box: on the window's grid, or the box split into equal columns and
+    // rows.
+    QRect ZelleAufBox(int row, int column) const {
+        Extra* x = FindExtra(widget());
+        if (x && x->grid.columnWidth > 0 && x->grid.rowHeight > 0)
+            return {x->grid.left + column * x->grid.columnWidth, x->grid.top + (row + 1) * x->grid.rowHeight,
+                    x->grid.columnWidth, x->grid.rowHeight};
+        const QRect r = widget()->rect();
         const int spalten = std::max(1, columnCount());
         const int zeilen = rowCount() + 1;
         const int h = zeilen > 0 ? r.height() / zeilen : r.height();
         const int w = r.width() / spalten;
-        return {r.x() + column * w, r.y() + (row + 1) * h, w, h};
+        return {column * w, (row + 1) * h, w, h};
     }
 
     // QAccessibleInterface
@@ -769,12 +791,110 @@ QString CellInterface::text(QAccessible::Text t) const {
     return {};
 }
 QRect CellInterface::rect() const { return table_->CellRect(row_, column_); }
+QAccessible::State CellInterface::state() const {
+    QAccessible::State s;
+    s.readOnly = true;
+    QWidget* w = static_cast<QWidget*>(table_->object());
+    Extra* x = FindExtra(w);
+    // Only while the keyboard is in the table: otherwise the tree is what it always was.
+    if (row_ >= 0 && x && x->walkable && w->hasFocus() && x->row == row_ && x->column == column_) {
+        s.focusable = true;
+        s.focused = true;
+    }
+    return s;
+}
+// The first cell of the row names it, as a spreadsheet's row header does.
+QList<QAccessibleInterface*> CellInterface::rowHeaderCells() const {
+    if (row_ < 0 || column_ == 0) return {};
+    if (QAccessibleInterface* k = table_->CellFor(row_, 0)) return {k};
+    return {};
+}
 QList<QAccessibleInterface*> CellInterface::columnHeaderCells() const {
     if (row_ < 0) return {};
     if (QAccessibleInterface* k = table_->CellFor(-1, column_)) return {k};
     return {};
 }
 QAccessibleInterface* CellInterface::table() const { return table_; }
+
+bool Extra::eventFilter(QObject* o, QEvent* e) {
+    if (kind != Kind::Table || o != parent()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    switch (e->type()) {
+    case QEvent::FocusIn:
+        // Qt tells of the table's own focus after this event: the cell follows it.
+        QTimer::singleShot(0, this, [this, w] {
+            if (w->hasFocus()) ZelleZeigen();
+        });
+        break;
+    case QEvent::FocusOut:
+        SetFocusArea(w, {});
+        break;
+    case QEvent::KeyPress:
+        return Gehen(*static_cast<QKeyEvent*>(e));
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Extra::Gehen(const QKeyEvent& k) {
+    const bool strg = k.modifiers() & Qt::ControlModifier;
+    if (k.modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) return false;
+    auto* t = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(parent())));
+    if (!t) return false;
+    const int zeilen = t->rowCount();
+    const int spalten = t->columnCount();
+    int z = row;
+    int s = column;
+    switch (k.key()) {
+    case Qt::Key_Up:
+        --z;
+        break;
+    case Qt::Key_Down:
+        ++z;
+        break;
+    case Qt::Key_Left:
+        --s;
+        break;
+    case Qt::Key_Right:
+        ++s;
+        break;
+    case Qt::Key_Home:
+        s = 0;
+        if (strg) z = 0;
+        break;
+    case Qt::Key_End:
+        s = spalten - 1;
+        if (strg) z = zeilen - 1;
+        break;
+    default:
+        return false;
+    }
+    if (zeilen == 0 || spalten == 0) return true;
+    z = std::clamp(z, 0, zeilen - 1);
+    s = std::clamp(s, 0, spalten - 1);
+    // At the table's edge the cell stays where it is and is not said again.
+    if (z == row && s == column) return true;
+    row = z;
+    column = s;
+    ZelleZeigen();
+    return true;
+}
+
+// The cell the keyboard is on gets the ring and is told to a screen reader as the focus.
+void Extra::ZelleZeigen() {
+    auto* w = static_cast<QWidget*>(parent());
+    auto* t = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(w));
+    if (!t) return;
+    // The rows may have come or gone since.
+    row = std::clamp(row, 0, std::max(0, t->rowCount() - 1));
+    column = std::clamp(column, 0, std::max(0, t->columnCount() - 1));
+    SetFocusArea(w, grid.columnWidth > 0 && grid.rowHeight > 0 ? t->ZelleAufBox(row, column) : QRect());
+    if (QAccessibleInterface* zelle = t->cellAt(row, column)) {
+        QAccessibleEvent ev(zelle, QAccessible::Focus);
+        Deliver(ev);
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // The status object of a form: a notification that shows the last announcement. Screen readers speak
@@ -840,7 +960,8 @@ QString WerteText(Form& f) {
         const QString wert = i->text(QAccessible::Value).trimmed();
         if (wert.isEmpty()) continue;
         const QString name = i->text(QAccessible::Name).trimmed();
-        teile << (name.isEmpty() || name == wert ? wert : name + QLatin1Char(' ') + wert);
+        // A value that begins with its caption ("Winkel für den Sektor 1: 120 Grad") is said once.
+        teile << (name.isEmpty() || wert.startsWith(name) ? wert : name + QLatin1Char(' ') + wert);
     }
     return teile.join(QStringLiteral(", "));
 }
@@ -896,7 +1017,10 @@ class ScrollBarInterface : public QAccessibleWidget, public Eigen {
         const QString basis = QAccessibleWidget::text(t);
         Extra* x = FindExtra(widget());
         if (t != QAccessible::Name || !x || !x->shows) return basis;
-        const QString wert = TextOf(x->shows).trimmed();
+        // A label that names the value itself ("Ablenkung nach rechts: 0,50") gives the value alone.
+        QString wert = TextOf(x->shows).trimmed();
+        if (const auto doppelpunkt = wert.lastIndexOf(QStringLiteral(": ")); doppelpunkt >= 0)
+            wert = wert.mid(doppelpunkt + 2).trimmed();
         return wert.isEmpty() ? basis : basis + QLatin1Char(' ') + wert;
     }
 };
@@ -1009,7 +1133,10 @@ Extra& Kennzeichnen(QWidget* w, Extra::Kind kind, const QString& name) {
 void RenewAccessible(Form& f) {
     InstallAccessibility();
     Erneuern(f.Window());
-    for (QWidget* w : f.Client()->findChildren<QWidget*>()) Erneuern(w);
+    for (QWidget* w : f.Client()->findChildren<QWidget*>()) {
+        Erneuern(w);
+        Begehbar(w);
+    }
 }
 
 bool AccessibilityActive() { return QAccessible::isActive() || Listener(); }
@@ -1026,10 +1153,80 @@ void InstallAccessibility() {
     QAccessible::installFactory(&Factory);
 }
 
-void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows) {
-    Extra& x = Kennzeichnen(box.Widget(), Extra::Kind::Table, name);
+namespace {
+bool IstBegehbar(const QWidget* w) {
+    Extra* x = FindExtra(w);
+    return x && x->kind == Extra::Kind::Table && x->walkable;
+}
+
+// Tab and Shift+Tab reach the tables the keyboard walks in the order of the window's focus chain.
+// The tables take the focus by these keys alone: a window that opens or comes back after a dialog
+// gives the focus where it always did (none, in most windows), and a screen reader's review of the
+// window starts where it always started.
+class TabZuTabellen : public QObject {
+  public:
+    static void Einrichten() {
+        static QPointer<TabZuTabellen> filter;
+        if (!filter && qApp) {
+            filter = new TabZuTabellen;
+            filter->setParent(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool vor = k->key() == Qt::Key_Tab;
+        if ((!vor && k->key() != Qt::Key_Backtab) || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        QWidget* fokus = QApplication::focusWidget();
+        QWidget* fenster = fokus ? fokus->window() : QApplication::activeWindow();
+        if (!fenster) return false;
+        QList<QWidget*> kette;
+        bool tabelle = false;
+        for (QWidget* w = fenster->nextInFocusChain(); w && w != fenster; w = w->nextInFocusChain()) {
+            if (!w->isVisibleTo(fenster) || !w->isEnabled()) continue;
+            const bool begehbar = IstBegehbar(w);
+            if (begehbar || (w->focusPolicy() & Qt::TabFocus)) kette << w;
+            tabelle = tabelle || begehbar;
+        }
+        if (!tabelle) return false;
+        const auto n = kette.size();
+        const auto i = kette.indexOf(fokus);
+        QWidget* ziel = i < 0 ? (vor ? kette.front() : kette.back()) : kette.at((i + (vor ? 1 : n - 1)) % n);
+        // To any other control the toolkit's own Tab goes the same way.
+        if (!IstBegehbar(ziel)) return false;
+        ziel->setFocus(vor ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+};
+
+// A table the keyboard can walk, once somebody listens: without a screen reader its cells say
+// nothing.
+void Begehbar(QWidget* w) {
+    Extra* x = FindExtra(w);
+    if (!x || x->kind != Extra::Kind::Table || x->walkable || !AccessibilityActive()) return;
+    x->walkable = true;
+    TabZuTabellen::Einrichten();
+}
+
+Extra& Tabelle(QWidget* w, const QString& name, std::function<AccessibleRows()> rows, TableGrid grid) {
+    Extra& x = Kennzeichnen(w, Extra::Kind::Table, name);
     x.rows = std::move(rows);
     x.stale = true;
+    x.grid = grid;
+    w->removeEventFilter(&x);
+    w->installEventFilter(&x);
+    Begehbar(w);
+    return x;
+}
+} // namespace
+
+void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows,
+                        TableGrid grid) {
+    Tabelle(box.Widget(), name, std::move(rows), grid);
 }
 
 namespace {
@@ -1039,7 +1236,7 @@ void TabelleGeaendert(QWidget* box);
 void TableChanged(PaintBox& box) { TabelleGeaendert(box.Widget()); }
 
 void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
-                        std::function<AccessibleRows()> rows) {
+                        std::function<AccessibleRows()> rows, TableGrid grid) {
     // A place on the screen for the table: it paints nothing and lets every click through.
     auto* platz = new QWidget(f.Client());
     platz->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -1049,9 +1246,7 @@ void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
     platz->lower();
     platz->show();
     ExtraOf(f.Window()).regionTables << platz;
-    Extra& x = Kennzeichnen(platz, Extra::Kind::Table, name);
-    x.rows = std::move(rows);
-    x.stale = true;
+    Tabelle(platz, name, std::move(rows), grid);
 }
 
 void FormTablesChanged(Form& f) {

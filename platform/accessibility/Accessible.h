@@ -44,9 +44,23 @@ void InstallAccessibility();
 // one (the forms call it each time they name their controls).
 void RenewAccessible(Form& f);
 
+// Where a table's cells lie on its box: columns of `columnWidth` and rows of `rowHeight` pixels from
+// (left, top), the header row first. Without a width or height the box is split evenly.
+struct TableGrid {
+    int left = 0;
+    int top = 0;
+    int columnWidth = 0;
+    int rowHeight = 0;
+};
+
 // The paint box shows a table: it is read as a table with the first row of `rows` as its column
 // headers and the other rows as its rows. `rows` is asked again only after TableChanged.
-void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows);
+// While a screen reader listens, Tab reaches the table and the arrow keys walk it cell by cell
+// (Home and End to the row's ends, Ctrl with them to the table's); the focused cell is told to the
+// screen reader with its column's header and its row's first cell, and the focus ring goes around
+// that cell alone.
+void SetAccessibleTable(PaintBox& box, const QString& name, std::function<AccessibleRows()> rows,
+                        TableGrid grid = {});
 // The table drawn on the box has changed: its rows are read again at the next query, and a listening
 // assistive technology is told so.
 void TableChanged(PaintBox& box);
@@ -54,7 +68,7 @@ void TableChanged(PaintBox& box);
 // A table drawn straight on the form's client area, in `area` (client coordinates): read like a
 // paint box's table, under `name`. Nothing of the screen changes; the area takes no input.
 void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
-                        std::function<AccessibleRows()> rows);
+                        std::function<AccessibleRows()> rows, TableGrid grid = {});
 // Every table drawn on the form's client area (not those of its paint boxes) has changed.
 void FormTablesChanged(Form& f);
 
@@ -72,7 +86,8 @@ void NameAfterLabel(Control& c, Label& label);
 void SetValueName(Control& value, const QString& name);
 
 // A scroll bar whose value a label beside it shows ("0,50"): it is read with that text after its
-// name ("p 0,50"), and a screen reader hears the new text as the bar moves.
+// name ("p 0,50"; of a label "Ablenkung nach rechts: 0,50" the part after the colon), and a screen
+// reader hears the new text as the bar moves.
 void SetScrollBarValue(ScrollBar& bar, Label& shows);
 
 // Says `text()` through the form's notification once no new call has come for a moment (after a scroll

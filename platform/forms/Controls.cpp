@@ -303,6 +303,8 @@ class LabelText : public QObject {
 // the control and 1 light pixel outside that, so that it stands out on a light and on a dark
 // background. It lies over the control's parent, takes no input and is left out of the forms'
 // pictures (ui::HideFocusRingWhile).
+const char* const kFocusAreaProperty = "zinkelFokusflaeche";
+
 class FocusRing : public QWidget {
   public:
     static constexpr int kAbstand = 3; // pixels between the control and the ring's outer edge
@@ -323,6 +325,9 @@ class FocusRing : public QWidget {
     void SetSuppressed(bool s) {
         suppressed_ = s;
         Place();
+    }
+    void AreaChanged(QWidget* w) {
+        if (w == target_) Place();
     }
 
   protected:
@@ -362,7 +367,9 @@ class FocusRing : public QWidget {
             return;
         }
         if (parentWidget() != target_->parentWidget()) setParent(target_->parentWidget());
-        setGeometry(target_->geometry().adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand));
+        const QRect teil = target_->property(kFocusAreaProperty).toRect();
+        const QRect um = teil.isEmpty() ? target_->geometry() : teil.translated(target_->pos());
+        setGeometry(um.adjusted(-kAbstand, -kAbstand, kAbstand, kAbstand));
         // Only the frame covers anything: the control inside stays reachable and visible.
         const QRect r = rect();
         setMask(QRegion(r) - QRegion(r.adjusted(kAbstand, kAbstand, -kAbstand, -kAbstand)));
@@ -960,6 +967,12 @@ void Timer::SetInterval(int ms) {
         timer_->stop();
     else
         timer_->start(ms);
+}
+
+void SetFocusArea(QWidget* w, const QRect& area) {
+    if (!w || w->property(kFocusAreaProperty).toRect() == area) return;
+    w->setProperty(kFocusAreaProperty, area);
+    FocusRing::Instance().AreaChanged(w);
 }
 
 HideFocusRingWhile::HideFocusRingWhile() { FocusRing::Instance().SetSuppressed(true); }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -346,5 +347,9 @@ class HideFocusRingWhile {
     HideFocusRingWhile(const HideFocusRingWhile&) = delete;
     HideFocusRingWhile& operator=(const HideFocusRingWhile&) = delete;
 };
+
+// The part of a control the focus ring goes around while the control has the focus (a table's
+// current cell), in the control's own coordinates; an empty rectangle: the whole control.
+void SetFocusArea(QWidget* w, const QRect& area);
 
 } // namespace ui

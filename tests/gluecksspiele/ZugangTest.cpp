@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -52,6 +54,12 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
                 meldungen.push_back(i->text(QAccessible::Name));
             if (e->type() == QAccessible::NameChanged && i && i->role() == QAccessible::MenuItem)
                 umbenannt.push_back(i->text(QAccessible::Name));
+            // The cell the keyboard is on, as "row/column text".
+            if (e->type() == QAccessible::Focus && i && i->tableCellInterface())
+                zellen.push_back(QStringLiteral("%1/%2 %3")
+                                     .arg(i->tableCellInterface()->rowIndex())
+                                     .arg(i->tableCellInterface()->columnIndex())
+                                     .arg(i->text(QAccessible::Name)));
         });
     }
     void TearDown() override {
@@ -76,6 +84,7 @@ class WuerfelZugang : public TestSupport::TFensterTest<TfrmWuerfelDlg, TfrmWuerf
 
     std::vector<QString> meldungen;
     std::vector<QString> umbenannt; // menu items, by their new names
+    std::vector<QString> zellen;    // cells that got the focus
 };
 
 // Face k+1 comes up k+1 times per 20 values, six 5 times: counts 3, 6, 9, 12, 15, 15 of 60.
@@ -327,4 +336,64 @@ TEST(Zinkel1Zugang, EveryFocusableControlOfEveryFormHasANameOfItsOwn) {
     QStringList fehler;
     for (ui::Form* f : Zinkel1::AlleFormulare()) fehler << TestSupport::FokusNamensFehler(*f);
     EXPECT_EQ(fehler, QStringList{});
+}
+
+// The table is reached with Tab and walked cell by cell: each step tells the screen reader the new
+// cell as the focus, with its column's header and its row's first cell; at the table's edge nothing
+// moves. The ring goes round that cell alone, and the window does not put the focus on the table by
+// itself.
+TEST_F(WuerfelZugang, TabReachesTheTableAndTheArrowKeysWalkItCellByCell) {
+    ui::Application::SetRandomSequence(Verteilt());
+    Startwerte(1, 60);
+    ASSERT_TRUE(frm->Simulation->Click());
+    QWidget* tab = frm->PntTab.Widget();
+    frm->Window()->activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::focusWidget(), tab) << "the table took the focus without Tab";
+
+    const auto taste = [&](int key, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        QWidget* w = QApplication::focusWidget();
+        QTest::keyClick(w ? w : frm->Window(), static_cast<Qt::Key>(key), mod);
+        QApplication::processEvents();
+    };
+    taste(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tab);
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Right);
+    taste(Qt::Key_End);
+    taste(Qt::Key_Right); // the row's end: stays
+    taste(Qt::Key_End, Qt::ControlModifier);
+    taste(Qt::Key_Down); // the last row: stays
+    taste(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(zellen, (std::vector<QString>{"0/0 1", "1/0 2", "1/1 6", "1/3 16,67%", "6/3 100,00%", "0/0 1"}));
+
+    taste(Qt::Key_Down);
+    taste(Qt::Key_Right);
+    QAccessibleTableInterface* t = Tabelle();
+    ASSERT_TRUE(t);
+    QAccessibleInterface* zelle = t->cellAt(1, 1);
+    ASSERT_TRUE(zelle);
+    EXPECT_TRUE(zelle->state().focused);
+    EXPECT_FALSE(t->cellAt(1, 0)->state().focused);
+    const auto kopf = zelle->tableCellInterface()->columnHeaderCells();
+    ASSERT_EQ(kopf.size(), 1);
+    EXPECT_EQ(kopf.front()->text(QAccessible::Name), QStringLiteral("Anzahl"));
+    const auto zeile = zelle->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(zeile.size(), 1);
+    EXPECT_EQ(zeile.front()->text(QAccessible::Name), QStringLiteral("2"));
+
+    // The ring: three pixels round the cell of row 2 (face 2), column 1, as the table draws it.
+    QWidget* ring = nullptr;
+    for (QWidget* w : frm->Client()->findChildren<QWidget*>())
+        if (w->objectName() == QStringLiteral("Fokusring") && w->isVisible()) ring = w;
+    ASSERT_TRUE(ring);
+    const QRect zelleAufFenster(tab->x() + kSpalteAnzahl - 35, tab->y() + 2 * SaeulenU::kZeilenhoehe,
+                                SaeulenU::kSpaltenbreite, SaeulenU::kZeilenhoehe);
+    EXPECT_EQ(ring->geometry(), zelleAufFenster.adjusted(-3, -3, 3, 3));
+    EXPECT_EQ(TextAn(Tab(), kSpalteAnzahl, ZeileY(2)), QStringLiteral("6"));
+
+    // Shift+Tab finds no other control in this window: the focus stays in the table.
+    QTest::keyClick(tab, Qt::Key_Tab, Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), tab);
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "common/StartwerteDlgU.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -154,6 +155,24 @@ QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle)
                             QString::number(a ? a->role() : -1);
     }
     return abweichungen;
+}
+
+std::vector<TZugang> StartwerteZeilen(StartwerteDlgU::TStartwerteDlg& d, std::vector<TZugang> eigene) {
+    const QString anzahl = QStringLiteral("Anzahl der Wiederholungen: 10-10000");
+    const QString tempo = QStringLiteral("Geschwindigkeit der Simulation in Millisekunden");
+    const auto S = QAccessible::StaticText;
+    std::vector<TZugang> z;
+    if (d.lblAnzahl) z.push_back({d.lblAnzahl.get(), anzahl, S});
+    if (d.EdtAnzahl) z.push_back({d.EdtAnzahl.get(), anzahl, QAccessible::EditableText});
+    z.insert(z.end(), {{&d.ScrFaktor, tempo, QAccessible::ScrollBar},
+                       {&d.lblSchnell, QStringLiteral("Schnell"), S},
+                       {&d.lblWert, tempo, S},
+                       {&d.lblLangsam, QStringLiteral("Langsam"), S},
+                       {&d.lblGeschwindigkeit, tempo, S},
+                       {&d.btnOk, QStringLiteral("OK"), QAccessible::Button},
+                       {&d.btnAbbruch, QStringLiteral("Abbrechen"), QAccessible::Button}});
+    z.insert(z.end(), eigene.begin(), eigene.end());
+    return z;
 }
 
 QStringList FokusNamensFehler(ui::Form& f) {

@@ -10,6 +10,10 @@
 #include "platform/forms/Form.h"
 #include "platform/help/HelpFile.h"
 
+namespace StartwerteDlgU {
+class TStartwerteDlg;
+}
+
 // Checks over every form a program has created: help contexts and names for screen readers.
 namespace TestSupport {
 
@@ -35,6 +39,9 @@ struct TZugang {
 // Names the form's controls as showing it does and compares each control's accessible name and role
 // with the table; every control of the form must stand in it. One line per difference.
 QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle);
+// The rows every start-values dialog has alike: its count (where it has the field), the speed bar with
+// its labels, OK and Abbrechen; followed by `eigene`, the dialog's own.
+std::vector<TZugang> StartwerteZeilen(StartwerteDlgU::TStartwerteDlg& d, std::vector<TZugang> eigene);
 
 // What a screen reader would say wrong of the form's focusable controls, shown as the form shows them
 // (every control visible): one line for each that has no name or no role of its own, or the same name
