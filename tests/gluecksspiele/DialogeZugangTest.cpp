@@ -14,6 +14,8 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "support/Formulare.h"
 
+using namespace Zinkel1;
+
 namespace {
 using Z = TestSupport::TZugang;
 constexpr auto S = QAccessible::StaticText;

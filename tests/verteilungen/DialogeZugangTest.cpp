@@ -8,6 +8,8 @@
 #include "verteilungen/GaltonbrettDlgU.h"
 #include "verteilungen/GluecksradDlgU.h"
 
+using namespace Zinkel2;
+
 namespace {
 using Z = TestSupport::TZugang;
 constexpr auto S = QAccessible::StaticText;
