@@ -108,7 +108,13 @@ shown=$(e2e_picture root)
 step() {
   shown=$(e2e_picture root)
   e2e_key "$@"
-  e2e_wait_changed root "$shown" 30 || fail "nothing changed after $*"
+  if ! e2e_wait_changed root "$shown" 20; then
+    # Through a nested compositor on a loaded machine a key is now and then lost before it reaches
+    # the program (seen after a run's ESC); nothing having changed, pressing it again is safe.
+    echo "note: nothing changed after $*; pressed again" >&2
+    e2e_key "$@"
+    e2e_wait_changed root "$shown" 30 || fail "nothing changed after $* (pressed twice)"
+  fi
   e2e_wait_still root 10 || true
 }
 step alt+w
