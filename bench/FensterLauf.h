@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "common/GlobalU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Form.h"
-#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
+#include "platform/forms/Form.h"
+#include "platform/system/Application.h"
 
 namespace FensterLauf {
 

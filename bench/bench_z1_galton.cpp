@@ -24,9 +24,9 @@
 #include "common/KennzahlenDlgU.h"
 #include "gluecksspiele/GaltonbrettDlgU.h"
 #include "gluecksspiele/GaltonbrettU.h"
-#include "platform/system/Application.h"
-#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 
 #include "Zeichnen.h"

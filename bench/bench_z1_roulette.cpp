@@ -10,8 +10,8 @@
 #include "common/GlobalU.h"
 #include "gluecksspiele/RouletteDlgU.h"
 #include "gluecksspiele/RouletteU.h"
-#include "platform/system/Application.h"
 #include "platform/drawing/Surface.h"
+#include "platform/system/Application.h"
 
 #include "FensterLauf.h"
 #include "Zeichnen.h"

@@ -14,8 +14,8 @@
 #include "common/Zahlen.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/system/Application.h"
 #include "platform/drawing/Surface.h"
+#include "platform/system/Application.h"
 
 #include "FensterLauf.h"
 #include "Zeichnen.h"

@@ -113,7 +113,8 @@ std::optional<int> Beantworten(int argc, char** argv, const TProgrammname& progr
 void Schreiben(TKanal kanal, const QString& text, bool endet, const QString& titel) {
     const bool fehler = kanal == TKanal::Fehler;
 #ifdef _WIN32
-    ui::detail::WriteStartText(fehler, text, endet, fehler || titel.isEmpty() ? QStringLiteral("Fehler") : titel);
+    ui::detail::WriteStartText(fehler, text, endet,
+                               fehler || titel.isEmpty() ? QStringLiteral("Fehler") : titel);
 #else
     (void)endet;
     (void)titel;

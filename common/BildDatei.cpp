@@ -1,9 +1,9 @@
 #include "common/BildDatei.h"
 
-#include "platform/system/Application.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/output/ImageWriter.h"
 #include "platform/output/JpegWriter.h"
+#include "platform/system/Application.h"
 
 QString BildDateiname(const QString& gewaehlterPfad, BildTyp typ) {
     // Split by hand rather than with QFileInfo: a path without a folder stays without one, and a

@@ -13,8 +13,8 @@
 
 #include "common/GlobalU.h"
 #include "common/RahmenU.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 // The board both Galton windows are built on: 1 to 10 rows of pins, a ball that falls through them
 // turning left or right at each, and the bins 0 … n under the board with their table. What the two

@@ -63,7 +63,8 @@ int FachBei(int n, int x, int y) {
     const int T = TabelleOben(n);
     if (y < T - Abstand() || y >= T + TabZeilen * TabZeilenhoehe) return -1;
     for (int k = 0; k <= n; ++k)
-        if (x >= FachMitte(n, k) - TabSpaltenbreite / 2 && x < FachMitte(n, k) + TabSpaltenbreite / 2) return k;
+        if (x >= FachMitte(n, k) - TabSpaltenbreite / 2 && x < FachMitte(n, k) + TabSpaltenbreite / 2)
+            return k;
     return -1;
 }
 

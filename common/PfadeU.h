@@ -54,8 +54,8 @@ void ZeichneAuswahl(ui::Surface& s, int n, int k);
 void ZeichneText(ui::Surface& s, const QStringList& zeilen);
 
 // Colours (0x00BBGGRR).
-constexpr ui::TColor FarbeWeg = 0x3333CC;    // the way drawn now, RGB 204,51,51
-constexpr ui::TColor FarbeWege = 0x0099FF;   // the ways together, RGB 255,153,0
+constexpr ui::TColor FarbeWeg = 0x3333CC;     // the way drawn now, RGB 204,51,51
+constexpr ui::TColor FarbeWege = 0x0099FF;    // the ways together, RGB 255,153,0
 constexpr ui::TColor FarbeAuswahl = 0x3333CC; // the frame around the chosen bin
 constexpr int TextX = 10;
 constexpr int TextY = 4;

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <cmath>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/Befehlszeile.h"
@@ -99,9 +99,10 @@ int ZoomEinstellen(int& argc, char** argv) {
                                            : ui::Zoom::Reduced(prozent, fenster, kleinster);
         if (anfrage.kind == Art::Fit || prozent < anfrage.percent)
             Melden(name,
-                   "--zoom " + (anfrage.kind == Art::Fit ? std::string("fit") : std::to_string(anfrage.percent)) +
-                       ": die Größe des Bildschirms ist unbekannt, verwendet wird " + std::to_string(prozent) +
-                       " %.",
+                   "--zoom " +
+                       (anfrage.kind == Art::Fit ? std::string("fit") : std::to_string(anfrage.percent)) +
+                       ": die Größe des Bildschirms ist unbekannt, verwendet wird " +
+                       std::to_string(prozent) + " %.",
                    false);
     } else if (anfrage.kind == Art::Fit) {
         prozent = ui::Zoom::FitFactor(fenster, *schirm);

@@ -8,10 +8,10 @@
 #include "common/StartzahlU.h"
 #include "common/TabellenText.h"
 #include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
 #include "platform/output/FileWriter.h"
 #include "platform/output/ImageWriter.h"
 #include "platform/output/Printing.h"
+#include "platform/system/Application.h"
 
 namespace RahmenU {
 
@@ -31,7 +31,8 @@ const QString kSpeichernS = QStringLiteral("&Speichern"); // the others: "S&peic
 const QString kHaeufigkeitstabelle = QStringLiteral("Häufigkeitstabelle");
 const QString kSaeulendiagramm = QStringLiteral("Säulendiagramm");
 // The frequency table beside a bar chart: four columns of 70 pixels, rows of 21 (zinkel2's wheel: 20).
-constexpr ui::TableGrid kSaeulenTabelle{.columnWidth = SaeulenU::kSpaltenbreite, .rowHeight = SaeulenU::kZeilenhoehe};
+constexpr ui::TableGrid kSaeulenTabelle{.columnWidth = SaeulenU::kSpaltenbreite,
+                                        .rowHeight = SaeulenU::kZeilenhoehe};
 constexpr ui::TableGrid kRadTabelle{.columnWidth = SaeulenU::kSpaltenbreite, .rowHeight = 20};
 
 std::array<TFensterParameter, 12> BaueTabelle() {

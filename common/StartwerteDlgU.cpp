@@ -10,8 +10,8 @@
 #include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 
 namespace StartwerteDlgU {
 

@@ -4,9 +4,9 @@
 
 #include "common/GlobalU.h"
 #include "common/Tasten.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/system/Application.h"
 #include "platform/system/Arguments.h"
-#include "platform/forms/Dialogs.h"
 
 namespace StartzahlU {
 

@@ -28,8 +28,8 @@ QString ProzentText(long double prozent, int stellen = 2);
 std::optional<std::int32_t> Ganzzahl(const QString& text);
 
 // What a count or bound field holds, by the one rule of every such field: blanks and tabs around the
-// text do not count; what is left is empty, a whole number (Ganzzahl; Wert is none when it is beyond 32 bits, a
-// number out of every range), or no number at all — a line break, an invisible character, a letter.
+// text do not count; what is left is empty, a whole number (Ganzzahl; Wert is none when it is beyond 32 bits,
+// a number out of every range), or no number at all — a line break, an invisible character, a letter.
 struct TFeldinhalt {
     enum class TArt { Leer, Zahl, KeineZahl };
     TArt Art = TArt::Leer;

@@ -5,8 +5,8 @@
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

@@ -4,8 +4,8 @@
 
 #include "common/StartwerteDlgU.h"
 #include "platform/drawing/Color.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel1 {
 

@@ -8,8 +8,8 @@
 #include "common/RahmenU.h"
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel1 {
 

@@ -8,9 +8,9 @@
 #include "common/RahmenU.h"
 #include "common/Zufall.h"
 #include "gluecksspiele/PrognoseU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

@@ -7,8 +7,8 @@
 #include "common/RahmenU.h"
 #include "common/Zufall.h"
 #include "platform/drawing/Color.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel1 {
 

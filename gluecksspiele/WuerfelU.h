@@ -10,9 +10,9 @@
 #include "common/SaeulenU.h"
 #include "common/Zufall.h"
 #include "gluecksspiele/WuerfelDlgU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel1 {
 

@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip openbox x11-xserver-utils x11-utils imagemagick desktop-file-utils dpkg-dev
   lintian appstream man-db
+  # the layout of the sources, checked by scripts/test.sh (the version pinned: others lay out differently)
+  clang-format-14
   # the clients whose reading of our output the tests check: Calc for pasted tables, poppler for prints
   libreoffice-calc-nogui poppler-utils
   # natively on Wayland: the toolkit's platform, a compositor for the end-to-end runs

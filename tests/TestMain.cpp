@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "platform/system/Application.h"
 #include "platform/Testing.h"
+#include "platform/system/Application.h"
 
 // The sanitizers' settings travel with the test programs, so that ctest, a debugger and a binary run
 // by hand all use the same ones; ASAN_OPTIONS and the like in the environment still take precedence.

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "platform/drawing/Color.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/VerteilungsfensterU.h"
 
 namespace Zinkel2 {

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "platform/drawing/Color.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 

@@ -5,8 +5,8 @@
 
 #include "common/GaltonbrettBasisU.h"
 #include "common/Zufall.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel2 {
 

@@ -13,13 +13,13 @@ namespace Zinkel2 {
 // The event the normal window shades: written by its probability dialog, read by the window.
 namespace NormalDlgU {
 
-inline std::int32_t AnzahlN = 0;     // n (10..1000)
-inline float My = 0;                 // μ = n·p
-inline float Sigma = 0;              // σ = √((1 − p)·μ)
-inline float Z1 = 0;                 // z of the event's left boundary
-inline float Z2 = 0;                 // z of the event's right boundary (kinds 3, 6, 7, 8)
-inline QString ErgebnisText;         // the event as text, for example "P( H <= 260 )"
-inline bool Markierung = false;      // the event is to be shaded and its probability shown
+inline std::int32_t AnzahlN = 0; // n (10..1000)
+inline float My = 0;             // μ = n·p
+inline float Sigma = 0;          // σ = √((1 − p)·μ)
+inline float Z1 = 0;             // z of the event's left boundary
+inline float Z2 = 0;             // z of the event's right boundary (kinds 3, 6, 7, 8)
+inline QString ErgebnisText;     // the event as text, for example "P( H <= 260 )"
+inline bool Markierung = false;  // the event is to be shaded and its probability shown
 // The radio button chosen last.
 inline WahrscheinlichkeitDlgU::TEreignisart Ereignisart = WahrscheinlichkeitDlgU::TEreignisart::Hoechstens;
 // The bounds typed for the kinds 1..3.

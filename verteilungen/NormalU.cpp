@@ -282,9 +282,9 @@ TfrmNormal::TfrmNormal()
     PntB.SetBoxColor(ui::clBtnFace);
     PntB.OnPaint = [this] { PntBPaint(); };
     Wahrscheinlichkeiten.OnClick = [this] { WahrscheinlichkeitenClick(); };
-    NaeherungEinrichten(true, [] { return NormalDlgU::Markierung; }, [this] { PntB.Repaint(); });
+    NaeherungEinrichten(
+        true, [] { return NormalDlgU::Markierung; }, [this] { PntB.Repaint(); });
 }
-
 
 std::optional<NaeherungU::TVergleich> TfrmNormal::Vergleich() const {
     using namespace NormalDlgU;
@@ -294,8 +294,6 @@ std::optional<NaeherungU::TVergleich> TfrmNormal::Vergleich() const {
     // Without correction the approximation is the window's own: at the z-values of the dialog.
     return NaeherungU::Vergleiche(AnzahlN, ScrP.Position(), *e, std::pair<long double, long double>{Z1, Z2});
 }
-
-
 
 TfrmNormal::~TfrmNormal() = default;
 
@@ -364,8 +362,8 @@ void TfrmNormal::PntBPaint() {
     PnlErg.SetCaption(ZeichneFlaeche(*Flaechenbild));
     PntB.Canvas().CopyRect(kBild, *Flaechenbild, kBild);
     if (const auto v = Vergleich())
-        NaeherungU::Zeichne(PntB.Canvas(), QRect(VergleichLinks, VergleichOben, VergleichBreite, VergleichHoehe),
-                            *v, true);
+        NaeherungU::Zeichne(PntB.Canvas(),
+                            QRect(VergleichLinks, VergleichOben, VergleichBreite, VergleichHoehe), *v, true);
 }
 
 void TfrmNormal::WahrscheinlichkeitenClick() {

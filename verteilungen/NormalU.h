@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "platform/drawing/Color.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 #include "verteilungen/NaeherungU.h"
 #include "verteilungen/VerteilungsfensterU.h"
 

@@ -3,8 +3,8 @@
 #include "common/GlobalU.h"
 #include "common/Tasten.h"
 #include "common/Zahlen.h"
-#include "platform/system/Application.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 
 namespace Zinkel2 {
 

@@ -840,7 +840,8 @@ bool Extra::eventFilter(QObject* o, QEvent* e) {
 bool Extra::Gehen(const QKeyEvent& k) {
     const bool strg = k.modifiers() & Qt::ControlModifier;
     if (k.modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) return false;
-    auto* t = dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(parent())));
+    auto* t =
+        dynamic_cast<TableInterface*>(QAccessible::queryAccessibleInterface(static_cast<QWidget*>(parent())));
     if (!t) return false;
     const int zeilen = t->rowCount();
     const int spalten = t->columnCount();
@@ -1179,7 +1180,8 @@ class TabZuTabellen : public QObject {
         if (e->type() != QEvent::KeyPress) return false;
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool vor = k->key() == Qt::Key_Tab;
-        if ((!vor && k->key() != Qt::Key_Backtab) || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if ((!vor && k->key() != Qt::Key_Backtab) ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         QWidget* fokus = QApplication::focusWidget();
         QWidget* fenster = fokus ? fokus->window() : QApplication::activeWindow();
@@ -1235,8 +1237,8 @@ void TabelleGeaendert(QWidget* box);
 
 void TableChanged(PaintBox& box) { TabelleGeaendert(box.Widget()); }
 
-void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
-                        std::function<AccessibleRows()> rows, TableGrid grid) {
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name, std::function<AccessibleRows()> rows,
+                        TableGrid grid) {
     // A place on the screen for the table: it paints nothing and lets every click through.
     auto* platz = new QWidget(f.Client());
     platz->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -67,8 +67,8 @@ void TableChanged(PaintBox& box);
 
 // A table drawn straight on the form's client area, in `area` (client coordinates): read like a
 // paint box's table, under `name`. Nothing of the screen changes; the area takes no input.
-void SetAccessibleTable(Form& f, const QRect& area, const QString& name,
-                        std::function<AccessibleRows()> rows, TableGrid grid = {});
+void SetAccessibleTable(Form& f, const QRect& area, const QString& name, std::function<AccessibleRows()> rows,
+                        TableGrid grid = {});
 // Every table drawn on the form's client area (not those of its paint boxes) has changed.
 void FormTablesChanged(Form& f);
 

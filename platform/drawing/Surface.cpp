@@ -907,8 +907,8 @@ bool CopyUnscaled(PixelRows<std::uint32_t> to, const QRect& dst, PixelRows<const
     w = std::min({w, to.Width - x0, from.Width - sx0});
     h = std::min({h, to.Height - y0, from.Height - sy0});
     if (w <= 0 || h <= 0) return false;
-    RowsFor(mode, to.Bits + y0 * to.Stride + x0, to.Stride, from.Bits + sy0 * from.Stride + sx0, from.Stride, w,
-            h);
+    RowsFor(mode, to.Bits + y0 * to.Stride + x0, to.Stride, from.Bits + sy0 * from.Stride + sx0, from.Stride,
+            w, h);
     return true;
 }
 

@@ -10,9 +10,9 @@
 namespace ui::Caption {
 
 namespace {
-constexpr int kButton = 15;  // the close button's edge
-constexpr int kIcon = 16;    // the icon's edge
-constexpr int kAbstand = 2;  // between the caption bar's edge and button or icon
+constexpr int kButton = 15; // the close button's edge
+constexpr int kIcon = 16;   // the icon's edge
+constexpr int kAbstand = 2; // between the caption bar's edge and button or icon
 } // namespace
 
 QMargins Margins() {
@@ -23,10 +23,12 @@ QMargins Margins() {
 QRect CloseButton(QSize outer) {
     const QMargins m = Margins();
     const int leiste = m.top() - m.left(); // the caption bar's height under the top border
-    return {outer.width() - m.right() - kAbstand - kButton, m.left() + (leiste - kButton) / 2, kButton, kButton};
+    return {outer.width() - m.right() - kAbstand - kButton, m.left() + (leiste - kButton) / 2, kButton,
+            kButton};
 }
 
-void Paint(QPainter& p, QSize outer, const QString& title, const QIcon& icon, bool active, bool closePressed) {
+void Paint(QPainter& p, QSize outer, const QString& title, const QIcon& icon, bool active,
+           bool closePressed) {
     const QMargins m = Margins();
     const QColor rand = active ? QColor(0x2a, 0x4a, 0x7f) : QColor(0x70, 0x78, 0x84);
     const QColor oben = active ? QColor(0x7d, 0xa2, 0xd8) : QColor(0xc4, 0xc9, 0xd0);
@@ -45,8 +47,7 @@ void Paint(QPainter& p, QSize outer, const QString& title, const QIcon& icon, bo
     verlauf.setColorAt(1, unten);
     p.fillRect(leiste, verlauf);
     const int iconY = leiste.top() + (leiste.height() - kIcon) / 2;
-    if (!icon.isNull())
-        icon.paint(&p, QRect(leiste.left() + kAbstand, iconY, kIcon, kIcon));
+    if (!icon.isNull()) icon.paint(&p, QRect(leiste.left() + kAbstand, iconY, kIcon, kIcon));
     // The title, bold and centred on the bar, between icon and button.
     QFont f(QStringLiteral("Sans"));
     f.setPixelSize(12);

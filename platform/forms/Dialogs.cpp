@@ -23,10 +23,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/output/FileWriter.h"
-#include "platform/forms/Form.h"
-#include "platform/output/Printing.h"
 #include "platform/Testing.h"
+#include "platform/forms/Form.h"
+#include "platform/output/FileWriter.h"
+#include "platform/output/Printing.h"
 
 namespace ui {
 
@@ -312,8 +312,9 @@ namespace {
 bool NoPrinter() {
 #ifdef _WIN32
     if (!QPrinterInfo::availablePrinterNames().isEmpty()) return false;
-    ShowError(QStringLiteral("Es ist kein Drucker eingerichtet. Drucker werden in den Einstellungen von Windows "
-                             "unter „Drucker und Scanner“ hinzugefügt."));
+    ShowError(
+        QStringLiteral("Es ist kein Drucker eingerichtet. Drucker werden in den Einstellungen von Windows "
+                       "unter „Drucker und Scanner“ hinzugefügt."));
     return true;
 #else
     return false;

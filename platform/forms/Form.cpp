@@ -22,9 +22,9 @@
 #include <QWindow>
 #include <deque>
 
-#include "platform/system/Application.h"
 #include "platform/forms/Caption.h"
 #include "platform/forms/FormNotices.h"
+#include "platform/system/Application.h"
 #ifndef _WIN32
 #include "platform/system/FrameX11.h"
 #endif
@@ -419,7 +419,8 @@ void Form::PlaceChildren() {
     const int menuHeight = MenuHeight();
     const QMargins rahmen = window_->Frame();
     const int w = maximized_ ? window_->width() - rahmen.left() - rahmen.right() : clientWidth_;
-    const int h = maximized_ ? window_->height() - rahmen.top() - rahmen.bottom() - menuHeight : clientHeight_;
+    const int h =
+        maximized_ ? window_->height() - rahmen.top() - rahmen.bottom() - menuHeight : clientHeight_;
     if (menuBar_) menuBar_->setGeometry(rahmen.left(), rahmen.top(), w, menuHeight);
     // The layout keeps its designed coordinates; a larger window shows more of the form's colour.
     client_->setGeometry(rahmen.left(), rahmen.top() + menuHeight, std::max(w, clientWidth_),
@@ -725,8 +726,8 @@ bool Form::MenuLetter(const QKeyEvent& k, bool onlyCheck) {
 namespace {
 // Alt, Shift, Ctrl, Meta or AltGr alone: what is held down on the way to a key.
 bool ModifierOnly(int qtKey) {
-    return qtKey == Qt::Key_Alt || qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control || qtKey == Qt::Key_Meta ||
-           qtKey == Qt::Key_AltGr;
+    return qtKey == Qt::Key_Alt || qtKey == Qt::Key_Shift || qtKey == Qt::Key_Control ||
+           qtKey == Qt::Key_Meta || qtKey == Qt::Key_AltGr;
 }
 
 // The help context of the nearest control at or above the receiver that has one, else the form's.
@@ -823,9 +824,7 @@ QImage FrameAtItsSize(const FrameX11::Picture& gelesen, const QImage& innen) {
         for (int x = 0; x < breite; ++x) spalten.push_back(x);
     } else {
         const auto gleich = [&](int x) {
-            const auto zeile = [&](int y) {
-                return schirm.pixel(x, y) == schirm.pixel(x - 1, y);
-            };
+            const auto zeile = [&](int y) { return schirm.pixel(x, y) == schirm.pixel(x - 1, y); };
             for (int y = 0; y < m.top(); ++y)
                 if (!zeile(y)) return false;
             for (int y = schirm.height() - m.bottom(); y < schirm.height(); ++y)

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 class QWidget;
 class QMenuBar;

@@ -8,9 +8,9 @@ namespace ui {
 
 class Form;
 
-// What a form tells the side of the platform that reads it to a screen reader (platform/accessibility/Accessible):
-// forms and controls do not call that side, it depends on them and sets these once, when the program
-// is loaded. A notice that nobody has set is not given.
+// What a form tells the side of the platform that reads it to a screen reader
+// (platform/accessibility/Accessible): forms and controls do not call that side, it depends on them and sets
+// these once, when the program is loaded. A notice that nobody has set is not given.
 struct FormNotices {
     // Before the form's window is shown: every control without a name of its own gets one.
     std::function<void(Form&)> NameControls;

@@ -236,7 +236,8 @@ Result Reader::ReadDirective(const QString& line) {
     return Fail(QStringLiteral("Unbekannte Anweisung „%1“.").arg(Quoted(word)));
 }
 
-Result Reader::ReadNumberAndText(const QString& rest, const char* directive, int* value, QString* text) const {
+Result Reader::ReadNumberAndText(const QString& rest, const char* directive, int* value,
+                                 QString* text) const {
     QString number;
     SplitNumber(rest, &number, text);
     if (number.isEmpty())
@@ -330,8 +331,9 @@ Result CheckLinks(const std::vector<RawTopic>& topics, const std::map<int, QStri
     for (const RawTopic& t : topics)
         for (const Block& b : t.Blocks)
             if (b.Kind == BlockKind::Link && !titles.count(b.Target))
-                return Fault{b.LineNo,
-                             QStringLiteral("Der Verweis führt zum Thema %1, das es nicht gibt.").arg(b.Target)};
+                return Fault{
+                    b.LineNo,
+                    QStringLiteral("Der Verweis führt zum Thema %1, das es nicht gibt.").arg(b.Target)};
     return std::nullopt;
 }
 

@@ -26,7 +26,8 @@ std::vector<HelpSearchHit> FindInTopics(const HelpFile& file, const QString& tex
     if (text.isEmpty()) return hits;
     for (const int context : file.Contexts()) {
         const HelpTopic* topic = file.Topic(context);
-        if (const int n = CountPlaces(ShownText(*topic), text); n > 0) hits.push_back({context, topic->Title, n});
+        if (const int n = CountPlaces(ShownText(*topic), text); n > 0)
+            hits.push_back({context, topic->Title, n});
     }
     return hits;
 }
@@ -35,8 +36,7 @@ QString HelpSearchHtml(const std::vector<HelpSearchHit>& hits, const QString& te
     const QString quoted = QStringLiteral("„") + text.toHtmlEscaped() + QStringLiteral("“");
     QString html = QStringLiteral("<h1>Suche in allen Themen</h1>\n<p>");
     if (text.isEmpty()) return html + QStringLiteral("Geben Sie unten das gesuchte Wort ein.</p>\n");
-    if (hits.empty())
-        return html + quoted + QStringLiteral(" kommt in keinem Thema vor.</p>\n");
+    if (hits.empty()) return html + quoted + QStringLiteral(" kommt in keinem Thema vor.</p>\n");
     html += hits.size() == 1 ? quoted + QStringLiteral(" steht in einem Thema")
                              : quoted + QStringLiteral(" steht in %1 Themen").arg(hits.size());
     html += QStringLiteral("; die Eingabetaste öffnet das erste.</p>\n");

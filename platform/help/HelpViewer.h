@@ -21,8 +21,8 @@ namespace ui {
 // Inside the viewer: back and forward through the pages seen (Alt+Left / Alt+Right, Backspace, two
 // buttons), a contents page with every topic of the file (button "Inhalt", Alt+Home), find in the
 // page (Ctrl+F, F3 and Shift+F3, every match highlighted) or, with "in allen Themen", in every topic
-// (a page that lists each topic with its number of places; Enter opens the first), printing the page (Ctrl+P) and a larger or
-// smaller text (Ctrl++ / Ctrl+−, Ctrl+0 for the normal size).
+// (a page that lists each topic with its number of places; Enter opens the first), printing the page (Ctrl+P)
+// and a larger or smaller text (Ctrl++ / Ctrl+−, Ctrl+0 for the normal size).
 class HelpViewer {
   public:
     static HelpViewer& Instance();

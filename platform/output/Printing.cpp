@@ -14,10 +14,10 @@
 #include <QStandardPaths>
 #include <cmath>
 
+#include "platform/Testing.h"
 #include "platform/forms/Form.h"
 #include "platform/output/ImageWriter.h"
 #include "platform/output/Redraw.h"
-#include "platform/Testing.h"
 
 namespace ui {
 

@@ -5,9 +5,9 @@
 #include <QWindow>
 #include <vector>
 
+#include "platform/drawing/Surface.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
-#include "platform/drawing/Surface.h"
 
 namespace ui {
 

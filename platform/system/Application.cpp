@@ -18,12 +18,12 @@
 #include <chrono>
 #include <random>
 
-#include "platform/system/CapsLock.h"
+#include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/help/HelpViewer.h"
+#include "platform/system/CapsLock.h"
 #include "platform/system/Random.h"
-#include "platform/drawing/Surface.h"
-#include "platform/Testing.h"
 #ifdef _WIN32
 #include "platform/system/PlatformWin.h"
 #endif

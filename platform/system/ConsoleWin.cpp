@@ -34,9 +34,10 @@ bool WriteTo(HANDLE handle, const QString& text) {
 // The console of the program that started this one, attached once; null when there is none.
 HANDLE ParentConsole() {
     static HANDLE console = [] {
-        if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED) return HANDLE(nullptr);
-        const HANDLE h = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+            return HANDLE(nullptr);
+        const HANDLE h = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         if (h == INVALID_HANDLE_VALUE) return HANDLE(nullptr);
         // What is written on standard output and error from now on goes there too, where they lead
         // nowhere.
@@ -62,7 +63,8 @@ QString ForBox(const QString& text) {
     for (const QString& zeile : text.trimmed().split(u'\n')) {
         const bool eingerueckt = zeile.startsWith(QStringLiteral("  "));
         const QString inhalt = zeile.trimmed();
-        if (eingerueckt && zeile.startsWith(QStringLiteral("    ")) && !zeilen.isEmpty() && !inhalt.isEmpty()) {
+        if (eingerueckt && zeile.startsWith(QStringLiteral("    ")) && !zeilen.isEmpty() &&
+            !inhalt.isEmpty()) {
             zeilen.last() += u' ' + inhalt;
             continue;
         }

@@ -94,8 +94,8 @@ std::optional<Picture> Read(unsigned long window) {
     const int links = x - m.left(), oben = y - m.top();
     const int breite = a.width + m.left() + m.right(), hoehe = a.height + m.top() + m.bottom();
     if (links < 0 || oben < 0 || links + breite > r.width || oben + hoehe > r.height) return std::nullopt;
-    XImage* bild = XGetImage(d, root, links, oben, static_cast<unsigned>(breite), static_cast<unsigned>(hoehe),
-                             AllPlanes, ZPixmap);
+    XImage* bild = XGetImage(d, root, links, oben, static_cast<unsigned>(breite),
+                             static_cast<unsigned>(hoehe), AllPlanes, ZPixmap);
     if (!bild) return std::nullopt;
     result.image = FromXImage(bild);
     XDestroyImage(bild);

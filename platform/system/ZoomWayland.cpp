@@ -19,8 +19,9 @@ namespace {
 const wl_interface* const kNone[] = {nullptr, nullptr, nullptr, nullptr};
 extern const wl_interface kXdgOutput;
 const wl_interface* const kGetOutputTypes[] = {&kXdgOutput, &wl_output_interface};
-const wl_message kManagerRequests[] = {{"destroy", "", const_cast<const wl_interface**>(kNone)},
-                                       {"get_xdg_output", "no", const_cast<const wl_interface**>(kGetOutputTypes)}};
+const wl_message kManagerRequests[] = {
+    {"destroy", "", const_cast<const wl_interface**>(kNone)},
+    {"get_xdg_output", "no", const_cast<const wl_interface**>(kGetOutputTypes)}};
 const wl_interface kXdgOutputManager = {"zxdg_output_manager_v1", 3, 2, kManagerRequests, 0, nullptr};
 const wl_message kOutputRequests[] = {{"destroy", "", const_cast<const wl_interface**>(kNone)}};
 const wl_message kOutputEvents[] = {{"logical_position", "ii", const_cast<const wl_interface**>(kNone)},
@@ -57,7 +58,8 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistry = {Global, GlobalRemove};
 
-void Geometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t) {}
+void Geometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*,
+              int32_t) {}
 void Mode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
     auto* q = static_cast<Query*>(data);
     if (flags & WL_OUTPUT_MODE_CURRENT) {
@@ -66,7 +68,9 @@ void Mode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height,
     }
 }
 void OutputDone(void*, wl_output*) {}
-void Scale(void* data, wl_output*, int32_t factor) { static_cast<Query*>(data)->scale = factor > 0 ? factor : 1; }
+void Scale(void* data, wl_output*, int32_t factor) {
+    static_cast<Query*>(data)->scale = factor > 0 ? factor : 1;
+}
 void OutputName(void*, wl_output*, const char*) {}
 void OutputDescription(void*, wl_output*, const char*) {}
 const wl_output_listener kOutput = {Geometry, Mode, OutputDone, Scale, OutputName, OutputDescription};
@@ -99,9 +103,9 @@ WaylandAnswer QueryWaylandOutput(const std::string& socket) {
         if (q.manager) {
             xdgOutput = wl_proxy_marshal_constructor(q.manager, 1, &kXdgOutput, nullptr, q.output);
             if (xdgOutput)
-                wl_proxy_add_listener(xdgOutput,
-                                      reinterpret_cast<void (**)(void)>(const_cast<XdgOutputListener*>(&kXdgOutputEvents)),
-                                      &q);
+                wl_proxy_add_listener(
+                    xdgOutput,
+                    reinterpret_cast<void (**)(void)>(const_cast<XdgOutputListener*>(&kXdgOutputEvents)), &q);
         }
         wl_display_roundtrip(display);
     }
@@ -130,7 +134,8 @@ WaylandAnswer QueryWaylandOutput(const std::string& socket) {
 
 bool WaylandPluginInstalled() {
     QStringList folders;
-    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty()) folders << own;
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders << own;
     for (const QString& p : qEnvironmentVariable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
         folders << p + QStringLiteral("/platforms");
     folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");

@@ -23,8 +23,8 @@
 #include <unistd.h>
 
 #include "common/BildDatei.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/forms/Dialogs.h"
 
 namespace {
 

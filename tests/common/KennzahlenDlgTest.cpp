@@ -9,9 +9,9 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/system/Application.h"
-#include "platform/help/HelpViewer.h"
 #include "platform/Testing.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/system/Application.h"
 #include "support/Formulare.h"
 
 namespace {

@@ -9,9 +9,9 @@
 
 #include "common/GlobalU.h"
 #include "common/StartwerteDlgU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Eingaberegel.h"
 
 using RahmenU::TFenster;

@@ -91,9 +91,7 @@ const TArt kGaltonbrett{"Galtonbrett",
                         },
                         // Paused at speed 0, where messages are served only every few milliseconds: long
                         // enough that the pause comes while balls still fall.
-                        10000,
-                        10,
-                        [] { return Summe(GaltonbrettU::FachAnzahl); }};
+                        10000, 10, [] { return Summe(GaltonbrettU::FachAnzahl); }};
 
 // No count field: the series length comes from the dialog's bar, in steps of 500.
 const TArt kGrenzwert{

@@ -8,9 +8,9 @@
 #include "common/GlobalU.h"
 #include "gluecksspiele/GrenzwertDlgU.h"
 #include "gluecksspiele/GrenzwertU.h"
+#include "platform/Testing.h"
 #include "platform/accessibility/Accessible.h"
 #include "platform/system/Application.h"
-#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "support/Zufall.h"
@@ -330,15 +330,16 @@ TEST_F(GrenzwertTest, RelativeFrequenciesSettleNearTheProbabilities) {
 // frequency just inside a bound (by more than rounding) is inside, one just outside is outside; and a
 // frequency exactly on the bound counts as inside.
 TEST(PrognoseRechnung, BoundsAgreeWithTheExactDecisionForEveryN) {
-    for (const PrognoseU::TBruch p : {PrognoseU::TBruch{1, 2}, PrognoseU::TBruch{1, 6}, PrognoseU::TBruch{5, 18}}) {
+    for (const PrognoseU::TBruch p :
+         {PrognoseU::TBruch{1, 2}, PrognoseU::TBruch{1, 6}, PrognoseU::TBruch{5, 18}}) {
         for (std::int32_t n = 1; n <= 5000; ++n) {
             const PrognoseU::TGrenzen g = PrognoseU::Grenzen(p.Wert(), n);
             const long double r = 1.96L * std::sqrt(p.Wert() * (1 - p.Wert()) / n);
             ASSERT_NEAR(static_cast<double>(g.Oben - p.Wert()), static_cast<double>(r), 1e-15) << n;
             ASSERT_NEAR(static_cast<double>(p.Wert() - g.Unten), static_cast<double>(r), 1e-15) << n;
             for (const long double rand : {g.Unten * n, g.Oben * n})
-                for (std::int32_t h = static_cast<std::int32_t>(std::floor(rand)) - 1; h <= std::ceil(rand) + 1;
-                     ++h) {
+                for (std::int32_t h = static_cast<std::int32_t>(std::floor(rand)) - 1;
+                     h <= std::ceil(rand) + 1; ++h) {
                     if (h < 0 || h > n || std::fabs(h - rand) < 1e-9L) continue;
                     const bool innen = h > g.Unten * n && h < g.Oben * n;
                     ASSERT_EQ(PrognoseU::Ausserhalb(h, n, p), !innen) << "n " << n << " h " << h;
@@ -387,7 +388,8 @@ TEST_F(GrenzwertTest, FunnelEdgesAtTheirComputedRows) {
     ASSERT_TRUE(frm.Prognoseintervall->Checked());
     for (int k = 0; k < 4; ++k) {
         const PrognoseU::TGrenzen g = PrognoseU::Grenzen(PrognoseU::Wahrscheinlichkeit(Rad, k).Wert(), 1000);
-        EXPECT_EQ(Graf().Pixel(760, PrognoseU::Zeile(Rad, g.Oben)), Kurvenfarben[static_cast<std::size_t>(k + 1)])
+        EXPECT_EQ(Graf().Pixel(760, PrognoseU::Zeile(Rad, g.Oben)),
+                  Kurvenfarben[static_cast<std::size_t>(k + 1)])
             << k;
     }
 }

@@ -5,9 +5,9 @@
 #include "common/StartwerteDlgU.h"
 #include "gluecksspiele/StartU.h"
 #include "gluecksspiele/Zinkel1.h"
-#include "platform/help/HelpFile.h"
-#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
+#include "platform/help/HelpFile.h"
 #include "support/Formulare.h"
 
 using namespace Zinkel1;

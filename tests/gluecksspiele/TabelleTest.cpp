@@ -23,8 +23,8 @@
 #include "gluecksspiele/UrneU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/system/Application.h"
 #include "platform/Testing.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 

@@ -14,11 +14,11 @@
 #include "common/SaeulenU.h"
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
-#include "platform/system/Application.h"
+#include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
 #include "platform/forms/Caption.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/drawing/Surface.h"
-#include "platform/Testing.h"
+#include "platform/system/Application.h"
 #include "support/Lauf.h"
 
 using namespace Zinkel1;
@@ -130,7 +130,8 @@ TEST_P(Verhaeltnis, SavedJpegKeepsTheLogicalSize) {
     EXPECT_FALSE(blau(bild.width() / 3, rahmen.top()));
     int weiss = 0;
     for (int y = 3; y < rahmen.top() - 3; ++y)
-        for (int x = bild.width() / 2 - 60; x < bild.width() / 2 + 60; ++x) weiss += qGray(bild.pixel(x, y)) > 230;
+        for (int x = bild.width() / 2 - 60; x < bild.width() / 2 + 60; ++x)
+            weiss += qGray(bild.pixel(x, y)) > 230;
     EXPECT_GT(weiss, 40) << "no title on the caption bar";
     // The picture a surface gives for saving is logical too, its lines still dark.
     const QImage tab = Tab().LogicalImage();

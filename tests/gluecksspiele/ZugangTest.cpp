@@ -17,9 +17,9 @@
 #include "gluecksspiele/WuerfelDlgU.h"
 #include "gluecksspiele/WuerfelU.h"
 #include "gluecksspiele/Zinkel1.h"
+#include "platform/Testing.h"
 #include "platform/accessibility/Accessible.h"
 #include "platform/system/Application.h"
-#include "platform/Testing.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
 #include "support/Lauf.h"
@@ -365,7 +365,8 @@ TEST_F(WuerfelZugang, TabReachesTheTableAndTheArrowKeysWalkItCellByCell) {
     taste(Qt::Key_End, Qt::ControlModifier);
     taste(Qt::Key_Down); // the last row: stays
     taste(Qt::Key_Home, Qt::ControlModifier);
-    EXPECT_EQ(zellen, (std::vector<QString>{"0/0 1", "1/0 2", "1/1 6", "1/3 16,67%", "6/3 100,00%", "0/0 1"}));
+    EXPECT_EQ(zellen,
+              (std::vector<QString>{"0/0 1", "1/0 2", "1/1 6", "1/3 16,67%", "6/3 100,00%", "0/0 1"}));
 
     taste(Qt::Key_Down);
     taste(Qt::Key_Right);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/accessibility/Accessible.h"
 #include "platform/forms/Form.h"
-#include "platform/Testing.h"
 
 using namespace ui;
 

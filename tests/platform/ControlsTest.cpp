@@ -9,9 +9,9 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "platform/system/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "platform/system/Application.h"
 
 using namespace ui;
 

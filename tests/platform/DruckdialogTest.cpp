@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "platform/Testing.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/output/Printing.h"
-#include "platform/Testing.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "platform/system/Application.h"
+#include "platform/Testing.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/help/HelpViewer.h"
-#include "platform/Testing.h"
+#include "platform/system/Application.h"
 
 using namespace ui;
 

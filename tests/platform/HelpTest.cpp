@@ -21,12 +21,12 @@
 #include <set>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/accessibility/Accessible.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpSearch.h"
 #include "platform/help/HelpViewer.h"
-#include "platform/Testing.h"
 
 using ui::HelpFile;
 using ui::HelpViewer;
@@ -407,12 +407,27 @@ TEST(ShippedHelpFilesTest, EveryTopicIsReachedFromTheOverviewAndEveryLinkResolve
         // What the programs do beyond the windows' own items, each named somewhere in the help.
         QString all;
         for (const int context : file->Contexts()) all += PlainOf(file->Topic(context)->Html);
-        for (const char* said :
-             {"PNG-Grafikdatei", "nur Inhalt (ohne Titelleiste und Menü)", "Druckqualität", "Ersetzen?",
-              "Tabelle als Text", "Tabellenkalkulation", "PDF", "Projektor (passend zum Bildschirm)",
-              "--zoom fit", "Alt+Pfeil links", "Alt+Pos1", "Strg+F", "F3", "in allen Themen", "Strg+P",
-              "Strg++", "Bildschirmleser", "Alt-Taste und dann die Eingabetaste", "Startzahl",
-              "Versuchsliste", "--startzahl"})
+        for (const char* said : {"PNG-Grafikdatei",
+                                 "nur Inhalt (ohne Titelleiste und Menü)",
+                                 "Druckqualität",
+                                 "Ersetzen?",
+                                 "Tabelle als Text",
+                                 "Tabellenkalkulation",
+                                 "PDF",
+                                 "Projektor (passend zum Bildschirm)",
+                                 "--zoom fit",
+                                 "Alt+Pfeil links",
+                                 "Alt+Pos1",
+                                 "Strg+F",
+                                 "F3",
+                                 "in allen Themen",
+                                 "Strg+P",
+                                 "Strg++",
+                                 "Bildschirmleser",
+                                 "Alt-Taste und dann die Eingabetaste",
+                                 "Startzahl",
+                                 "Versuchsliste",
+                                 "--startzahl"})
             EXPECT_TRUE(all.contains(QString::fromUtf8(said))) << said;
     }
 }
@@ -641,7 +656,8 @@ TEST_F(HelpViewerWindowTest, FindInAllTopicsListsEachTopicWithItsPlacesAndEnterO
     EXPECT_EQ(viewer_.Caption(), QStringLiteral("Hilfe – Suche"));
     const QStringList lines = viewer_.ShownText().split(QLatin1Char('\n'));
     EXPECT_EQ(lines.filter(QStringLiteral("\u2192")),
-              (QStringList{"\u2192 Übersicht (2 Stellen)", "\u2192 Würfel (3 Stellen)", "\u2192 Münzen (1 Stelle)"}))
+              (QStringList{"\u2192 Übersicht (2 Stellen)", "\u2192 Würfel (3 Stellen)",
+                           "\u2192 Münzen (1 Stelle)"}))
         << viewer_.ShownText().toStdString();
     EXPECT_TRUE(viewer_.ShownText().contains(QStringLiteral("„würfel“ steht in 3 Themen")));
 
@@ -813,8 +829,9 @@ TEST(HelpFileErrorsTest, EveryBrokenFileOpensTheViewerWithAGermanMessage) {
          QStringLiteral("Die Hilfedatei „Woerter.hlp“ ist fehlerhaft.\nZeile 1: Das Thema 101 ist länger als "
                         "200000 Zeichen; so lange Themen hat keine Hilfedatei.")},
         {"Themen.hlp", topics,
-         QStringLiteral("Die Hilfedatei „Themen.hlp“ ist fehlerhaft.\nZeile 1001: Die Datei hat mehr als 1000 "
-                        "Themen; so viele hat keine Hilfedatei.")},
+         QStringLiteral(
+             "Die Hilfedatei „Themen.hlp“ ist fehlerhaft.\nZeile 1001: Die Datei hat mehr als 1000 "
+             "Themen; so viele hat keine Hilfedatei.")},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Ordner.hlp")));
 

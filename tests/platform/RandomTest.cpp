@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Testing.h"
 #include "platform/system/Application.h"
 #include "platform/system/Random.h"
-#include "platform/Testing.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/system/Application.h"
 
 using namespace ui;
 

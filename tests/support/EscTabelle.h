@@ -17,11 +17,11 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/RahmenU.h"
 #include "common/StartwerteDlgU.h"
+#include "platform/Testing.h"
 #include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/Testing.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/forms/Form.h"
 #include "platform/Testing.h"
+#include "platform/forms/Form.h"
 
 // Helpers that drive windows as a user would.
 namespace TestSupport {

@@ -11,11 +11,11 @@
 #include "common/GaltonbrettBasisU.h"
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/system/Application.h"
+#include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
-#include "platform/drawing/Surface.h"
-#include "platform/Testing.h"
+#include "platform/system/Application.h"
 
 // What the tests of both Galton boards look at: the frames that reach the screen, the ball's colour,
 // the texts of the table, the clean background after a run.

@@ -11,10 +11,10 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
-#include "platform/drawing/Surface.h"
 #include "platform/Testing.h"
+#include "platform/drawing/Surface.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 
 // Failure messages show texts as texts.

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "platform/accessibility/Accessible.h"
-#include "platform/forms/Controls.h"
 #include "platform/drawing/Surface.h"
+#include "platform/forms/Controls.h"
 
 namespace TestSupport {
 

@@ -8,8 +8,8 @@
 
 #include "common/StartzahlU.h"
 #include "common/Versuchsliste.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/forms/Dialogs.h"
 #include "support/Fenster.h"
 
 namespace TestSupport {
@@ -28,8 +28,7 @@ TStartzahlLauf MitStartzahl(RahmenU::TExperimentFenster& frm, const QString& sta
     QApplication::clipboard()->clear();
     EXPECT_TRUE(frm.TabelleText.Click());
     l.Tabelle = QApplication::clipboard()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ui::SetSavePictureHook(
-        [datei](ui::SavePictureDialog&) -> std::optional<QString> { return datei; });
+    ui::SetSavePictureHook([datei](ui::SavePictureDialog&) -> std::optional<QString> { return datei; });
     EXPECT_TRUE(frm.VersuchslisteSpeichern->Click());
     ui::SetSavePictureHook(nullptr);
     QFile f(Versuchsliste::Dateiname(datei));

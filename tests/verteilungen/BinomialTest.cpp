@@ -9,10 +9,10 @@
 
 #include "common/GlobalU.h"
 #include "common/Zahlen.h"
-#include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialDlgU.h"
 #include "verteilungen/BinomialU.h"
@@ -422,7 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Fehlerfall{"LowerEmpty", 1, "", "", kLeer, false},
                       Fehlerfall{"LowerAboveN", 1, "41", "", kUntere, false},
                       Fehlerfall{"LowerNegative", 2, "-1", "", kUntere, false},
-                      Fehlerfall{"LowerNotANumber", 2, "1a", "", WahrscheinlichkeitDlgU::MeldungUntereKeineZahl, false},
+                      Fehlerfall{"LowerNotANumber", 2, "1a", "",
+                                 WahrscheinlichkeitDlgU::MeldungUntereKeineZahl, false},
                       Fehlerfall{"LowerBeyond32Bits", 1, "99999999999", "", kUntere, false},
                       Fehlerfall{"LowerBlank", 1, " ", "", kLeer, false},
                       Fehlerfall{"UpperBlank", 3, "5", "  ", kLeer, true},
@@ -527,9 +528,10 @@ TEST_F(BinomialTest, ComparisonPanelFollowsTheMarkedEvent) {
     EXPECT_TRUE(pnt.FindText(QStringLiteral("0,5627")));
     EXPECT_TRUE(pnt.FindText(QStringLiteral("+0,0001")));
     EXPECT_EQ(ui::LastAnnouncement(frm),
-              QStringLiteral("Vergleich für P( H <= 20 ). Binomial, exakt 0,5627. Normal, ohne Korrektur 0,5000, "
-                             "Differenz \u22120,0627. Normal, mit Korrektur 0,5628, Differenz +0,0001. \u03c3 = "
-                             "3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt, die Normalverteilung nähert gut an."));
+              QStringLiteral(
+                  "Vergleich für P( H <= 20 ). Binomial, exakt 0,5627. Normal, ohne Korrektur 0,5000, "
+                  "Differenz \u22120,0627. Normal, mit Korrektur 0,5628, Differenz +0,0001. \u03c3 = "
+                  "3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt, die Normalverteilung nähert gut an."));
     const QList<QStringList> t = frm.TabelleAlsText();
     ASSERT_GE(t.size(), 6);
     EXPECT_EQ(t.at(t.size() - 4), (QStringList{"Binomial, exakt", "0,5627", ""}));

@@ -30,33 +30,32 @@ TEST(Zinkel2Zugang, NamesAndRolesOfTheStartValuesDialogs) {
     const std::vector<std::pair<ui::Form*, std::vector<Z>>> tabelle = {
         {&rad,
          TestSupport::StartwerteZeilen(rad,
-             {
-                 Z{&rad.PnlA, "Winkel für den Sektor 1", S},
-                 Z{&rad.ScrA, "Winkel für den Sektor 1", Sb},
-                 Z{&rad.PnlB, "Winkel für den Sektor 2", S},
-                 Z{&rad.GrpDrehung, "Anzahl der Drehungen", G},
-                 Z{&rad.ScrDrehung, "Anzahl der Drehungen", Sb},
-                 Z{&rad.LblDrehung, "20", S},
-                 Z{&rad.lblUeberschr, "Wahrscheinlichkeit für einen Treffer", S},
-                 Z{&rad.PnlP, "Wahrscheinlichkeit für einen Treffer", S},
-                 Z{&rad.bevGrafik, "Rahmen", Ra},
-                 Z{&rad.GrpVerteilung, "Verteilung", G},
-                 Z{&rad.ChkVerteilung, "ein/aus", Kk},
-                 Z{&rad.GrpTxt, "Keine Verteilung", G},
-                 Z{&rad.LbLTxt, "n·p bzw. n·( 1 - p ) ist nicht größer als 5", S},
-             })},
-        {&galton,
-         TestSupport::StartwerteZeilen(galton,
-             {
-                 Z{&galton.GrpEbenen, "Simulationsauswahl", G},
-                 Z{&galton.Bevel1, "Rahmen", Ra},
-                 Z{&galton.Image1, "Nagelbrett", Bi},
-                 Z{&galton.grpWahr, "Wahrscheinlichkeit", G},
-                 Z{&galton.LblP, "Ablenkung nach rechts: 0,50", S},
-                 Z{&galton.ScrP, "Ablenkung nach rechts 0,50", Sb},
-                 Z{&galton.ChkPascal, "Binomialkoeffizienten", Kk},
-             })},
+                                       {
+                                           Z{&rad.PnlA, "Winkel für den Sektor 1", S},
+                                           Z{&rad.ScrA, "Winkel für den Sektor 1", Sb},
+                                           Z{&rad.PnlB, "Winkel für den Sektor 2", S},
+                                           Z{&rad.GrpDrehung, "Anzahl der Drehungen", G},
+                                           Z{&rad.ScrDrehung, "Anzahl der Drehungen", Sb},
+                                           Z{&rad.LblDrehung, "20", S},
+                                           Z{&rad.lblUeberschr, "Wahrscheinlichkeit für einen Treffer", S},
+                                           Z{&rad.PnlP, "Wahrscheinlichkeit für einen Treffer", S},
+                                           Z{&rad.bevGrafik, "Rahmen", Ra},
+                                           Z{&rad.GrpVerteilung, "Verteilung", G},
+                                           Z{&rad.ChkVerteilung, "ein/aus", Kk},
+                                           Z{&rad.GrpTxt, "Keine Verteilung", G},
+                                           Z{&rad.LbLTxt, "n·p bzw. n·( 1 - p ) ist nicht größer als 5", S},
+                                       })},
+        {&galton, TestSupport::StartwerteZeilen(galton,
+                                                {
+                                                    Z{&galton.GrpEbenen, "Simulationsauswahl", G},
+                                                    Z{&galton.Bevel1, "Rahmen", Ra},
+                                                    Z{&galton.Image1, "Nagelbrett", Bi},
+                                                    Z{&galton.grpWahr, "Wahrscheinlichkeit", G},
+                                                    Z{&galton.LblP, "Ablenkung nach rechts: 0,50", S},
+                                                    Z{&galton.ScrP, "Ablenkung nach rechts 0,50", Sb},
+                                                    Z{&galton.ChkPascal, "Binomialkoeffizienten", Kk},
+                                                })},
     };
-    for (const auto& [form, zeilen] : tabelle) EXPECT_EQ(TestSupport::ZugangAbweichungen(*form, zeilen), QStringList{});
+    for (const auto& [form, zeilen] : tabelle)
+        EXPECT_EQ(TestSupport::ZugangAbweichungen(*form, zeilen), QStringList{});
 }
-

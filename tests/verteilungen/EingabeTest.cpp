@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Eingaberegel.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialDlgU.h"

@@ -31,9 +31,7 @@ const TArt kGaltonbrett{"Galtonbrett",
                         },
                         // Paused at speed 0, where messages are served only every few milliseconds: long
                         // enough that the pause comes while balls still fall.
-                        10000,
-                        10,
-                        [] { return Summe(GaltonbrettU::FachAnzahl); }};
+                        10000, 10, [] { return Summe(GaltonbrettU::FachAnzahl); }};
 
 std::vector<TFall> Faelle() {
     using M = TModus;

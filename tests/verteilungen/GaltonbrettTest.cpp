@@ -11,10 +11,10 @@
 #include "common/KennzahlenDlgU.h"
 #include "common/PfadeU.h"
 #include "common/Zahlen.h"
-#include "platform/accessibility/Accessible.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/accessibility/Accessible.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "support/Galton.h"
 #include "support/Lauf.h"
@@ -279,7 +279,8 @@ TEST_F(NagelbrettTest, ArrowKeysAndEnterDrawTheWaysIntoABin) {
 
     Taste(frm(), Qt::Key_Right);
     EXPECT_EQ(frm().PfadFach(), 6);
-    EXPECT_EQ(Brett().Pixel(FachMitte(10, 5) - 31, TabelleOben(10) + 40), ui::clWhite) << "the old frame went";
+    EXPECT_EQ(Brett().Pixel(FachMitte(10, 5) - 31, TabelleOben(10) + 40), ui::clWhite)
+        << "the old frame went";
     Taste(frm(), Qt::Key_Return);
     EXPECT_EQ(frm().PfadeGezeigt(), 1);
     EXPECT_FALSE(frm().PfadeFertig());
@@ -287,8 +288,10 @@ TEST_F(NagelbrettTest, ArrowKeysAndEnterDrawTheWaysIntoABin) {
     EXPECT_EQ(frm().PfadeGezeigt(), 210);
     // Six right turns: the first stretch to the left and the last one to the left from the far right
     // pin of row 10 are taken, the stretch out of the leftmost pin of row 10 cannot end in bin 6.
-    EXPECT_EQ(Brett().Pixel(Streckenmitte(0, 0, false).x(), Streckenmitte(0, 0, false).y()), PfadeU::FarbeWege);
-    EXPECT_NE(Brett().Pixel(Streckenmitte(9, 0, false).x(), Streckenmitte(9, 0, false).y()), PfadeU::FarbeWege);
+    EXPECT_EQ(Brett().Pixel(Streckenmitte(0, 0, false).x(), Streckenmitte(0, 0, false).y()),
+              PfadeU::FarbeWege);
+    EXPECT_NE(Brett().Pixel(Streckenmitte(9, 0, false).x(), Streckenmitte(9, 0, false).y()),
+              PfadeU::FarbeWege);
     EXPECT_NE(Brett().Pixel(Streckenmitte(9, 0, true).x(), Streckenmitte(9, 0, true).y()), PfadeU::FarbeWege);
     const QString zahl = QStringLiteral("210 Wege führen in Fach 6");
     const QString wkt = QStringLiteral("P(X = 6) = 210 \u00b7 0,30 hoch 6 \u00b7 0,70 hoch 4 = 0,0368");
@@ -302,11 +305,13 @@ TEST_F(NagelbrettTest, ArrowKeysAndEnterDrawTheWaysIntoABin) {
         << tsv.toStdString();
 
     // A click on bin 0: its single way at once.
-    QTest::mouseClick(frm().PntTab.Widget(), Qt::LeftButton, {}, QPoint(FachMitte(10, 0), TabelleOben(10) + 50));
+    QTest::mouseClick(frm().PntTab.Widget(), Qt::LeftButton, {},
+                      QPoint(FachMitte(10, 0), TabelleOben(10) + 50));
     EXPECT_EQ(frm().PfadFach(), 0);
     EXPECT_TRUE(frm().PfadeFertig());
     EXPECT_EQ(ui::LastAnnouncement(frm()),
-              QStringLiteral("1 Weg führt in Fach 0. P(X = 0) = 1 \u00b7 0,30 hoch 0 \u00b7 0,70 hoch 10 = 0,0282"));
+              QStringLiteral(
+                  "1 Weg führt in Fach 0. P(X = 0) = 1 \u00b7 0,30 hoch 0 \u00b7 0,70 hoch 10 = 0,0282"));
 
     // Off again: the board as it was.
     ASSERT_TRUE(frm().PfadeZaehlen->Click());

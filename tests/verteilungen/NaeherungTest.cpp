@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "verteilungen/NaeherungU.h"
 
@@ -45,8 +45,8 @@ TEST(Naeherung, ExactAndApproximateAgainstExactArithmetic) {
         {36, 50, false, 0, true, 18, 0.5660302997857798, 0.5, 0.5661838326109037},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(testing::Message() << "n " << f.n << ", p " << f.hundertstel << ", " << f.unten << " … "
-                                        << f.oben);
+        SCOPED_TRACE(testing::Message()
+                     << "n " << f.n << ", p " << f.hundertstel << ", " << f.unten << " … " << f.oben);
         const TEreignis e{f.mitUnten, f.unten, f.mitOben, f.oben};
         const TVergleich v = Vergleiche(f.n, f.hundertstel, e);
         EXPECT_NEAR(static_cast<double>(v.Exakt), f.exakt, 1e-12);
@@ -85,7 +85,8 @@ TEST(Naeherung, EventsTextsAndRuleOfThumb) {
     const QList<QStringList> n = Tabelle(Vergleiche(40, 50, *BinomialEreignis(Art::Hoechstens, 20, 0)), true);
     EXPECT_EQ(n.at(1).at(0), QStringLiteral("Normal, ohne Korrektur"));
     EXPECT_EQ(n.at(3).at(0), QStringLiteral("Binomial, exakt"));
-    EXPECT_TRUE(n.at(4).at(0).startsWith(QStringLiteral("\u03c3 = 3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt")));
+    EXPECT_TRUE(n.at(4).at(0).startsWith(
+        QStringLiteral("\u03c3 = 3,162 > 3: Die Faustregel \u03c3 > 3 ist erfüllt")));
 }
 
 // The normal window's z-values (here ±1 for μ ± σ) give its approximation without correction.

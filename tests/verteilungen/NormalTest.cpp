@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "common/GlobalU.h"
-#include "platform/system/Application.h"
-#include "platform/forms/Dialogs.h"
 #include "platform/Testing.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "verteilungen/NormalDlgU.h"
 #include "verteilungen/NormalU.h"

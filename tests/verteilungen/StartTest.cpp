@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GlobalU.h"
-#include "platform/system/Application.h"
 #include "platform/Testing.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "verteilungen/BinomialU.h"
 #include "verteilungen/StartU.h"

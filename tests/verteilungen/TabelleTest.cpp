@@ -8,8 +8,8 @@
 
 #include "common/GlobalU.h"
 #include "common/KennzahlenDlgU.h"
-#include "platform/system/Application.h"
 #include "platform/Testing.h"
+#include "platform/system/Application.h"
 #include "support/Fenster.h"
 #include "support/Lauf.h"
 #include "verteilungen/BinomialDlgU.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/accessibility/Accessible.h"
 #include "platform/Testing.h"
+#include "platform/accessibility/Accessible.h"
 #include "support/Fenster.h"
 #include "support/Formulare.h"
 #include "verteilungen/BinomialDlgU.h"

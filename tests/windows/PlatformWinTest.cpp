@@ -13,11 +13,11 @@
 
 #include <windows.h>
 
-#include "platform/system/Application.h"
-#include "platform/output/FileWriter.h"
 #include "platform/forms/Form.h"
+#include "platform/output/FileWriter.h"
 #include "platform/output/ImageWriter.h"
 #include "platform/output/JpegWriter.h"
+#include "platform/system/Application.h"
 #include "platform/system/Zoom.h"
 
 using namespace ui;
