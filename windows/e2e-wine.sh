@@ -122,7 +122,7 @@ ps2pdf "$ps" "$WORK/druck.pdf" || fail "the print is no PostScript ghostscript r
 pages=$(pdfinfo "$WORK/druck.pdf" | sed -n 's/^Pages: *//p')
 size=$(pdfinfo "$WORK/druck.pdf" | sed -n 's/^Page size: *//p')
 [ "$pages" = 1 ] || fail "the print has $pages pages, not one"
-case $size in *"(A4)"*) ;; *) fail "the page is not A4 portrait: $size" ;; esac
+[ "$size" = "595 x 842 pts (A4)" ] || fail "the page is not the printer's A4 portrait: $size"
 strips=$(pdfimages -list "$WORK/druck.pdf" | sed -n '3,$p')
 [ -n "$strips" ] || fail "no picture in the print"
 read -r breite hoehen ppi < <(awk '{ w += $4; h[$5] = 1; if (min == "" || $13 < min) min = $13; if ($14 < min) min = $14 }
