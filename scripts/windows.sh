@@ -26,9 +26,11 @@ mkdir -p "$CACHE" "$BUILD"
 say() { echo "windows: $*" >&2; }
 
 # --- Packages ---------------------------------------------------------------------------------------
-# What the cross-build needs beside what scripts/setup.sh installs for the Linux build.
+# What the cross-build and its tests need beside what scripts/setup.sh installs for the Linux build
+# (ghostscript turns the PostScript that the end-to-end run prints into PDF for poppler).
 PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis ninja-build
-          dpkg-dev zip unzip nasm fonts-liberation xvfb xauth xdotool openbox imagemagick)
+          dpkg-dev zip unzip nasm fonts-liberation xvfb xauth xdotool openbox imagemagick
+          ghostscript)
 install_packages() {
   bash scripts/setup.sh
   local missing=() p

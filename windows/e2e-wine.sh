@@ -3,8 +3,8 @@
 # real key presses (xdotool), as a teacher and an administrator use it:
 #   1. zinkel1.exe from the folder of the zip: the start window, the dice window, a run ended with
 #      ESC, the picture saved as a JPEG file (the window with the caption bar Wine draws as Windows
-#      does), "Drucken" without a printer answered with a message, the window closed, the program
-#      ended with Alt+B.
+#      does), "Drucken" without a printer answered with a message, "Drucken" through a printer that
+#      writes into a file (checked with poppler), the window closed, the program ended with Alt+B.
 #   2. The installer run silently (/S): the programs and the Start menu entries are there; zinkel2.exe
 #      started from the installed folder and ended; the uninstaller run silently leaves nothing.
 #
@@ -20,7 +20,7 @@ export WINEPREFIX="$WORK/prefix"
 cleanup() {
   e2e_cleanup
   WINEPREFIX="$WORK/prefix" wineserver -k 2>/dev/null
-  [ -n "$KEEP" ] && cp "$WORK"/*.jpg "$KEEP"/ 2>/dev/null; rm -rf "$WORK"
+  [ -n "$KEEP" ] && cp "$WORK"/*.jpg "$WORK"/*.pdf "$KEEP"/ 2>/dev/null; rm -rf "$WORK"
 }
 trap cleanup EXIT
 wine_run() { "$HERE/wine-run.sh" --prefix "$WINEPREFIX" "$@"; }
@@ -98,6 +98,38 @@ if [ -z "$(wine_run reg query 'HKLM\System\CurrentControlSet\Control\Print\Print
 else
   echo "the Wine prefix has a printer: Drucken without one not checked" >&2
 fi
+
+# "&Drucken" through a printer: Wine's PostScript driver on a port that is a file; the page goes
+# through Windows' print dialog and the printer as on a school PC, then to PDF (ghostscript) and to
+# poppler, the reader of the print: one A4 page with the window's picture at 300 ppi or more, made
+# of whole device pixels of the 792-pixel client area (Wine's driver may cut it into strips).
+x86_64-w64-mingw32-gcc-posix -municode -O2 -o "$WORK/FilePrinter.exe" "$HERE/FilePrinter.c" -lwinspool ||
+  fail "FilePrinter.exe did not build"
+ps=$WORK/druck.ps
+wine_run "$WORK/FilePrinter.exe" "Zinkel-Datei" "$(win_path "$HERE/FilePrinter.ppd")" "$(win_path "$ps")" ||
+  fail "no file printer in the Wine prefix"
+e2e_focus "$win"
+e2e_key alt+f
+e2e_key d
+pd=$(e2e_wait_window '^(Drucken|Print)$' 20) || fail "Drucken with a printer showed no print dialog"
+e2e_focus "$pd"
+e2e_key Return
+e2e_wait_gone '^(Drucken|Print)$' 10 || fail "OK did not close the print dialog"
+e2e_wait_file "$ps" 30 || fail "nothing printed ($(ls "$WORK"))"
+e2e_wait_for 10 e2e_has_focus "$win" || fail "the window did not come back after printing"
+e2e_shown '^Fehler$' && fail "printing reported an error"
+ps2pdf "$ps" "$WORK/druck.pdf" || fail "the print is no PostScript ghostscript reads"
+pages=$(pdfinfo "$WORK/druck.pdf" | sed -n 's/^Pages: *//p')
+size=$(pdfinfo "$WORK/druck.pdf" | sed -n 's/^Page size: *//p')
+[ "$pages" = 1 ] || fail "the print has $pages pages, not one"
+[ "$size" = "595 x 842 pts (A4)" ] || fail "the page is not the printer's A4 portrait: $size"
+strips=$(pdfimages -list "$WORK/druck.pdf" | sed -n '3,$p')
+[ -n "$strips" ] || fail "no picture in the print"
+read -r breite hoehen ppi < <(awk '{ w += $4; h[$5] = 1; if (min == "" || $13 < min) min = $13; if ($14 < min) min = $14 }
+  END { n = 0; for (k in h) n++; print w, n, min }' <<<"$strips")
+[ "$hoehen" = 1 ] || fail "the strips of the picture differ in height: $strips"
+[ "$ppi" -ge 300 ] || fail "the print has only $ppi ppi: $strips"
+[ $((breite % 792)) -eq 0 ] || fail "the printed picture ($breite pixels wide) is not whole device pixels of the window: $strips"
 
 e2e_focus "$win"
 e2e_key alt+f

@@ -308,15 +308,20 @@ QPrinter* PrintDialog::Printer() {
 namespace {
 
 // Windows' print dialog does not open without a printer: it ends at once as if cancelled, and the
-// user would see nothing at all. (Qt's own dialog elsewhere always offers a PDF file.)
-bool NoPrinter() {
+// user would see nothing at all. (Qt's own dialog elsewhere always offers a PDF file.) Nor does it
+// open for a printer that names none of the printers there now (made before one was set up, or
+// its printer removed since): that printer is made afresh.
+bool NoPrinter(std::unique_ptr<QPrinter>& printer) {
 #ifdef _WIN32
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    const QStringList drucker = QPrinterInfo::availablePrinterNames();
+    if (printer && !drucker.contains(printer->printerName())) printer.reset();
+    if (!drucker.isEmpty()) return false;
     ShowError(
         QStringLiteral("Es ist kein Drucker eingerichtet. Drucker werden in den Einstellungen von Windows "
                        "unter „Drucker und Scanner“ hinzugefügt."));
     return true;
 #else
+    (void)printer;
     return false;
 #endif
 }
@@ -326,9 +331,9 @@ bool NoPrinter() {
 bool PrintDialog::Execute(Form* owner) {
     // A print that failed can leave the printer busy or in error, taking no new job: a fresh one then.
     if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
+    if (printHook) return printHook(*Printer());
+    if (NoPrinter(printer_)) return false;
     QPrinter* p = Printer();
-    if (printHook) return printHook(*p);
-    if (NoPrinter()) return false;
     QPrintDialog dlg(p, owner ? owner->Window() : nullptr);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (owner) detail::ProposePdfFile(dlg, *p, owner->Caption());
@@ -339,9 +344,9 @@ bool PrintDialog::Execute(Form* owner) {
 
 bool PrintDialog::ExecuteFor(QWidget* window) {
     if (printer_ && printer_->printerState() != QPrinter::Idle) printer_.reset();
+    if (printHook) return printHook(*Printer());
+    if (NoPrinter(printer_)) return false;
     QPrinter* p = Printer();
-    if (printHook) return printHook(*p);
-    if (NoPrinter()) return false;
     QPrintDialog dlg(p, window);
     dlg.setWindowTitle(QStringLiteral("Drucken"));
     if (window) dlg.setWindowModality(Qt::WindowModal);
