@@ -81,7 +81,46 @@ QString FloatToText(long double value, int decimals, int precision) {
 
 int Rnd(long double x) { return static_cast<int>(std::nearbyint(x)); }
 
+namespace {
+
+// The text of a share of the trials worked out on whole numbers, for a count that is not negative and
+// at most seven digits in all: the same text as the general way, without formatting a long double
+// (a run writes one per trial). The general way rounds the share of 100 · anzahl / von that it was
+// given, within 2^-63 of the exact one, to 18 significant digits and then half away from zero; both
+// together move it less than 6 · 10^-11 of the last decimal here, while an exact share that is not a
+// half lies at least 1 / (2 · von) > 2 · 10^-10 from the next half: both round alike. An exact half
+// goes the general way. None when the share is not of this kind.
+std::optional<QString> ProzentGanzzahlig(std::int32_t anzahl, std::int32_t von, int stellen) {
+    if (anzahl < 0 || von <= 0 || stellen < 0 || stellen > 7) return std::nullopt;
+    std::int64_t skala = 100;
+    for (int i = 0; i < stellen; ++i) skala *= 10;
+    const std::int64_t x = static_cast<std::int64_t>(anzahl) * skala;
+    std::int64_t q = x / von;
+    const std::int64_t rest = x % von;
+    if (2 * rest == von || q >= 10'000'000) return std::nullopt;
+    if (2 * rest > von) ++q;
+    char ziffern[24];
+    int n = 0;
+    // The digits from the last decimal backwards, at least one before the comma.
+    for (int i = 0; i < stellen; ++i, q /= 10) ziffern[n++] = static_cast<char>('0' + q % 10);
+    do {
+        ziffern[n++] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    } while (q > 0);
+    QString text;
+    text.reserve(n + 2);
+    for (int i = n - 1; i >= 0; --i) {
+        text += QLatin1Char(ziffern[i]);
+        if (i == stellen && stellen > 0) text += QLatin1Char(',');
+    }
+    text += QLatin1Char('%');
+    return text;
+}
+
+} // namespace
+
 QString Prozent(std::int32_t anzahl, std::int32_t von, int stellen) {
+    if (std::optional<QString> text = ProzentGanzzahlig(anzahl, von, stellen)) return *std::move(text);
     return ProzentText(von > 0 ? static_cast<long double>(anzahl) / von * 100 : 0.0L, stellen);
 }
 
