@@ -70,21 +70,23 @@ TEST(Prozenttext, SharesOfTheTrialsAsTheGeneralWayWritesThem) {
             for (int stellen = 0; stellen <= 4; ++stellen) vergleiche(a, von, stellen);
     // Halves of the last decimal, exactly (1 of 8 = 12,5 %; 1 of 16 = 6,25 %; 1 of 160 = 0,625 %) and
     // one count beside them in large totals, where the long double is furthest from the exact share.
-    for (const std::int32_t von : {10'000, 80'000, 160'000, 999'999, 1'000'000, 16'777'216,
-                                   100'000'000, 2'000'000'000, std::numeric_limits<std::int32_t>::max()})
+    for (const std::int32_t von : {10'000, 80'000, 160'000, 999'999, 1'000'000, 16'777'216, 100'000'000,
+                                   2'000'000'000, std::numeric_limits<std::int32_t>::max()})
         for (std::int64_t a : std::vector<std::int64_t>{0, 1, 5, 7, 125, von / 8, von / 16, von / 160,
                                                         von / 3, von / 2, von - 1, von}) {
             for (std::int64_t d = -1; d <= 1; ++d) {
                 const std::int64_t b = a + d;
                 if (b < 0 || b > von) continue;
-                for (int stellen = 0; stellen <= 7; ++stellen) vergleiche(static_cast<std::int32_t>(b), von, stellen);
+                for (int stellen = 0; stellen <= 7; ++stellen)
+                    vergleiche(static_cast<std::int32_t>(b), von, stellen);
             }
         }
     // A pseudo-random spread of counts and totals of every size.
     std::uint64_t z = 0x9E3779B97F4A7C15ULL;
     for (int i = 0; i < 200'000; ++i) {
         z = z * 6364136223846793005ULL + 1442695040888963407ULL;
-        const auto von = static_cast<std::int32_t>((z >> 33) % (i % 3 == 0 ? 2'000'000'000ULL : 100'000ULL)) + 1;
+        const auto von =
+            static_cast<std::int32_t>((z >> 33) % (i % 3 == 0 ? 2'000'000'000ULL : 100'000ULL)) + 1;
         const auto a = static_cast<std::int32_t>((z >> 7) % (static_cast<std::uint64_t>(von) + 1));
         vergleiche(a, von, static_cast<int>((z >> 3) % 5));
     }
