@@ -16,17 +16,8 @@
 
 using namespace Zinkel1;
 
-namespace {
 using Z = TestSupport::TZugang;
-constexpr auto S = QAccessible::StaticText;
-constexpr auto E = QAccessible::EditableText;
-constexpr auto Sb = QAccessible::ScrollBar;
-constexpr auto Kn = QAccessible::Button;
-constexpr auto G = QAccessible::Grouping;
-constexpr auto Bi = QAccessible::Graphic;
-constexpr auto Ra = QAccessible::Border;
-constexpr auto Kk = QAccessible::CheckBox;
-} // namespace
+using namespace TestSupport::Rollen;
 
 // Every control of every dialog of the program (the wheel's start values stand with the dice window's
 // names), with the name and role a screen reader finds: the start-values dialogs' own controls after

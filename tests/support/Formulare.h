@@ -36,6 +36,17 @@ struct TZugang {
     QString Name;
     QAccessible::Role Rolle;
 };
+// Short names of the roles, for the tables of TZugang rows.
+namespace Rollen {
+constexpr auto S = QAccessible::StaticText;
+constexpr auto E = QAccessible::EditableText;
+constexpr auto Sb = QAccessible::ScrollBar;
+constexpr auto Kn = QAccessible::Button;
+constexpr auto G = QAccessible::Grouping;
+constexpr auto Bi = QAccessible::Graphic;
+constexpr auto Ra = QAccessible::Border;
+constexpr auto Kk = QAccessible::CheckBox;
+} // namespace Rollen
 // Names the form's controls as showing it does and compares each control's accessible name and role
 // with the table; every control of the form must stand in it. One line per difference.
 QStringList ZugangAbweichungen(ui::Form& f, const std::vector<TZugang>& tabelle);

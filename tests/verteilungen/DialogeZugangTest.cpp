@@ -10,16 +10,8 @@
 
 using namespace Zinkel2;
 
-namespace {
 using Z = TestSupport::TZugang;
-constexpr auto S = QAccessible::StaticText;
-constexpr auto Sb = QAccessible::ScrollBar;
-constexpr auto Kn = QAccessible::Button;
-constexpr auto G = QAccessible::Grouping;
-constexpr auto Bi = QAccessible::Graphic;
-constexpr auto Ra = QAccessible::Border;
-constexpr auto Kk = QAccessible::CheckBox;
-} // namespace
+using namespace TestSupport::Rollen;
 
 // Every control of the two start-values dialogs (the probability dialogs have tables of their own),
 // with the name and role a screen reader finds: the wheel's angles and hit probability, the Galton
