@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
+#include "platform/forms/Controls.h"
 #include "platform/system/Application.h"
 
 namespace {
@@ -127,7 +127,7 @@ void TfrmKennzahlenDlg::FormActivate() {
 void TfrmKennzahlenDlg::FormDeactivate() { ui::Application::QuitHelp(); }
 
 void TfrmKennzahlenDlg::FormKeyPress(char16_t& key) {
-    if (key != Tasten::Eingabe) return;
+    if (key != ui::Key::Enter) return;
     key = 0;
     btnOk.Click();
 }

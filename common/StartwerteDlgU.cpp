@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/Application.h"
 
@@ -349,8 +349,8 @@ void TStartwerteDlg::EdtAnzahlEnter() {
 }
 
 void TStartwerteDlg::EdtAnzahlKeyPress(char16_t& key) {
-    const bool erlaubt = key == Tasten::Rueckschritt || key == Tasten::Eingabe ||
-                         (key == Tasten::Esc && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
+    const bool erlaubt = key == ui::Key::Backspace || key == ui::Key::Enter ||
+                         (key == ui::Key::Escape && P.EscDurchlassen) || (key >= u'0' && key <= u'9');
     if (erlaubt) return;
     GlobalU::CapsLockAus();
     key = 0;
@@ -361,7 +361,7 @@ void TStartwerteDlg::FormKeyPress(char16_t& key) {
     // Enter moves on as Tab does and presses no button. It is used up here: no control of these
     // dialogs does anything with it, and a key left unused travels on to the containers, whose
     // preview would move the focus once more for each of them.
-    if (key != Tasten::Eingabe) return;
+    if (key != ui::Key::Enter) return;
     SelectNext();
     key = 0;
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/Application.h"
 #include "platform/system/Arguments.h"
@@ -105,7 +105,7 @@ void TfrmStartzahlDlg::FormActivate() {
 }
 
 void TfrmStartzahlDlg::FormKeyPress(char16_t& key) {
-    if (key != Tasten::Esc) return;
+    if (key != ui::Key::Escape) return;
     key = 0;
     btnAbbrechen.Click();
 }

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel2 {
 
@@ -130,7 +130,7 @@ void TfrmBinomialDlg::EdtKeyPress(char16_t& key) { Zifferntaste(key); }
 void TfrmBinomialDlg::FormKeyPress(char16_t& key) {
     if (Weiter(key)) {
         key = 0;
-    } else if (key == Tasten::Esc) {
+    } else if (key == ui::Key::Escape) {
         // ESC is the cancel button's key.
         key = 0;
         btnAbbrechen.Click();

@@ -1,9 +1,9 @@
 #include "verteilungen/NormalDlgU.h"
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
 #include "common/Zahlen.h"
 #include "platform/accessibility/Accessible.h"
+#include "platform/forms/Controls.h"
 
 namespace Zinkel2 {
 
@@ -220,7 +220,7 @@ void TfrmNormalDlg::FormKeyPress(char16_t& key) {
     // Enter goes on to the next control and still reaches the default button; ESC is the cancel
     // button's key, wherever the focus is.
     if (Weiter(key)) return;
-    if (key == Tasten::Esc) {
+    if (key == ui::Key::Escape) {
         key = 0;
         BitBtnAbbrechen.Click();
     }

@@ -1,8 +1,8 @@
 #include "verteilungen/WahrscheinlichkeitDlgU.h"
 
 #include "common/GlobalU.h"
-#include "common/Tasten.h"
 #include "common/Zahlen.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/system/Application.h"
 
@@ -114,7 +114,7 @@ QString TWahrscheinlichkeitDlg::GrenzenText(std::int32_t u) const {
 }
 
 bool TWahrscheinlichkeitDlg::Zifferntaste(char16_t& key) {
-    if (key == Tasten::Rueckschritt || key == Tasten::Eingabe || key == Tasten::Esc ||
+    if (key == ui::Key::Backspace || key == ui::Key::Enter || key == ui::Key::Escape ||
         (key >= u'0' && key <= u'9'))
         return true;
     key = 0;
@@ -124,7 +124,7 @@ bool TWahrscheinlichkeitDlg::Zifferntaste(char16_t& key) {
 }
 
 bool TWahrscheinlichkeitDlg::Weiter(char16_t key) {
-    if (key != Tasten::Eingabe) return false;
+    if (key != ui::Key::Enter) return false;
     SelectNext();
     return true;
 }
