@@ -1,8 +1,8 @@
 # The screen reader as a pupil hears it: Orca in a private D-Bus session with the accessibility bus,
 # speaking through a speech-dispatcher of our own whose log records every text it is asked to say.
-# Source after lib.sh and e2e_start_desktop. orca_start starts it all; orca_said TEXT and
-# orca_wait_said SECONDS TEXT look at what was spoken since orca_mark; orca_stop ends it (the EXIT trap
-# calls it too).
+# Source after lib.sh. A test calls orca_desktop first (the desktop, then orca_start, which starts the
+# buses, the speech server and Orca); orca_said TEXT and orca_wait_said SECONDS TEXT look at what was
+# spoken since orca_mark; orca_stop ends it (the EXIT trap calls it too).
 
 ORCA_WORK=""
 ORCA_BUS_PID=""
@@ -92,6 +92,22 @@ CONF
   e2e_wait_for 30 orca_said_ever "Screen reader on" \
     || { echo "Orca did not speak: $(tail -n 5 "$ORCA_WORK/orca.out")" >&2; return 1; }
   orca_mark
+}
+
+# orca_desktop [XMODMAP_EXPRESSION...]: what every screen-reader test runs on, or the test fails: a
+# private 1024 × 768 desktop with a window manager, the programs' accessibility on, the keyboard
+# changed by the expressions (before Orca starts, which then sees the keyboard as it stays), and Orca
+# listening. Everything is ended when the test exits.
+orca_desktop() {
+  local ausdruck
+  trap 'e2e_cleanup; orca_stop' EXIT
+  orca_check || fail "the screen reader is not installed (scripts/setup.sh installs it)"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+  e2e_start_desktop 1024x768 || fail "no X server with a window manager"
+  for ausdruck in "$@"; do
+    xmodmap -e "$ausdruck" || fail "could not change the keyboard: $ausdruck"
+  done
+  orca_start || fail "Orca did not start"
 }
 
 # orca_spoken: every utterance so far, one a line, as speech-dispatcher was asked to say it (its

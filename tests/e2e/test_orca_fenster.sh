@@ -12,14 +12,8 @@ HIER="$(cd "$(dirname "$0")" && pwd)"
 
 . "$HIER/lib.sh"
 . "$HIER/orca.sh"
-trap 'e2e_cleanup; orca_stop' EXIT
-
-orca_check || fail "the screen reader is not installed (scripts/setup.sh installs it)"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-e2e_start_desktop 1024x768 || fail "no X server with a window manager"
 # "&Übergang" needs an Ü on the keyboard, put there once instead of xdotool's passing remapping.
-xmodmap -e "keycode 34 = udiaeresis Udiaeresis" || fail "could not put Ü on the keyboard"
-orca_start || fail "Orca did not start"
+orca_desktop "keycode 34 = udiaeresis Udiaeresis"
 
 orca_joined() { orca_since | tr '\n' '|'; }
 _orca_joined_has() { orca_joined | grep -qF -- "$1"; }

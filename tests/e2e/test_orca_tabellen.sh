@@ -9,12 +9,7 @@ HIER="$(cd "$(dirname "$0")" && pwd)"
 
 . "$HIER/lib.sh"
 . "$HIER/orca.sh"
-trap 'e2e_cleanup; orca_stop' EXIT
-
-orca_check || fail "the screen reader is not installed (scripts/setup.sh installs it)"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-e2e_start_desktop 1024x768 || fail "no X server with a window manager"
-orca_start || fail "Orca did not start"
+orca_desktop
 
 # What was said since the mark as one line, each utterance ended by "|".
 orca_joined() { orca_since | tr '\n' '|'; }
