@@ -43,6 +43,17 @@ class BinomialZugang : public ::testing::Test {
     std::vector<QString> meldungen;
 };
 
+// The rows of the eight events both probability dialogs have: each radio button and the picture of its
+// formula are named after the formula.
+template <typename Dialog>
+void EreignisZeilenAnhaengen(std::vector<TestSupport::TZugang>& tabelle, Dialog& d) {
+    for (int i = 1; i <= 8; ++i) {
+        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
+        tabelle.push_back({&d.R(i), formel, QAccessible::RadioButton});
+        tabelle.push_back({&d.I(i), formel, QAccessible::Graphic});
+    }
+}
+
 } // namespace
 
 // Every control of the window and of its probability dialog with the name and role a screen reader
@@ -95,11 +106,7 @@ TEST_F(BinomialZugang, NamesAndRolesOfEveryControl) {
         Z{&dlg.btnOk, "OK", QAccessible::Button},
         Z{&dlg.btnAbbrechen, "Abbrechen", QAccessible::Button},
     };
-    for (int i = 1; i <= 8; ++i) {
-        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
-        tabelle.push_back(Z{&dlg.R(i), formel, QAccessible::RadioButton});
-        tabelle.push_back(Z{&dlg.I(i), formel, QAccessible::Graphic});
-    }
+    EreignisZeilenAnhaengen(tabelle, dlg);
     EXPECT_EQ(TestSupport::ZugangAbweichungen(dlg, tabelle), QStringList{});
 }
 
@@ -166,11 +173,7 @@ TEST(NormalZugang, NamesAndRolesOfTheProbabilityDialog) {
         Z{&d.BitBtnOk, "OK", QAccessible::Button},
         Z{&d.BitBtnAbbrechen, "Abbrechen", QAccessible::Button},
     };
-    for (int i = 1; i <= 8; ++i) {
-        const QString formel = WahrscheinlichkeitDlgU::Formeln[static_cast<std::size_t>(i - 1)];
-        tabelle.push_back(Z{&d.R(i), formel, QAccessible::RadioButton});
-        tabelle.push_back(Z{&d.I(i), formel, QAccessible::Graphic});
-    }
+    EreignisZeilenAnhaengen(tabelle, d);
     EXPECT_EQ(TestSupport::ZugangAbweichungen(d, tabelle), QStringList{});
 }
 
